@@ -1,0 +1,25 @@
+// Finding the save games in ".\SAVES\": the newest one, and a summary line for each.
+#pragma once
+
+#include "core/quest_list.h"
+#include "platform/crt/dos_stamp.h"
+
+#include <string>
+#include <string_view>
+
+// One or two characters between "DKSAVE" and ".SAV": "3" for DKSAVE3.SAV.
+using SaveSuffix = std::string;
+
+// Last-write date and time in local time, DOS encoding; compared date first, then time.
+using FileStamp = crt::DosStamp;
+
+bool IsLater(FileStamp a, FileStamp b);
+
+// Position 6 of a save file's name, and position 7 unless it is the full stop.
+SaveSuffix SuffixOf(std::string_view fileName);
+
+// The suffix of the save game with the latest stamp; the first found wins a tie.
+bool FindNewestSave(SaveSuffix& suffix);
+
+// Appends one summary line per save game, in directory order.
+bool ListSaveGames(QuestList& list);

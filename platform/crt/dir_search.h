@@ -1,0 +1,28 @@
+// Directory search over DOS patterns such as ".\SAVES\DKSAVE*.SAV", as the game's DOS tools see it.
+#pragma once
+
+#include "platform/crt/dos_stamp.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace crt {
+
+struct FoundFile {
+    std::string name;  // as the file system spells it, without the directory
+    DosStamp stamp;    // last-write time in local time
+    std::uint32_t size = 0;
+};
+
+// Plain files (no directories, dot-files or symbolic links) whose names match the last
+// component of the pattern, '*' and '?' matched case-insensitively as DOS does, in the order
+// the directory yields them. The directory part is resolved below the current directory,
+// case-insensitively; a missing directory gives no match.
+std::vector<FoundFile> FindFiles(std::string_view dosPattern);
+
+// True when name matches a DOS wildcard pattern ('*' and '?', letters in either case).
+bool MatchesDosPattern(std::string_view pattern, std::string_view name);
+
+}  // namespace crt
