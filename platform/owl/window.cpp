@@ -174,6 +174,11 @@ bool TWindow::ShowWindow(int cmdShow) {
     return wasVisible;
 }
 
+void TWindow::CloseWindow() {
+    if (IsWindow())
+        HandlePtr->Outer()->close();
+}
+
 bool TWindow::MoveWindow(int x, int y, int width, int height) {
     if (!IsWindow())
         return false;

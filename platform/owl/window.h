@@ -56,6 +56,8 @@ public:
     TRect GetClientRect() const;
     void Invalidate(bool erase = true);
     bool ShowWindow(int cmdShow);
+    // Asks the window to close, as its close box does: WM_CLOSE decides.
+    void CloseWindow();
     bool MoveWindow(int x, int y, int width, int height);
     // A message box owned by this window; returns the IDxxx code of the button pressed.
     int MessageBox(std::string_view text, std::string_view caption, unsigned type = MB_OK);
