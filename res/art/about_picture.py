@@ -1,4 +1,8 @@
-"""Draws the About box's picture: a castle on a hill at dusk, reduced to 256 colours."""
+"""Draws the About box's picture: a castle on a hill at dusk, reduced to 256 colours.
+
+The About box shows the picture centred at its own size inside a frame of about
+190 x 118 pixels, so nothing that matters lies within 5 pixels of its edges.
+"""
 
 import math
 
@@ -17,12 +21,19 @@ CASTLE = (44, 34, 60)
 CASTLE_LIT = (214, 120, 84)  # the sunset on the castle's west faces
 ROOF = (54, 30, 44)
 WINDOW = (255, 206, 110)
+GATE = (20, 14, 20)
+FLAG = (200, 40, 40)
+FLAG_POLE = (30, 24, 36)
+ROAD = (122, 86, 80)
+BIRD = (40, 26, 50)
+STAR = (255, 244, 214)
 HILL = (30, 26, 42)
 GROUND = (16, 16, 24)
 TREE = (10, 12, 18)
 
 
 def sky_colour(x, y):
+    """The sky's gradient, warmer towards the sun."""
     for (y0, c0), (y1, c1) in zip(SKY, SKY[1:]):
         if y <= y1:
             colour = mix(c0, c1, clamp((y - y0) / (y1 - y0)))
@@ -50,14 +61,15 @@ def textured(colour, x, y):
 
 
 def draw_sky(canvas):
+    """The gradient with stars in its dark upper part; a few of them bright enough to twinkle."""
     canvas.gradient(sky_colour)
     for i in range(40):
         x, y = int(hash01(i, 1) * SIZE[0]), int(hash01(i, 2) * 44)
         brightness = 0.35 + 0.65 * hash01(i, 3) * (1 - y / 50)
-        canvas.blend(x, y, (255, 244, 214), brightness)
+        canvas.blend(x, y, STAR, brightness)
         if hash01(i, 4) > 0.85:
             for dx, dy in ((1, 0), (-1, 0), (0, 1), (0, -1)):
-                canvas.blend(x + dx, y + dy, (255, 244, 214), brightness * 0.35)
+                canvas.blend(x + dx, y + dy, STAR, brightness * 0.35)
 
 
 def draw_clouds(canvas):
@@ -82,6 +94,7 @@ def draw_sun(canvas):
 
 
 def ridge(x, base, waves):
+    """A skyline: the base height less a sum of (amplitude, frequency, phase) sine waves."""
     return base - sum(a * math.sin(x * f + p) for a, f, p in waves)
 
 
@@ -102,6 +115,7 @@ def draw_land(canvas):
 
 
 def castle_hill(x):
+    """The hill's crest: broad and flat enough on top to carry the castle."""
     return 122 - 47 * math.exp(-(abs(x - 141) / 46) ** 3) - 1.2 * math.sin(x * 0.3)
 
 
@@ -137,6 +151,7 @@ CASTLE_WINDOWS = [(-28, -30), (-28, -17), (25, -24), (-6, -36), (3, -36), (-1, -
 
 
 def draw_castle(canvas):
+    """Walls, towers and keep lit from the west by the sunset; roofs, flag, gate and windows."""
     plan = CastlePlan(141, 76, 0.82)
     for x0, y0, x1 in CASTLE_BODIES:
         (left, top), (right, _) = plan.at(x0, y0), plan.at(x1, 0)
@@ -168,27 +183,30 @@ def battlements(canvas, plan, x0, x1, top):
 
 
 def flag(canvas, plan, roof):
+    """A red pennant on a pole above the apex of the given roof."""
     x0, x1, eave, height = roof
     apex = (x0 + x1) / 2
     pole_x, pole_bottom = plan.at(apex, eave - height)
     pole_top = pole_bottom - 8 * plan.scale
-    canvas.fill_rect(pole_x - 0.4, pole_top, pole_x + 0.4, pole_bottom, (30, 24, 36))
+    canvas.fill_rect(pole_x - 0.4, pole_top, pole_x + 0.4, pole_bottom, FLAG_POLE)
     tip = pole_x + 8 * plan.scale
-    canvas.fill_polygon([(pole_x + 0.4, pole_top), (tip, pole_top + 2), (pole_x + 0.4, pole_top + 4)],
-                        (200, 40, 40))
+    edge = pole_x + 0.4
+    canvas.fill_polygon([(edge, pole_top), (tip, pole_top + 2), (edge, pole_top + 4)], FLAG)
 
 
 def gate(canvas, plan):
+    """The arched gateway where the road arrives."""
     cx, base = plan.at(0, 0)
     half = 3.5 * plan.scale
     spring = base - 7 * plan.scale
 
     def inside(x, y):
         return abs(x - cx) <= half and (y >= spring or math.hypot(x - cx, y - spring) <= half)
-    canvas.fill_shape(inside, (cx - half - 1, spring - half - 1, cx + half + 1, base + 1), (20, 14, 20))
+    canvas.fill_shape(inside, (cx - half - 1, spring - half - 1, cx + half + 1, base + 1), GATE)
 
 
 def window(canvas, x, y, scale):
+    """A lit window with a faint glow around it."""
     width, height = 1.8 * scale, 3 * scale
     canvas.glow(x + width / 2, y + height / 2, 5, WINDOW, 0.25)
     canvas.fill_rect(x, y, x + width, y + height, WINDOW)
@@ -196,9 +214,10 @@ def window(canvas, x, y, scale):
 
 def draw_road(canvas):
     """A path winding from the foreground up to the castle gate, narrower with distance."""
-    path = [(70, 126), (84, 118), (112, 112), (118, 104), (104, 96), (118, 88), (134, 82), (141, 76)]
+    path = [(70, 126), (84, 118), (112, 112), (118, 104), (104, 96), (118, 88), (134, 82),
+            (141, 76)]
     for (a, b), width in zip(zip(path, path[1:]), (6, 5, 4, 3.2, 2.6, 2, 1.6)):
-        canvas.stroke([a, b], width, (122, 86, 80), 0.8)
+        canvas.stroke([a, b], width, ROAD, 0.8)
 
 
 def draw_trees(canvas):
@@ -208,18 +227,20 @@ def draw_trees(canvas):
 
 
 def fir(canvas, x, ground, height):
+    """A fir of four stacked tiers on a short trunk."""
     width = height * 0.42
     canvas.fill_rect(x - 0.8, ground - 3, x + 0.8, ground + 6, TREE)
     tiers = 4
     for i in range(tiers):
         bottom = ground - 2 - i * height * 0.2
         spread = width * (1 - i / (tiers + 0.5)) / 2
-        canvas.fill_polygon([(x - spread, bottom), (x, bottom - height * 0.42), (x + spread, bottom)], TREE)
+        top = bottom - height * 0.42
+        canvas.fill_polygon([(x - spread, bottom), (x, top), (x + spread, bottom)], TREE)
 
 
 def draw_birds(canvas):
     for x, y, s in ((84, 40, 2.2), (91, 36, 1.8), (78, 34, 1.5)):
-        canvas.stroke([(x - s, y - s * 0.6), (x, y), (x + s, y - s * 0.6)], 0.8, (40, 26, 50), 0.9)
+        canvas.stroke([(x - s, y - s * 0.6), (x, y), (x + s, y - s * 0.6)], 0.8, BIRD, 0.9)
 
 
 def render():

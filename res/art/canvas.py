@@ -30,13 +30,19 @@ class Canvas:
             row = self.pixels[y]
             row[x] = mix(row[x], colour, min(alpha, 1.0))
 
+    def pixels_in(self, x0, y0, x1, y1):
+        """The (x, y) of every pixel that the box touches, clipped to the canvas."""
+        for y in range(max(0, math.floor(y0)), min(self.height, math.ceil(y1))):
+            for x in range(max(0, math.floor(x0)), min(self.width, math.ceil(x1))):
+                yield x, y
+
     def gradient(self, colour_at):
         """Paints every pixel with colour_at(x, y), taken at the pixel's centre."""
         for y in range(self.height):
             self.pixels[y] = [colour_at(x + 0.5, y + 0.5) for x in range(self.width)]
 
     def fill_below(self, ridge, colour, alpha=1.0):
-        """Fills everything below the curve y = ridge(x), averaging several curve samples per column."""
+        """Fills everything below the curve y = ridge(x), from several curve samples per column."""
         paint = _solid(colour)
         n = self.SUBSAMPLES
         for x in range(self.width):
@@ -48,23 +54,18 @@ class Canvas:
     def fill_rect(self, x0, y0, x1, y1, colour, alpha=1.0):
         """Fills the rectangle [x0, x1) x [y0, y1) with exact edge coverage."""
         paint = _solid(colour)
-        for y in range(max(0, math.floor(y0)), min(self.height, math.ceil(y1))):
-            cover_y = min(y + 1, y1) - max(y, y0)
-            for x in range(max(0, math.floor(x0)), min(self.width, math.ceil(x1))):
-                cover = cover_y * (min(x + 1, x1) - max(x, x0))
-                self.blend(x, y, paint(x + 0.5, y + 0.5), cover * alpha)
+        for x, y in self.pixels_in(x0, y0, x1, y1):
+            cover = (min(y + 1, y1) - max(y, y0)) * (min(x + 1, x1) - max(x, x0))
+            self.blend(x, y, paint(x + 0.5, y + 0.5), cover * alpha)
 
     def fill_shape(self, inside, box, colour, alpha=1.0):
-        """Fills the points where inside(x, y) holds, within box (x0, y0, x1, y1), by subsampling."""
+        """Fills the points of box (x0, y0, x1, y1) where inside(x, y) holds, by subsampling."""
         paint = _solid(colour)
         n = self.SUBSAMPLES
-        x0, y0, x1, y1 = (math.floor(box[0]), math.floor(box[1]),
-                          math.ceil(box[2]), math.ceil(box[3]))
-        for y in range(max(0, y0), min(self.height, y1)):
-            for x in range(max(0, x0), min(self.width, x1)):
-                hits = sum(inside(x + (i + 0.5) / n, y + (j + 0.5) / n)
-                           for j in range(n) for i in range(n))
-                self.blend(x, y, paint(x + 0.5, y + 0.5), hits / (n * n) * alpha)
+        for x, y in self.pixels_in(*box):
+            hits = sum(inside(x + (i + 0.5) / n, y + (j + 0.5) / n)
+                       for j in range(n) for i in range(n))
+            self.blend(x, y, paint(x + 0.5, y + 0.5), hits / (n * n) * alpha)
 
     def fill_polygon(self, points, colour, alpha=1.0):
         xs, ys = [p[0] for p in points], [p[1] for p in points]
@@ -74,33 +75,33 @@ class Canvas:
     def fill_circle(self, cx, cy, radius, colour, alpha=1.0):
         """A disc whose rim is smoothed over one pixel."""
         paint = _solid(colour)
-        for y in range(max(0, math.floor(cy - radius - 1)), min(self.height, math.ceil(cy + radius + 1))):
-            for x in range(max(0, math.floor(cx - radius - 1)), min(self.width, math.ceil(cx + radius + 1))):
-                distance = math.hypot(x + 0.5 - cx, y + 0.5 - cy)
-                self.blend(x, y, paint(x + 0.5, y + 0.5), clamp(radius - distance + 0.5) * alpha)
+        reach = radius + 1
+        for x, y in self.pixels_in(cx - reach, cy - reach, cx + reach, cy + reach):
+            distance = math.hypot(x + 0.5 - cx, y + 0.5 - cy)
+            self.blend(x, y, paint(x + 0.5, y + 0.5), clamp(radius - distance + 0.5) * alpha)
 
     def stroke(self, points, width, colour, alpha=1.0):
         """A line along the points, `width` pixels wide, with round joints."""
         paint = _solid(colour)
-        half = width / 2
+        reach = width / 2 + 1
         xs, ys = [p[0] for p in points], [p[1] for p in points]
         segments = list(zip(points, points[1:]))
-        for y in range(max(0, math.floor(min(ys) - half - 1)), min(self.height, math.ceil(max(ys) + half + 1))):
-            for x in range(max(0, math.floor(min(xs) - half - 1)), min(self.width, math.ceil(max(xs) + half + 1))):
-                distance = min(_segment_distance(x + 0.5, y + 0.5, a, b) for a, b in segments)
-                self.blend(x, y, paint(x + 0.5, y + 0.5), clamp(half - distance + 0.5) * alpha)
+        box = (min(xs) - reach, min(ys) - reach, max(xs) + reach, max(ys) + reach)
+        for x, y in self.pixels_in(*box):
+            distance = min(_segment_distance(x + 0.5, y + 0.5, a, b) for a, b in segments)
+            self.blend(x, y, paint(x + 0.5, y + 0.5), clamp(width / 2 - distance + 0.5) * alpha)
 
     def glow(self, cx, cy, radius, colour, strength):
         """Lightens towards colour, strongest at the centre and fading out at radius."""
-        for y in range(max(0, math.floor(cy - radius)), min(self.height, math.ceil(cy + radius))):
-            for x in range(max(0, math.floor(cx - radius)), min(self.width, math.ceil(cx + radius))):
-                t = 1 - math.hypot(x + 0.5 - cx, y + 0.5 - cy) / radius
-                if t > 0:
-                    self.blend(x, y, colour, strength * t * t)
+        for x, y in self.pixels_in(cx - radius, cy - radius, cx + radius, cy + radius):
+            t = 1 - math.hypot(x + 0.5 - cx, y + 0.5 - cy) / radius
+            if t > 0:
+                self.blend(x, y, colour, strength * t * t)
 
     def rounded(self):
         """The pixels as (r, g, b) tuples of integers."""
-        return [[tuple(int(clamp(c, 0, 255) + 0.5) for c in p) for p in row] for row in self.pixels]
+        return [[tuple(int(clamp(c, 0, 255) + 0.5) for c in p) for p in row]
+                for row in self.pixels]
 
 
 def inside_polygon(points, x, y):

@@ -40,10 +40,11 @@ def glyph_file(source):
     _expect_size(pixel_map, GLYPH_SIZE)
     for char, word in pixel_map.legend.items():
         if word not in VGA_INDEX:
-            raise MapError(f"{source}: '{char}' is {word!r}, not one of the 16 standard colours")
+            raise MapError(f"{pixel_map.name}: '{char}' is {word!r}, "
+                           "not one of the 16 standard colours")
     corners = {pixel_map.rows[y][x] for y in (0, -1) for x in (0, -1)}
     if {pixel_map.legend[c] for c in corners} != {BUTTON_FACE}:
-        raise MapError(f"{source}: the corners must show the button face ({BUTTON_FACE})")
+        raise MapError(f"{pixel_map.name}: the corners must show the button face ({BUTTON_FACE})")
     rows = [[VGA_INDEX[pixel_map.legend[c]] for c in row] for row in pixel_map.rows]
     return dib.bitmap_file(rows, [rgb for _, rgb in dib.VGA16], 4)
 
@@ -59,7 +60,7 @@ def icon_file(source, edge):
             continue
         rgb = parse_hex(word)
         if rgb is None:
-            raise MapError(f"{source}: '{char}' is {word!r}, not '#rrggbb' or 'none'")
+            raise MapError(f"{pixel_map.name}: '{char}' is {word!r}, not '#rrggbb' or 'none'")
         if rgb not in palette[1:]:
             palette.append(rgb)
         index[char] = palette.index(rgb, 1)
@@ -96,8 +97,8 @@ def build_all():
 
 def write(files):
     IMAGES.mkdir(exist_ok=True)
-    for name, data, check in files:
-        check(data, name)
+    for name, data, check_layout in files:
+        check_layout(data, name)
         (IMAGES / name).write_bytes(data)
         print(f"wrote {IMAGES / name} ({len(data)} bytes)")
 
@@ -126,13 +127,13 @@ def main(argv):
         return 2
     try:
         files = build_all()
-    except (MapError, dib.FormatError, ValueError) as error:
+        if not argv:
+            write(files)
+            return 0
+        problems = check(files)
+    except (MapError, dib.FormatError, ValueError, OSError) as error:
         print(f"make_art.py: {error}", file=sys.stderr)
         return 1
-    if not argv:
-        write(files)
-        return 0
-    problems = check(files)
     for problem in problems:
         print(f"make_art.py: {problem}", file=sys.stderr)
     if not problems:
