@@ -87,7 +87,7 @@ const KeyCase kKeys[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyTable, testing::ValuesIn(kKeys),
-                         [](const testing::TestParamInfo<KeyCase>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<KeyCase>& param) { return param.param.name; });
 
 TEST_F(ScrollingTest, KeysStopAtBothEnds) {
     StartScrolling();
@@ -149,7 +149,11 @@ TEST_F(ScrollingTest, ShorterSaveGameAfterTheEndKeepsTheViewAtItsEnd) {
     WriteSave("1", RepeatedSave(30));
     WriteSave("2", RepeatedSave(10));
     WriteSave("3", gamewriter::AnnaSave());
+    gamewriter::SetLastWriteTime(game.Saves() / "DKSAVE1.SAV", {2001, 1, 1, 10, 0, 0});
+    gamewriter::SetLastWriteTime(game.Saves() / "DKSAVE2.SAV", {1999, 1, 1, 10, 0, 0});
+    gamewriter::SetLastWriteTime(game.Saves() / "DKSAVE3.SAV", {1999, 1, 1, 10, 0, 0});
     Start(650, 450);
+    ASSERT_EQ(status.GetText(), "Total: 90 Quests");
     PressKey(*view, VK_END);
     const int longEnd = view->Scroller->YRange();
     ASSERT_EQ(Position().y, longEnd);
