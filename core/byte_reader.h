@@ -1,0 +1,28 @@
+// Decodes little-endian fields by offset from a file held in memory; outside the file every
+// byte reads as zero, so a short or damaged file still gives defined values.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+class ByteReader {
+public:
+    ByteReader() = default;
+    explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+
+    std::int64_t Size() const { return static_cast<std::int64_t>(bytes_.size()); }
+
+    // Offsets may lie before the start (a negative event count moves them there) or past the end.
+    std::uint8_t U8(std::int64_t offset) const;
+    std::int16_t S16(std::int64_t offset) const;
+
+    // A fixed-width text field: up to its first zero byte or the field's end.
+    std::string Text(std::int64_t offset, std::int64_t width) const;
+
+    // Fills `out` from the bytes at offset, with zero bytes where the file has none.
+    void Copy(std::int64_t offset, std::span<std::uint8_t> out) const;
+
+private:
+    std::span<const std::uint8_t> bytes_;
+};
