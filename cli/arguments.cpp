@@ -91,7 +91,7 @@ private:
         if (!IsSuffix(arg))
             return Fail("a save game is named by its one or two suffix characters, not by \"" +
                         std::string(arg) + "\"");
-        arguments_.suffix = arg;
+        arguments_.suffix = std::string(arg);
         return SetCommand(Command::SuffixQuests, arg);
     }
 

@@ -1,29 +1,25 @@
-// Decoding of fields by offset, zero outside the data.
+// Decoding of text fields and byte ranges, zero outside the data.
 #include "core/byte_reader.h"
 
 #include <algorithm>
 #include <cstring>
 
-std::uint8_t ByteReader::U8(std::int64_t offset) const {
-    return offset >= 0 && offset < Size() ? bytes_[static_cast<std::size_t>(offset)] : 0;
-}
-
-std::int16_t ByteReader::S16(std::int64_t offset) const {
-    const unsigned low = U8(offset);
-    const unsigned high = U8(offset + 1);
-    return static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));
-}
-
 std::string ByteReader::Text(std::int64_t offset, std::int64_t width) const {
+    std::string text;
+    AppendText(text, offset, width);
+    return text;
+}
+
+void ByteReader::AppendText(std::string& out, std::int64_t offset, std::int64_t width) const {
     // Before the start the field reads as zero bytes, so its text is empty at once.
     if (offset < 0 || offset >= Size() || width <= 0)
-        return {};
+        return;
     const auto* start = bytes_.data() + offset;
     const auto available = static_cast<std::size_t>(std::min(width, Size() - offset));
     const void* zero = std::memchr(start, 0, available);
     const std::size_t length =
         zero ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(zero) - start) : available;
-    return std::string(reinterpret_cast<const char*>(start), length);
+    out.append(reinterpret_cast<const char*>(start), length);
 }
 
 void ByteReader::Copy(std::int64_t offset, std::span<std::uint8_t> out) const {

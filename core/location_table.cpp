@@ -12,21 +12,23 @@ void LocationTable::Load(const ByteReader& save, std::int64_t blockOffset, int c
     save.Copy(blockOffset, loaded);
     std::fill(bytes_.begin() + static_cast<std::ptrdiff_t>(loaded.size()), bytes_.end(),
               std::uint8_t{0});
+    const ByteReader slots(bytes_);
+    for (std::size_t slot = 0; slot < kSlots; ++slot) {
+        const auto record = static_cast<std::int64_t>(slot) * kRecordSize;
+        x_[slot] = slots.S16(record + kLocationX);
+        y_[slot] = slots.S16(record + kLocationY);
+    }
 }
-
-ByteReader LocationTable::Slot(int slot) const {
-    if (!Contains(slot))
-        return ByteReader();
-    return ByteReader(std::span(bytes_).subspan(static_cast<std::size_t>(slot) * kRecordSize,
-                                                kRecordSize));
-}
-
-int LocationTable::X(int slot) const { return Slot(slot).S16(kLocationX); }
-
-int LocationTable::Y(int slot) const { return Slot(slot).S16(kLocationY); }
 
 std::string LocationTable::Name(int slot) const {
-    return Slot(slot).Text(kLocationName, kLocationNameWidth);
+    std::string name;
+    AppendName(name, slot);
+    return name;
+}
+
+void LocationTable::AppendName(std::string& out, int slot) const {
+    if (Contains(slot))
+        ByteReader(bytes_).AppendText(out, slot * kRecordSize + kLocationName, kLocationNameWidth);
 }
 
 LocationTable& LoadedLocations() {

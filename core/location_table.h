@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 class LocationTable {
@@ -20,15 +21,21 @@ public:
     static bool Contains(int slot) { return slot >= 0 && slot < kSlots; }
 
     // Fields of a slot inside the table; outside it they read as zero and the name as empty.
-    int X(int slot) const;
-    int Y(int slot) const;
+    int X(int slot) const { return Contains(slot) ? x_[static_cast<std::size_t>(slot)] : 0; }
+    int Y(int slot) const { return Contains(slot) ? y_[static_cast<std::size_t>(slot)] : 0; }
     std::string Name(int slot) const;  // as stored, not converted
+    void AppendName(std::string& out, int slot) const;
+
+    // The coordinates of the 92 city slots, for the nearest-city search.
+    std::span<const std::int16_t, kCities> CityX() const { return std::span(x_).first<kCities>(); }
+    std::span<const std::int16_t, kCities> CityY() const { return std::span(y_).first<kCities>(); }
 
 private:
-    ByteReader Slot(int slot) const;
-
     static constexpr std::int64_t kRecordSize = save_layout::kLocationRecordSize;
     std::array<std::uint8_t, kSlots * kRecordSize> bytes_{};
+    // The coordinates decoded once per load: the nearest-city search reads them many times.
+    std::array<std::int16_t, kSlots> x_{};
+    std::array<std::int16_t, kSlots> y_{};
 };
 
 // The one table of the reader state, filled by OpenSaveGame and read by the nearest-city search.

@@ -3,9 +3,11 @@
 
 #include "core/location_table.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace {
 
@@ -42,27 +44,48 @@ int CompassSector(int x0, int y0, int x1, int y1) {
     return y1 > y0 ? kNorth : kSouth;
 }
 
+namespace {
+
+using CityDistances = std::array<double, LocationTable::kCities>;
+
+// The smallest of the distances in four independent runs, so that each comparison need not
+// wait for the one before it.
+double Smallest(const CityDistances& distances) {
+    static_assert(LocationTable::kCities % 4 == 0);
+    std::array<double, 4> lanes;
+    lanes.fill(std::numeric_limits<double>::infinity());
+    for (std::size_t slot = 0; slot < distances.size(); slot += 4)
+        for (std::size_t lane = 0; lane < lanes.size(); ++lane)
+            lanes[lane] = std::min(lanes[lane], distances[slot + lane]);
+    return std::min(std::min(lanes[0], lanes[1]), std::min(lanes[2], lanes[3]));
+}
+
+}  // namespace
+
 NearestCityResult NearestCity(const LocationTable& table, int place, int exclude) {
-    const std::int64_t x0 = table.X(place);
-    const std::int64_t y0 = table.Y(place);
-    // The distance is compared squared and exact: the square root of such whole numbers keeps
-    // their order and never makes two different ones equal, so the choice and its ties
-    // (lowest slot wins) are those of comparing Euclidean distances.
-    std::int64_t best = -1;
-    int bestSlot = -1;
-    for (int slot = 0; slot < LocationTable::kCities; ++slot) {
-        if (slot == exclude)
-            continue;
-        const std::int64_t dx = table.X(slot) - x0;
-        const std::int64_t dy = table.Y(slot) - y0;
-        const std::int64_t distance = dx * dx + dy * dy;
-        if (bestSlot < 0 || distance < best) {
-            best = distance;
-            bestSlot = slot;
-        }
+    const int x0 = table.X(place);
+    const int y0 = table.Y(place);
+    const auto xs = table.CityX();
+    const auto ys = table.CityY();
+    // The distance is compared squared, which doubles hold exactly for 16-bit coordinates:
+    // the square root of such whole numbers keeps their order and never makes two different
+    // ones equal, so the choice and its ties (lowest slot wins) are those of comparing
+    // Euclidean distances.
+    CityDistances distances;
+    for (std::size_t slot = 0; slot < distances.size(); ++slot) {
+        const double dx = xs[slot] - x0;
+        const double dy = ys[slot] - y0;
+        distances[slot] = dx * dx + dy * dy;
     }
-    return {bestSlot, CompassSector(static_cast<int>(x0), static_cast<int>(y0),
-                                    table.X(bestSlot), table.Y(bestSlot))};
+    if (exclude >= 0 && exclude < LocationTable::kCities)
+        distances[static_cast<std::size_t>(exclude)] = std::numeric_limits<double>::infinity();
+    // The first slot at the smallest distance: ties go to the lowest slot.
+    const double smallest = Smallest(distances);
+    std::size_t best = 0;
+    while (distances[best] != smallest)
+        ++best;
+    const int city = static_cast<int>(best);
+    return {city, CompassSector(x0, y0, table.X(city), table.Y(city))};
 }
 
 NearestCityResult NearestCity(int place, int exclude) {

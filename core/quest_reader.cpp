@@ -20,6 +20,9 @@ namespace {
 constexpr const char* kItemListPath = "darkland.lst";
 constexpr const char* kInvalidIndex = "<invalid index>";
 
+// Room for the longest quest line: names of 46 and 3 x 20 characters and the fixed words.
+constexpr std::size_t kLineCapacity = 192;
+
 // Due year 1499 marks a quest whose item is still to be fetched; its due date is not shown.
 constexpr int kFetchMarkerYear = 1499;
 
@@ -51,11 +54,33 @@ void Close(ReaderState& state) {
     state.items = {};
 }
 
+void AppendLocationName(std::string& out, int slot) {
+    if (!LocationTable::Contains(slot)) {
+        out += kInvalidIndex;
+        return;
+    }
+    const std::size_t start = out.size();
+    LoadedLocations().AppendName(out, slot);
+    TranslateGameText(std::span(out).subspan(start));
+}
+
+void AppendItemName(std::string& out, int item) {
+    const ByteReader items(State().items);
+    const std::int64_t offset = item_layout::RecordOffset(item);
+    if (item < 0 || offset >= items.Size())
+        out += kInvalidIndex;
+    else
+        items.AppendText(out, offset, item_layout::kRecordSize);
+}
+
 // Givers beyond the table are shown by number, as its own unnamed entries are.
-std::string GiverTitle(int giver) {
-    if (giver >= 0 && giver < static_cast<int>(kGiverTitles.size()))
-        return kGiverTitles[static_cast<std::size_t>(giver)];
-    return "#" + std::to_string(giver);
+void AppendGiverTitle(std::string& out, int giver) {
+    if (giver >= 0 && giver < static_cast<int>(kGiverTitles.size())) {
+        out += kGiverTitles[static_cast<std::size_t>(giver)];
+    } else {
+        out += '#';
+        AppendDecimal(out, giver);
+    }
 }
 
 bool IsRaubritter(const EventRecord& event) {
@@ -71,43 +96,79 @@ bool IsListed(const EventRecord& event) {
     return event.item != 0 || IsRaubritter(event);
 }
 
+// The lines are put together piece by piece, each piece the text that its printf format
+// (quoted beside it) gives; a load makes hundreds of them.
+
+// "%s of %s"
+void AppendSectorOf(std::string& line, const NearestCityResult& city) {
+    line += SectorName(city.sector);
+    line += " of ";
+    AppendLocationName(line, city.city);
+}
+
 void AppendNearestCities(std::string& line, int place) {
     const NearestCityResult first = NearestCity(place);
-    AppendFormat(line, "(%s of %s, ", SectorName(first.sector),
-                 LocationName(first.city).c_str());
-    const NearestCityResult second = NearestCity(place, first.city);
-    AppendFormat(line, "%s of %s) ", SectorName(second.sector),
-                 LocationName(second.city).c_str());
+    line += '(';  // "(%s of %s, "
+    AppendSectorOf(line, first);
+    line += ", ";
+    AppendSectorOf(line, NearestCity(place, first.city));  // "%s of %s) "
+    line += ") ";
+}
+
+// "%4d/%02d/%02d"
+void AppendDate(std::string& line, int year, int month, int day) {
+    AppendDecimal(line, year, 4);
+    line += '/';
+    AppendDecimal(line, month, 2, '0');
+    line += '/';
+    AppendDecimal(line, day, 2, '0');
 }
 
 std::string QuestLine(int number, const EventRecord& event) {
-    std::string line = Format("%3i: ", number);
-    if (event.item != 0 && event.dueYear == kFetchMarkerYear)
-        AppendFormat(line, "Get %s from ", ItemName(event.item).c_str());
-    else if (event.item != 0)
-        AppendFormat(line, "Return %s to %s at ", ItemName(event.item).c_str(),
-                     GiverTitle(event.giver).c_str());
-    else
+    std::string line;
+    line.reserve(kLineCapacity);
+    AppendDecimal(line, number, 3);  // "%3i: "
+    line += ": ";
+    if (event.item != 0 && event.dueYear == kFetchMarkerYear) {
+        line += "Get ";  // "Get %s from "
+        AppendItemName(line, event.item);
+        line += " from ";
+    } else if (event.item != 0) {
+        line += "Return ";  // "Return %s to %s at "
+        AppendItemName(line, event.item);
+        line += " to ";
+        AppendGiverTitle(line, event.giver);
+        line += " at ";
+    } else {
         line += "Raubritter Quest - go to - ";
-    AppendFormat(line, "%s ", LocationName(event.place).c_str());
+    }
+    AppendLocationName(line, event.place);  // "%s "
+    line += ' ';
     // A slot beyond the table has no coordinates to measure from.
     if (event.place >= LocationTable::kCities && LocationTable::Contains(event.place))
         AppendNearestCities(line, event.place);
-    if (event.dueYear < kFetchMarkerYear)
-        AppendFormat(line, "by %4d/%02d/%02d ", event.dueYear, event.dueMonth + 1, event.dueDay);
-    else
-        AppendFormat(line, "[from %4d/%02d/%02d]", event.startYear, event.startMonth + 1,
-                     event.startDay);
+    if (event.dueYear < kFetchMarkerYear) {
+        line += "by ";  // "by %4d/%02d/%02d "
+        AppendDate(line, event.dueYear, event.dueMonth + 1, event.dueDay);
+        line += ' ';
+    } else {
+        line += "[from ";  // "[from %4d/%02d/%02d]"
+        AppendDate(line, event.startYear, event.startMonth + 1, event.startDay);
+        line += ']';
+    }
     return line;
 }
 
+// "     Report to %s at %s" and "     Deliver to %s at %s"
 void AppendContinuationLine(QuestList& list, const EventRecord& event) {
-    if (event.item == 0)
-        list.push_back(Format("     Report to %s at %s", GiverTitle(event.giver).c_str(),
-                              LocationName(event.home).c_str()));
-    else if (event.dueYear == kFetchMarkerYear)
-        list.push_back(Format("     Deliver to %s at %s", GiverTitle(event.giver).c_str(),
-                              LocationName(event.home).c_str()));
+    const bool report = event.item == 0;
+    if (!report && event.dueYear != kFetchMarkerYear)
+        return;
+    std::string line = report ? "     Report to " : "     Deliver to ";
+    AppendGiverTitle(line, event.giver);
+    line += " at ";
+    AppendLocationName(line, event.home);
+    list.push_back(std::move(line));
 }
 
 std::string MakeTitleLine(const SaveSuffix& suffix, SaveHeader header) {
@@ -170,17 +231,13 @@ int AppendQuestLines(QuestList& list) {
 const std::string& TitleLine() { return State().titleLine; }
 
 std::string LocationName(int slot) {
-    if (!LocationTable::Contains(slot))
-        return kInvalidIndex;
-    std::string name = LoadedLocations().Name(slot);
-    TranslateGameText(name);
+    std::string name;
+    AppendLocationName(name, slot);
     return name;
 }
 
 std::string ItemName(int item) {
-    const ByteReader items(State().items);
-    const std::int64_t offset = item_layout::RecordOffset(item);
-    if (item < 0 || offset >= items.Size())
-        return kInvalidIndex;
-    return items.Text(offset, item_layout::kRecordSize);
+    std::string name;
+    AppendItemName(name, item);
+    return name;
 }
