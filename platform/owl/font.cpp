@@ -28,7 +28,7 @@ QFont::StyleHint HintOfFamily(std::uint8_t pitchAndFamily) {
 }
 
 QFont::StyleStrategy StrategyOf(const TLogFont& logFont) {
-    int strategy = QFont::PreferDefault;
+    int strategy = QFont::NoFontMerging;
     if (logFont.OutPrecision == OUT_TT_PRECIS)
         strategy |= QFont::PreferOutline;
     if (logFont.Quality == PROOF_QUALITY)

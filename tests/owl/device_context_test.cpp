@@ -115,7 +115,7 @@ TEST_F(DeviceContextTest, TextOutPlacesTheTopOfTheCellAtY) {
     {
         QPainter painter(&image);
         painter.setPen(Qt::black);
-        TPaintDC dc(painter);
+        TPaintDC dc(painter, image.rect());
         dc.SelectObject(font);
         EXPECT_TRUE(dc.TextOut(10, 20, "H"));
     }
@@ -131,6 +131,34 @@ TEST_F(DeviceContextTest, TextOutPlacesTheTopOfTheCellAtY) {
     EXPECT_NEAR(ink->bottom() + 1, 20 + metrics.ascent(), 1);
     EXPECT_GE(ink->left(), 10);
     EXPECT_LE(ink->left(), 14);
+}
+
+// Text wholly outside the part being painted is passed over; text that reaches into it is drawn.
+TEST_F(DeviceContextTest, TextOutsideThePaintedPartIsNotDrawn) {
+    const TFont font("Arial", -30);
+    QImage image(200, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const int cell = QFontMetrics(font.QtFont()).height();
+    {
+        QPainter painter(&image);
+        painter.setPen(Qt::black);
+        TPaintDC dc(painter, QRect(0, 100, 150, 50));
+        dc.SelectObject(font);
+        EXPECT_TRUE(dc.TextOut(0, 100 - cell, "H"));   // ends where the part begins
+        EXPECT_TRUE(dc.TextOut(0, 150, "H"));          // begins where it ends
+        EXPECT_TRUE(dc.TextOut(150, 100, "H"));        // right of it
+        EXPECT_TRUE(dc.TextOut(60, 100 - cell + 5, "H"));  // reaches 5 pixels into it
+    }
+    const auto inkIn = [&](const QRect& area) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (qGray(image.pixel(x, y)) < 128)
+                    return true;
+        return false;
+    };
+    EXPECT_FALSE(inkIn(QRect(0, 0, 55, 200)));
+    EXPECT_FALSE(inkIn(QRect(150, 0, 50, 200)));
+    EXPECT_TRUE(inkIn(QRect(55, 0, 95, 200)));
 }
 
 }  // namespace

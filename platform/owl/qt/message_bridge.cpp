@@ -105,6 +105,6 @@ void MessageBridge::Paint(const QPaintEvent& event) {
     painter.translate(-origin);
     const QRect area = event.rect().translated(origin);
     TRect rect{area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
-    TPaintDC dc(painter);
+    TPaintDC dc(painter, area);
     Window.Paint(dc, true, rect);
 }
