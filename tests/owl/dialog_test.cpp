@@ -15,6 +15,7 @@
 #include "platform/owl/virtual_keys.h"
 #include "platform/owl/window_styles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -35,7 +36,11 @@ constexpr int kList = 113;
 constexpr std::uint32_t kDialogStyle =
     WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_3DLOOK | DS_SETFONT;
 
-std::string PicturePath() { return QDir::temp().filePath("zarvik-dialog-test-picture.bmp").toStdString(); }
+// One file per test process: the tests of a run go in parallel.
+std::string PicturePath() {
+    const QString name = QStringLiteral("zarvik-dialog-test-%1.bmp").arg(QCoreApplication::applicationPid());
+    return QDir::temp().filePath(name).toStdString();
+}
 
 // An About box with a default button and a picture, and a chooser without a default button.
 const TResourceScript& Script() {
