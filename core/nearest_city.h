@@ -18,5 +18,13 @@ NearestCityResult NearestCity(int place, int exclude = -1);
 // The same search over a given table.
 NearestCityResult NearestCity(const LocationTable& table, int place, int exclude = -1);
 
+struct TwoNearestCitiesResult {
+    NearestCityResult first;
+    NearestCityResult second;
+};
+
+// What NearestCity(place) and then NearestCity(place, first.city) give, measured once.
+TwoNearestCitiesResult TwoNearestCities(int place);
+
 // Sector of point (x0, y0) as seen from point (x1, y1); x grows east, y grows south.
 int CompassSector(int x0, int y0, int x1, int y1);

@@ -106,12 +106,13 @@ void AppendSectorOf(std::string& line, const NearestCityResult& city) {
     AppendLocationName(line, city.city);
 }
 
+// The nearest city, then the nearest other one.
 void AppendNearestCities(std::string& line, int place) {
-    const NearestCityResult first = NearestCity(place);
+    const TwoNearestCitiesResult cities = TwoNearestCities(place);
     line += '(';  // "(%s of %s, "
-    AppendSectorOf(line, first);
+    AppendSectorOf(line, cities.first);
     line += ", ";
-    AppendSectorOf(line, NearestCity(place, first.city));  // "%s of %s) "
+    AppendSectorOf(line, cities.second);  // "%s of %s) "
     line += ") ";
 }
 

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 namespace {
 
 using gamewriter::Location;
@@ -94,6 +97,54 @@ TEST_F(NearestCityTest, FarthestPossibleCitiesAreStillFound) {
     const auto result = Find();
     EXPECT_EQ(result.city, 0);
     EXPECT_STREQ(SectorName(result.sector), "SE");
+}
+
+// The search as the game's tools describe it: square roots, a start at 99999, strict "less".
+NearestCityResult ReferenceNearest(const LocationTable& table, int place, int exclude) {
+    const double x0 = table.X(place), y0 = table.Y(place);
+    double best = 99999.0;
+    int bestSlot = -1;
+    for (int i = 0; i < 92; ++i) {
+        if (i == exclude)
+            continue;
+        const double distance = std::sqrt(std::pow(std::abs(table.X(i) - x0), 2) +
+                                          std::pow(std::abs(table.Y(i) - y0), 2));
+        if (distance < best) {
+            best = distance;
+            bestSlot = i;
+        }
+    }
+    return {bestSlot, CompassSector(static_cast<int>(x0), static_cast<int>(y0), table.X(bestSlot),
+                                    table.Y(bestSlot))};
+}
+
+TEST(NearestCitySearch, AgreesWithThePlainSearchOnCrowdedAndWideMaps) {
+    std::mt19937 random(20240608);
+    for (const int spread : {3, 40, 32767}) {  // a spread of 3 puts many cities at one distance
+        std::uniform_int_distribution<int> coordinate(-spread, spread);
+        gamewriter::SaveGame save;
+        for (int i = 0; i < 420; ++i)
+            save.locations.push_back({static_cast<std::int16_t>(coordinate(random)),
+                                      static_cast<std::int16_t>(coordinate(random)), "L"});
+        const auto bytes = gamewriter::SaveGameBytes(save);
+        LocationTable& table = LoadedLocations();
+        table.Load(ByteReader(bytes), static_cast<std::int64_t>(gamewriter::LocationRecordOffset(save, 0)), 420);
+        for (int place = 92; place < 420; ++place) {
+            for (const int exclude : {-1, 0, 3, 91, place % 92}) {
+                const auto expected = ReferenceNearest(table, place, exclude);
+                const auto found = NearestCity(place, exclude);
+                EXPECT_EQ(found.city, expected.city) << spread << " " << place << " " << exclude;
+                EXPECT_EQ(found.sector, expected.sector);
+            }
+            const auto two = TwoNearestCities(place);
+            const auto first = ReferenceNearest(table, place, -1);
+            const auto second = ReferenceNearest(table, place, first.city);
+            EXPECT_EQ(two.first.city, first.city);
+            EXPECT_EQ(two.first.sector, first.sector);
+            EXPECT_EQ(two.second.city, second.city);
+            EXPECT_EQ(two.second.sector, second.sector);
+        }
+    }
 }
 
 }  // namespace
