@@ -39,7 +39,7 @@ bool IsSuffix(std::string_view arg) {
 }
 
 class Parser {
-public:
+  public:
     explicit Parser(std::span<const std::string_view> args) : args_(args) {}
 
     std::variant<Arguments, UsageError> Parse() {
@@ -57,7 +57,7 @@ public:
         return arguments_;
     }
 
-private:
+  private:
     bool Option(std::string_view arg) {
         if (arg == "--raw") {
             arguments_.raw = true;
@@ -116,7 +116,7 @@ private:
     std::string error_;
 };
 
-}  // namespace
+} // namespace
 
 std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_view> args) {
     return Parser(args).Parse();
