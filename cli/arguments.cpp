@@ -10,7 +10,7 @@ const char* const kUsageText =
     "Shows the open quests of a Darklands save game. Run it in the game's directory.\n"
     "\n"
     "  (no argument)        the quest list of the newest save game\n"
-    "  SUFFIX               the quest list of that save game: 3 for SAVES\\DKSAVE3.SAV\n"
+    "  SUFFIX               the quest list of that save game: 3 for DKSAVE3.SAV\n"
     "  --list               one line per save game, in directory order\n"
     "  --raw                the exact bytes of the export file (cp1252, CR LF)\n"
     "                       instead of UTF-8 text\n"
