@@ -1,5 +1,7 @@
 // Loading the largest demo save game into quest lines, against the floor of only reading the
 // two files it needs into memory. Prints the ratio of the two at the end (goal: at most 2).
+// Each is repeated, the repetitions of the two take turns, and the fastest repetition of
+// each counts: it is the one that other work on the machine disturbed the least.
 #include "core/quest_reader.h"
 #include "platform/crt/file_read.h"
 #include "tests/support/demo_game.h"
@@ -7,9 +9,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -24,7 +28,16 @@ void ReadBothFiles(benchmark::State& state) {
         benchmark::DoNotOptimize(items);
     }
 }
-BENCHMARK(ReadBothFiles);
+double Fastest(const std::vector<double>& times) {
+    return *std::min_element(times.begin(), times.end());
+}
+
+constexpr int kRepetitions = 15;
+
+BENCHMARK(ReadBothFiles)
+    ->Repetitions(kRepetitions)
+    ->ComputeStatistics("min", Fastest)
+    ->ReportAggregatesOnly();
 
 void LoadQuestList(benchmark::State& state) {
     std::size_t lines = 0;
@@ -40,28 +53,36 @@ void LoadQuestList(benchmark::State& state) {
     }
     state.counters["lines"] = static_cast<double>(lines);
 }
-BENCHMARK(LoadQuestList);
+BENCHMARK(LoadQuestList)
+    ->Repetitions(kRepetitions)
+    ->ComputeStatistics("min", Fastest)
+    ->ReportAggregatesOnly();
 
-// Keeps the time per iteration of every run next to the usual console report.
+// Keeps the fastest time per iteration of each benchmark next to the usual console report.
 class RatioReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
-            if (!run.error_occurred)
-                nanoseconds[run.benchmark_name()] = run.GetAdjustedRealTime();
+            if (!run.error_occurred && run.aggregate_name == "min")
+                nanoseconds[run.run_name.function_name] = run.GetAdjustedRealTime();
         ConsoleReporter::ReportRuns(runs);
     }
     std::map<std::string, double> nanoseconds;
 };
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     gamewriter::GameDirectory game;
     gamewriter::WriteDemoGame(game.Root());
     game.Enter();
 
-    benchmark::Initialize(&argc, argv);
+    // Repetitions of the two take turns, so a change in the machine's speed meets both.
+    std::vector<char*> args{argv[0],
+                            const_cast<char*>("--benchmark_enable_random_interleaving=true")};
+    args.insert(args.end(), argv + 1, argv + argc);
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

@@ -3,7 +3,6 @@
 
 #include "core/location_table.h"
 
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -15,12 +14,12 @@ constexpr std::array<const char*, 8> kSectorNames = {"N", "NE", "E", "SE", "S", 
 
 constexpr double kEighthPi = 0.39269908169872414;
 constexpr double kThreeEighthsPi = 1.1780972450961724;
-constexpr double kZeroWidth = 0.0001;  // a due north or south place must not divide by zero
+constexpr double kZeroWidth = 0.0001; // a due north or south place must not divide by zero
 
 constexpr int kNorth = 0, kNorthEast = 1, kEast = 2, kSouthEast = 3;
 constexpr int kSouth = 4, kSouthWest = 5, kWest = 6, kNorthWest = 7;
 
-}  // namespace
+} // namespace
 
 const char* SectorName(int sector) {
     return sector >= 0 && sector < static_cast<int>(kSectorNames.size())
@@ -46,46 +45,75 @@ int CompassSector(int x0, int y0, int x1, int y1) {
 
 namespace {
 
-using CityDistances = std::array<double, LocationTable::kCities>;
+// Squared distances of a place from the 92 cities. Doubles hold them exactly for 16-bit
+// coordinates, and the square root of such whole numbers keeps their order and never makes
+// two different ones equal: comparing them chooses as comparing Euclidean distances does,
+// ties included.
+class CityDistances {
+  public:
+    CityDistances(const LocationTable& table, int place)
+        : table_(table), x0_(table.X(place)), y0_(table.Y(place)) {
+        const auto xs = table.CityX();
+        const auto ys = table.CityY();
+        for (std::size_t slot = 0; slot < squares_.size(); ++slot) {
+            const double dx = xs[slot] - x0_;
+            const double dy = ys[slot] - y0_;
+            squares_[slot] = dx * dx + dy * dy;
+        }
+    }
 
-// The smallest of the distances in four independent runs, so that each comparison need not
-// wait for the one before it.
-double Smallest(const CityDistances& distances) {
-    static_assert(LocationTable::kCities % 4 == 0);
-    std::array<double, 4> lanes;
-    lanes.fill(std::numeric_limits<double>::infinity());
-    for (std::size_t slot = 0; slot < distances.size(); slot += 4)
-        for (std::size_t lane = 0; lane < lanes.size(); ++lane)
-            lanes[lane] = std::min(lanes[lane], distances[slot + lane]);
-    return std::min(std::min(lanes[0], lanes[1]), std::min(lanes[2], lanes[3]));
-}
+    void Exclude(int city) {
+        if (city >= 0 && city < LocationTable::kCities)
+            squares_[static_cast<std::size_t>(city)] = std::numeric_limits<double>::infinity();
+    }
 
-}  // namespace
+    // The first slot at the smallest distance: ties go to the lowest slot.
+    NearestCityResult Nearest() const {
+        const int city = static_cast<int>(FirstSmallest());
+        return {city, CompassSector(x0_, y0_, table_.X(city), table_.Y(city))};
+    }
+
+  private:
+    // Four interleaved runs over the slots, each keeping its first smallest, so that no
+    // comparison waits for the one before it; then the smallest of the four, the lower slot
+    // on a tie.
+    std::size_t FirstSmallest() const {
+        constexpr std::size_t kLanes = 4;
+        static_assert(LocationTable::kCities % kLanes == 0);
+        std::array<std::size_t, kLanes> best = {0, 1, 2, 3};
+        for (std::size_t slot = kLanes; slot < squares_.size(); slot += kLanes)
+            for (std::size_t lane = 0; lane < kLanes; ++lane)
+                if (squares_[slot + lane] < squares_[best[lane]])
+                    best[lane] = slot + lane;
+        std::size_t first = best[0];
+        for (std::size_t lane = 1; lane < kLanes; ++lane) {
+            const std::size_t other = best[lane];
+            if (squares_[other] < squares_[first] ||
+                (squares_[other] == squares_[first] && other < first))
+                first = other;
+        }
+        return first;
+    }
+
+    const LocationTable& table_;
+    int x0_;
+    int y0_;
+    std::array<double, LocationTable::kCities> squares_;
+};
+
+} // namespace
 
 NearestCityResult NearestCity(const LocationTable& table, int place, int exclude) {
-    const int x0 = table.X(place);
-    const int y0 = table.Y(place);
-    const auto xs = table.CityX();
-    const auto ys = table.CityY();
-    // The distance is compared squared, which doubles hold exactly for 16-bit coordinates:
-    // the square root of such whole numbers keeps their order and never makes two different
-    // ones equal, so the choice and its ties (lowest slot wins) are those of comparing
-    // Euclidean distances.
-    CityDistances distances;
-    for (std::size_t slot = 0; slot < distances.size(); ++slot) {
-        const double dx = xs[slot] - x0;
-        const double dy = ys[slot] - y0;
-        distances[slot] = dx * dx + dy * dy;
-    }
-    if (exclude >= 0 && exclude < LocationTable::kCities)
-        distances[static_cast<std::size_t>(exclude)] = std::numeric_limits<double>::infinity();
-    // The first slot at the smallest distance: ties go to the lowest slot.
-    const double smallest = Smallest(distances);
-    std::size_t best = 0;
-    while (distances[best] != smallest)
-        ++best;
-    const int city = static_cast<int>(best);
-    return {city, CompassSector(x0, y0, table.X(city), table.Y(city))};
+    CityDistances distances(table, place);
+    distances.Exclude(exclude);
+    return distances.Nearest();
+}
+
+TwoNearestCitiesResult TwoNearestCities(int place) {
+    CityDistances distances(LoadedLocations(), place);
+    const NearestCityResult first = distances.Nearest();
+    distances.Exclude(first.city);
+    return {first, distances.Nearest()};
 }
 
 NearestCityResult NearestCity(int place, int exclude) {

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 namespace {
 
 using gamewriter::Location;
@@ -15,13 +18,26 @@ TEST(CompassSector, NamesTheSectorOfThePlaceSeenFromTheCity) {
         int x0, y0;
         const char* name;
     } cases[] = {
-        {10, 0, "E"},     {-10, 0, "W"},     {0, -10, "N"},    {0, 10, "S"},
-        {10, -10, "NE"},  {10, 10, "SE"},    {-10, 10, "SW"},  {-10, -10, "NW"},
-        {0, 0, "W"},  // same point: angle 0 and x0 not greater
+        {10, 0, "E"},
+        {-10, 0, "W"},
+        {0, -10, "N"},
+        {0, 10, "S"},
+        {10, -10, "NE"},
+        {10, 10, "SE"},
+        {-10, 10, "SW"},
+        {-10, -10, "NW"},
+        {0, 0, "W"}, // same point: angle 0 and x0 not greater
         // Close to the boundaries at pi/8 (tan 0.4142) and 3pi/8 (tan 2.4142).
-        {1000, 414, "E"}, {1000, 415, "SE"}, {1000, -2414, "NE"}, {1000, -2415, "N"},
-        {-1000, 414, "W"}, {-1000, 415, "SW"}, {-1000, 2414, "SW"}, {-1000, 2415, "S"},
-        {-1000, -415, "NW"}, {32767, -32768, "NE"},
+        {1000, 414, "E"},
+        {1000, 415, "SE"},
+        {1000, -2414, "NE"},
+        {1000, -2415, "N"},
+        {-1000, 414, "W"},
+        {-1000, 415, "SW"},
+        {-1000, 2414, "SW"},
+        {-1000, 2415, "S"},
+        {-1000, -415, "NW"},
+        {32767, -32768, "NE"},
     };
     for (const auto& c : cases)
         EXPECT_STREQ(SectorName(CompassSector(c.x0, c.y0, 0, 0)), c.name) << c.x0 << "," << c.y0;
@@ -37,7 +53,7 @@ TEST(SectorName, ListsTheEightSectorsClockwiseFromNorth) {
 }
 
 class NearestCityTest : public testing::Test {
-protected:
+  protected:
     // 92 cities far from the place at slot 100, which sits at (1000, 1000).
     NearestCityTest() : locations(93, Location{30000, 30000, "Far"}) {
         locations[92] = {1000, 1000, "Place"};
@@ -47,7 +63,8 @@ protected:
         gamewriter::SaveGame save;
         save.locations = locations;
         const auto bytes = gamewriter::SaveGameBytes(save);
-        table.Load(ByteReader(bytes), static_cast<std::int64_t>(gamewriter::LocationRecordOffset(save, 0)),
+        table.Load(ByteReader(bytes),
+                   static_cast<std::int64_t>(gamewriter::LocationRecordOffset(save, 0)),
                    static_cast<int>(locations.size()));
         return NearestCity(table, 92, exclude);
     }
@@ -58,7 +75,7 @@ protected:
 
 TEST_F(NearestCityTest, FindsTheClosestCityAndTheSectorFromIt) {
     locations[40] = {1000, 1300, "South"};
-    locations[41] = {1100, 900, "CloseNE"};  // distance 141
+    locations[41] = {1100, 900, "CloseNE"}; // distance 141
     const auto result = Find();
     EXPECT_EQ(result.city, 41);
     EXPECT_STREQ(SectorName(result.sector), "SW");
@@ -82,7 +99,7 @@ TEST_F(NearestCityTest, ExcludingSlotZeroStartsAtSlotOne) {
 
 TEST_F(NearestCityTest, LooksOnlyAtTheFirst92Slots) {
     locations[92] = {1000, 1000, "Place"};
-    locations.push_back({1000, 1000, "SamePointNoCity"});  // slot 93
+    locations.push_back({1000, 1000, "SamePointNoCity"}); // slot 93
     locations[91] = {1000, 1500, "LastCity"};
     EXPECT_EQ(Find().city, 91);
 }
@@ -96,4 +113,53 @@ TEST_F(NearestCityTest, FarthestPossibleCitiesAreStillFound) {
     EXPECT_STREQ(SectorName(result.sector), "SE");
 }
 
-}  // namespace
+// The search as the game's tools describe it: square roots, a start at 99999, strict "less".
+NearestCityResult ReferenceNearest(const LocationTable& table, int place, int exclude) {
+    const double x0 = table.X(place), y0 = table.Y(place);
+    double best = 99999.0;
+    int bestSlot = -1;
+    for (int i = 0; i < 92; ++i) {
+        if (i == exclude)
+            continue;
+        const double distance = std::sqrt(std::pow(std::abs(table.X(i) - x0), 2) +
+                                          std::pow(std::abs(table.Y(i) - y0), 2));
+        if (distance < best) {
+            best = distance;
+            bestSlot = i;
+        }
+    }
+    return {bestSlot, CompassSector(static_cast<int>(x0), static_cast<int>(y0), table.X(bestSlot),
+                                    table.Y(bestSlot))};
+}
+
+TEST(NearestCitySearch, AgreesWithThePlainSearchOnCrowdedAndWideMaps) {
+    std::mt19937 random(20240608);
+    for (const int spread : {3, 40, 32767}) { // a spread of 3 puts many cities at one distance
+        std::uniform_int_distribution<int> coordinate(-spread, spread);
+        gamewriter::SaveGame save;
+        for (int i = 0; i < 420; ++i)
+            save.locations.push_back({static_cast<std::int16_t>(coordinate(random)),
+                                      static_cast<std::int16_t>(coordinate(random)), "L"});
+        const auto bytes = gamewriter::SaveGameBytes(save);
+        LocationTable& table = LoadedLocations();
+        table.Load(ByteReader(bytes),
+                   static_cast<std::int64_t>(gamewriter::LocationRecordOffset(save, 0)), 420);
+        for (int place = 92; place < 420; ++place) {
+            for (const int exclude : {-1, 0, 3, 91, place % 92}) {
+                const auto expected = ReferenceNearest(table, place, exclude);
+                const auto found = NearestCity(place, exclude);
+                EXPECT_EQ(found.city, expected.city) << spread << " " << place << " " << exclude;
+                EXPECT_EQ(found.sector, expected.sector);
+            }
+            const auto two = TwoNearestCities(place);
+            const auto first = ReferenceNearest(table, place, -1);
+            const auto second = ReferenceNearest(table, place, first.city);
+            EXPECT_EQ(two.first.city, first.city);
+            EXPECT_EQ(two.first.sector, first.sector);
+            EXPECT_EQ(two.second.city, second.city);
+            EXPECT_EQ(two.second.sector, second.sector);
+        }
+    }
+}
+
+} // namespace
