@@ -25,6 +25,9 @@ public:
     // Shows the save game of that suffix; a failure is reported and changes nothing.
     void LoadSaveGame(const SaveSuffix& suffix);
     void CmReload();
+    void CmOpen();
+    void CmSaveAs();
+    void CmAbout();
 
     const ::QuestList& GetQuestList() const { return *QuestList; }
     const TOpenSaveDialog::TData& GetSaveDialogData() const { return *SaveDialogData; }
@@ -45,6 +48,7 @@ private:
     void MeasureLines();
     TSize DocumentSize();
     void UpdateScrollRange();
+    void WriteQuestList();
     void ShowFileError();
 
     static const TResponseTable Responses;
