@@ -1,0 +1,57 @@
+// The directory search: plain files of one directory whose names match a DOS pattern.
+#include "platform/crt/dir_search.h"
+
+#include "platform/crt/dos_path.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <limits>
+
+namespace crt {
+namespace {
+
+struct SplitPattern {
+    std::string_view directory;  // empty: the current directory
+    std::string_view name;
+};
+
+SplitPattern Split(std::string_view dosPattern) {
+    const auto slash = dosPattern.find_last_of("\\/");
+    if (slash == std::string_view::npos)
+        return {{}, dosPattern};
+    return {dosPattern.substr(0, slash), dosPattern.substr(slash + 1)};
+}
+
+std::uint32_t SizeOf(const struct stat& info) {
+    constexpr auto limit = std::numeric_limits<std::uint32_t>::max();
+    return info.st_size > static_cast<off_t>(limit) ? limit : static_cast<std::uint32_t>(info.st_size);
+}
+
+}  // namespace
+
+std::vector<FoundFile> FindFiles(std::string_view dosPattern) {
+    const auto [directory, namePattern] = Split(dosPattern);
+    std::optional<std::filesystem::path> dir =
+        directory.empty() || directory == "." ? std::filesystem::path(".") : ResolveDosPath(directory);
+    if (!dir)
+        return {};
+    DIR* stream = opendir(dir->c_str());
+    if (stream == nullptr)
+        return {};
+    std::vector<FoundFile> found;
+    while (const dirent* entry = readdir(stream)) {
+        const std::string_view name = entry->d_name;
+        // DOS has no dot-files; a leading dot marks a hidden file here.
+        if (name.empty() || name.front() == '.' || !MatchesDosPattern(namePattern, name))
+            continue;
+        struct stat info{};
+        if (lstat((*dir / entry->d_name).c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+            continue;
+        found.push_back({std::string(name), DosStampFromTime(info.st_mtime), SizeOf(info)});
+    }
+    closedir(stream);
+    return found;
+}
+
+}  // namespace crt

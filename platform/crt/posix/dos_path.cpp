@@ -1,0 +1,93 @@
+// Relative DOS paths resolved component by component, case-insensitively, below the current directory.
+#include "platform/crt/dos_path.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <cctype>
+#include <string>
+#include <vector>
+
+namespace crt {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool EqualIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+            return false;
+    return true;
+}
+
+// Components of a relative path; nullopt for an absolute path, a drive, or "..".
+std::optional<std::vector<std::string>> SplitRelative(std::string_view dosPath) {
+    if (dosPath.empty() || dosPath.front() == '\\' || dosPath.front() == '/' ||
+        dosPath.find(':') != std::string_view::npos)
+        return std::nullopt;
+    std::vector<std::string> parts;
+    std::string part;
+    auto flush = [&]() -> bool {
+        if (part == "..")
+            return false;
+        if (!part.empty() && part != ".")
+            parts.push_back(part);
+        part.clear();
+        return true;
+    };
+    for (char c : dosPath) {
+        if (c == '\\' || c == '/') {
+            if (!flush())
+                return std::nullopt;
+        } else {
+            part += c;
+        }
+    }
+    if (!flush())
+        return std::nullopt;
+    return parts;
+}
+
+// The entry of `dir` spelled like `name`: the exact spelling first, else any case.
+std::optional<std::string> FindEntry(const fs::path& dir, const std::string& name) {
+    struct stat info{};
+    if (lstat((dir / name).c_str(), &info) == 0)
+        return name;
+    DIR* stream = opendir(dir.c_str());
+    if (stream == nullptr)
+        return std::nullopt;
+    std::optional<std::string> found;
+    while (const dirent* entry = readdir(stream)) {
+        if (EqualIgnoringCase(entry->d_name, name)) {
+            found = entry->d_name;
+            break;
+        }
+    }
+    closedir(stream);
+    return found;
+}
+
+std::optional<fs::path> Resolve(std::string_view dosPath, bool lastMayBeNew) {
+    auto parts = SplitRelative(dosPath);
+    if (!parts || parts->empty())
+        return std::nullopt;
+    fs::path path = ".";
+    for (std::size_t i = 0; i < parts->size(); ++i) {
+        auto entry = FindEntry(path, (*parts)[i]);
+        const bool last = i + 1 == parts->size();
+        if (!entry && !(last && lastMayBeNew))
+            return std::nullopt;
+        path /= entry ? *entry : (*parts)[i];
+    }
+    return path;
+}
+
+}  // namespace
+
+std::optional<fs::path> ResolveDosPath(std::string_view dosPath) { return Resolve(dosPath, false); }
+
+std::optional<fs::path> ResolveDosTarget(std::string_view dosPath) { return Resolve(dosPath, true); }
+
+}  // namespace crt
