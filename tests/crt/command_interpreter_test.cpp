@@ -14,6 +14,14 @@ namespace {
 namespace fs = std::filesystem;
 using Names = std::set<std::string>;
 
+Names WithoutDotNames(const Names& names) {
+    Names visible;
+    for (const std::string& name : names)
+        if (name.front() != '.')
+            visible.insert(name);
+    return visible;
+}
+
 constexpr time_t kMarch1 = 1709287200;  // a fixed moment, away from now
 
 class CommandInterpreterTest : public ::testing::Test {
@@ -59,12 +67,13 @@ TEST_F(CommandInterpreterTest, CopyWithoutTargetFailsWhenNothingMatches) {
     EXPECT_EQ(EntriesOf(dir.root()), Names{"SAVES"});
 }
 
-TEST_F(CommandInterpreterTest, CopyRefusesNamesThatDifferOnlyInCase) {
-    // Copied into one folder as DOS sees it, the second would overwrite the first.
+TEST_F(CommandInterpreterTest, NamesThatDifferOnlyInCaseStayApart) {
     Save("SAVES/DKSAVE1.SAV", "upper");
     Save("SAVES/dksave1.sav", "lower");
-    EXPECT_NE(crt::RunCommandLine("COPY .\\SAVES\\DKSAVE*.??V > NUL"), 0);
-    EXPECT_EQ(EntriesOf(dir.root()), Names{"SAVES"});
+    ASSERT_EQ(crt::RunCommandLine("COPY .\\SAVES\\DKSAVE*.??V > NUL"), 0);
+    EXPECT_EQ(EntriesOf(dir.root()), (Names{"SAVES", "DKSAVE1.SAV", "dksave1.sav"}));
+    ExpectCopy("SAVES/DKSAVE1.SAV", "DKSAVE1.SAV");
+    ExpectCopy("SAVES/dksave1.sav", "dksave1.sav");
 }
 
 TEST_F(CommandInterpreterTest, CopyOfOneFileKeepsTimeAndPermissions) {
@@ -80,12 +89,16 @@ TEST_F(CommandInterpreterTest, CopyOfOneFileKeepsTimeAndPermissions) {
     EXPECT_EQ(EntriesOf(dir.root() / "saves"), Names{"DKSAVE3.SAV"});  // no temporary left
 }
 
-TEST_F(CommandInterpreterTest, CopyReplacesAnExistingTargetOfAnyCase) {
+TEST_F(CommandInterpreterTest, CopyReplacesOnlyAFileOfExactlyTheTargetName) {
     Save("DKSAVE1.SAV", "new");
-    Save("SAVES/dksave1.sav", "old contents");
+    Save("saves/DKSAVE1.SAV", "old contents");
+    Save("saves/dksave1.sav", "another file here, perhaps a save written meanwhile");
+    // The folder is found in any case; the file's own name is taken as written.
     ASSERT_EQ(crt::RunCommandLine("COPY .\\DKSAVE1.SAV .\\SAVES\\DKSAVE1.SAV > NUL"), 0);
-    EXPECT_EQ(EntriesOf(dir.root() / "SAVES"), Names{"dksave1.sav"});
-    ExpectCopy("DKSAVE1.SAV", "SAVES/dksave1.sav");
+    EXPECT_EQ(EntriesOf(dir.root() / "saves"), (Names{"DKSAVE1.SAV", "dksave1.sav"}));
+    ExpectCopy("DKSAVE1.SAV", "saves/DKSAVE1.SAV");
+    EXPECT_EQ(BytesOf(dir.root() / "saves/dksave1.sav"),
+              "another file here, perhaps a save written meanwhile");
 }
 
 TEST_F(CommandInterpreterTest, CopyOfEmptyFileMakesEmptyFile) {
@@ -217,33 +230,47 @@ TEST_F(CommandInterpreterTest, SeamStopsACommandAtAChosenFile) {
 
 TEST_F(CommandInterpreterTest, SeamFailingTheRenameLeavesTargetAndNoTemporary) {
     Save("DKSAVE1.SAV", "new");
+    Save("DKSAVE2.SAV", "new");
     Save("SAVES/DKSAVE1.SAV", "old");
-    std::string renamed;
+    std::vector<std::string> renamed;
     crt::SetCommandFaultForTests([&](const crt::CommandEvent& event) {
         if (event.point == crt::CommandPoint::Rename)
-            renamed = event.name;
+            renamed.emplace_back(event.name);
         return event.point == crt::CommandPoint::Rename;
     });
+    // One replaces a file, one makes a new one: both ways stop before the name is given.
     EXPECT_NE(crt::RunCommandLine("COPY .\\DKSAVE1.SAV .\\SAVES\\DKSAVE1.SAV > NUL"), 0);
-    EXPECT_EQ(renamed, "DKSAVE1.SAV");
+    EXPECT_NE(crt::RunCommandLine("COPY .\\DKSAVE2.SAV .\\SAVES\\DKSAVE2.SAV > NUL"), 0);
+    EXPECT_EQ(renamed, (std::vector<std::string>{"DKSAVE1.SAV", "DKSAVE2.SAV"}));
     EXPECT_EQ(EntriesOf(dir.root() / "SAVES"), Names{"DKSAVE1.SAV"});
     EXPECT_EQ(BytesOf(dir.root() / "SAVES/DKSAVE1.SAV"), "old");
 }
 
 TEST_F(CommandInterpreterTest, CopyInProgressIsInvisibleUnderTheTargetName) {
     Save("DKSAVE1.SAV", std::string(100000, 'n'));
-    fs::create_directory(dir.root() / "SAVES");
-    Names during;
+    Save("DKSAVE2.SAV", std::string(100000, 'm'));
+    Save("SAVES/DKSAVE2.SAV", "old");
+    std::vector<Names> during;
+    std::vector<std::string> targetBytes;
     crt::SetCommandFaultForTests([&](const crt::CommandEvent& event) {
-        if (event.point == crt::CommandPoint::Rename)
-            during = EntriesOf(dir.root() / "SAVES");
+        if (event.point == crt::CommandPoint::Rename) {
+            during.push_back(EntriesOf(dir.root() / "SAVES"));
+            targetBytes.push_back(BytesOf(dir.root() / "SAVES" / std::string(event.name)));
+        }
         return false;
     });
     ASSERT_EQ(crt::RunCommandLine("COPY .\\DKSAVE1.SAV .\\SAVES\\DKSAVE1.SAV > NUL"), 0);
-    // Complete but not yet renamed: only a dot-name that no search or pattern sees.
-    ASSERT_EQ(during.size(), 1u);
-    EXPECT_EQ(during.begin()->front(), '.');
-    EXPECT_EQ(EntriesOf(dir.root() / "SAVES"), Names{"DKSAVE1.SAV"});
+    ASSERT_EQ(crt::RunCommandLine("COPY .\\DKSAVE2.SAV .\\SAVES\\DKSAVE2.SAV > NUL"), 0);
+
+    // Complete but not yet named: the new name is absent, the replaced file still the old one;
+    // any temporary is a dot-name that no search or pattern sees.
+    ASSERT_EQ(during.size(), 2u);
+    EXPECT_EQ(WithoutDotNames(during[0]), Names{"DKSAVE2.SAV"});
+    EXPECT_EQ(WithoutDotNames(during[1]), (Names{"DKSAVE1.SAV", "DKSAVE2.SAV"}));
+    EXPECT_EQ(targetBytes, (std::vector<std::string>{"", "old"}));
+    EXPECT_EQ(EntriesOf(dir.root() / "SAVES"), (Names{"DKSAVE1.SAV", "DKSAVE2.SAV"}));
+    ExpectCopy("DKSAVE1.SAV", "SAVES/DKSAVE1.SAV");
+    ExpectCopy("DKSAVE2.SAV", "SAVES/DKSAVE2.SAV");
 }
 
 }  // namespace

@@ -6,11 +6,9 @@
 #include "platform/crt/dos_path.h"
 #include "platform/crt/posix/file_copy.h"
 
-#include <cerrno>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
+#include <cerrno>
 #include <optional>
 #include <string>
 #include <utility>
@@ -18,6 +16,8 @@
 
 namespace crt {
 namespace {
+
+namespace fs = std::filesystem;
 
 constexpr int kSuccess = 0;
 constexpr int kFailure = 1;
@@ -31,48 +31,31 @@ bool FailsAt(std::string_view line, CommandPoint point, std::string_view name = 
     return Fault() && Fault()(CommandEvent{line, point, name});
 }
 
-// The matches of a pattern, with the host directory they stand in.
-struct Matches {
-    std::filesystem::path directory;
-    std::vector<FoundFile> files;
+// A path's directory, found on the host in any case, and its last component as written.
+struct Place {
+    fs::path directory;
+    std::string name;
 };
 
-// nullopt when the pattern's directory does not exist.
-std::optional<Matches> FindMatches(std::string_view pattern) {
-    const std::size_t split = pattern.rfind('\\');
-    const std::string_view directory =
-        split == std::string_view::npos ? std::string_view(".") : pattern.substr(0, split);
-    Matches matches;
-    if (directory == ".") {
-        matches.directory = ".";
-    } else if (auto resolved = ResolveDosPath(directory)) {
-        matches.directory = std::move(*resolved);
-    } else {
-        return std::nullopt;
-    }
-    matches.files = FindFiles(pattern);
-    return matches;
+// nullopt when the directory does not exist.
+std::optional<Place> PlaceOf(std::string_view dosPath) {
+    const std::size_t split = dosPath.rfind('\\');
+    if (split == std::string_view::npos)
+        return Place{".", std::string(dosPath)};
+    const std::string_view directory = dosPath.substr(0, split);
+    const std::string name(dosPath.substr(split + 1));
+    if (directory == ".")
+        return Place{".", name};
+    if (auto resolved = ResolveDosPath(directory))
+        return Place{std::move(*resolved), name};
+    return std::nullopt;
 }
 
-std::string Upper(std::string_view name) {
-    std::string upper(name);
-    for (char& c : upper)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return upper;
-}
-
-// DOS knows no two names that differ only in case; copied into one directory, the second
-// would overwrite the first.
-bool NamesCollide(const std::vector<FoundFile>& files) {
-    std::vector<std::string> names;
-    for (const FoundFile& file : files)
-        names.push_back(Upper(file.name));
-    std::sort(names.begin(), names.end());
-    return std::adjacent_find(names.begin(), names.end()) != names.end();
-}
-
-bool CopyOne(std::string_view line, const std::filesystem::path& source,
-             const std::filesystem::path& target, std::string_view name) {
+// A copy replaces a file of exactly the target's name. One whose name differs only in case is
+// another file on this system, and a COPY never overwrites it: it may be a save the game
+// wrote meanwhile.
+bool CopyOne(std::string_view line, const fs::path& source, const fs::path& target) {
+    const std::string name = target.filename().string();
     if (FailsAt(line, CommandPoint::File, name))
         return false;
     return CopyKeepingTime(source, target,
@@ -80,33 +63,34 @@ bool CopyOne(std::string_view line, const std::filesystem::path& source,
 }
 
 int CopyHere(std::string_view line, std::string_view pattern) {
-    const std::optional<Matches> matches = FindMatches(pattern);
-    if (!matches || matches->files.empty() || NamesCollide(matches->files))
+    const std::optional<Place> place = PlaceOf(pattern);
+    if (!place)
         return kFailure;
-    for (const FoundFile& file : matches->files) {
-        const std::optional<std::filesystem::path> target = ResolveDosTarget(".\\" + file.name);
-        if (!target || !CopyOne(line, matches->directory / file.name, *target, file.name))
+    const std::vector<FoundFile> files = FindFiles(pattern);
+    if (files.empty())
+        return kFailure;
+    for (const FoundFile& file : files)
+        if (!CopyOne(line, place->directory / file.name, fs::path(".") / file.name))
             return kFailure;
-    }
     return kSuccess;
 }
 
 int CopyFile(std::string_view line, std::string_view from, std::string_view to) {
-    const std::optional<std::filesystem::path> source = ResolveDosPath(from);
-    const std::optional<std::filesystem::path> target = ResolveDosTarget(to);
+    const std::optional<fs::path> source = ResolveDosPath(from);
+    const std::optional<Place> target = PlaceOf(to);
     if (!source || !target)
         return kFailure;
-    return CopyOne(line, *source, *target, target->filename().string()) ? kSuccess : kFailure;
+    return CopyOne(line, *source, target->directory / target->name) ? kSuccess : kFailure;
 }
 
 int Delete(std::string_view line, std::string_view pattern) {
-    const std::optional<Matches> matches = FindMatches(pattern);
-    if (!matches)
+    const std::optional<Place> place = PlaceOf(pattern);
+    if (!place)
         return kFailure;
-    for (const FoundFile& file : matches->files) {
+    for (const FoundFile& file : FindFiles(pattern)) {
         if (FailsAt(line, CommandPoint::File, file.name))
             return kFailure;
-        const std::filesystem::path path = matches->directory / file.name;
+        const fs::path path = place->directory / file.name;
         if (::unlink(path.c_str()) != 0 && errno != ENOENT)
             return kFailure;
     }

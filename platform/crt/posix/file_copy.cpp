@@ -1,16 +1,19 @@
-// The single-file copy behind COPY: read, write to a temporary, stamp, rename.
+// The single-file copy behind COPY: bytes, permissions and last-write time, then the name.
 #include "platform/crt/posix/file_copy.h"
 
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <optional>
 #include <string>
 
 namespace crt {
 namespace {
+
+namespace fs = std::filesystem;
 
 // Starts with a full stop so that no directory search sees it, and matches no save pattern.
 constexpr const char* kTemporaryName = ".zarvik-copy-XXXXXX";
@@ -52,6 +55,8 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
 
 bool CopyBytes(int from, int to) {
     std::array<char, 64 * 1024> buffer;
+    if (::lseek(from, 0, SEEK_SET) != 0)
+        return false;
     while (true) {
         const ssize_t got = ::read(from, buffer.data(), buffer.size());
         if (got < 0 && errno == EINTR)
@@ -65,40 +70,70 @@ bool CopyBytes(int from, int to) {
     }
 }
 
-bool TargetMayBeReplaced(const std::filesystem::path& target) {
-    struct stat info {};
-    if (::lstat(target.c_str(), &info) != 0)
-        return errno == ENOENT;
-    return S_ISREG(info.st_mode);
-}
-
-// Everything after the temporary exists; on false the caller removes the temporary.
-bool FillTemporary(Descriptor& temporary, int source, const struct stat& sourceInfo) {
+// The bytes, then the permission bits and last-write time, which a later write would change.
+bool Fill(int copy, int source, const struct stat& sourceInfo) {
     const struct timespec times[2] = {{0, UTIME_OMIT}, sourceInfo.st_mtim};
-    return CopyBytes(source, temporary.get()) &&
-           ::fchmod(temporary.get(), sourceInfo.st_mode & 0777) == 0 &&
-           ::futimens(temporary.get(), times) == 0 && temporary.Close();
+    return CopyBytes(source, copy) && ::fchmod(copy, sourceInfo.st_mode & 0777) == 0 &&
+           ::futimens(copy, times) == 0;
 }
 
-}  // namespace
+fs::path DirectoryOf(const fs::path& target) {
+    return target.has_parent_path() ? target.parent_path() : fs::path(".");
+}
 
-bool CopyKeepingTime(const std::filesystem::path& source, const std::filesystem::path& target,
-                     const std::function<bool()>& mayRename) {
-    Descriptor input(::open(source.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-    struct stat sourceInfo {};
-    if (!input.valid() || ::fstat(input.get(), &sourceInfo) != 0 ||
-        !S_ISREG(sourceInfo.st_mode) || !TargetMayBeReplaced(target))
+// Written under a temporary dot-name beside the target, then renamed over it in one step.
+bool CopyThroughTemporary(int source, const struct stat& sourceInfo, const fs::path& target,
+                          const std::function<bool()>& mayRename) {
+    std::string temporaryPath = (DirectoryOf(target) / kTemporaryName).string();
+    Descriptor copy(::mkstemp(temporaryPath.data()));
+    if (!copy.valid())
         return false;
-
-    std::string temporaryPath = (target.parent_path() / kTemporaryName).string();
-    Descriptor temporary(::mkstemp(temporaryPath.data()));
-    if (!temporary.valid())
-        return false;
-    if (FillTemporary(temporary, input.get(), sourceInfo) && mayRename() &&
+    if (Fill(copy.get(), source, sourceInfo) && copy.Close() && mayRename() &&
         ::rename(temporaryPath.c_str(), target.c_str()) == 0)
         return true;
     ::unlink(temporaryPath.c_str());
     return false;
+}
+
+// For a new name on Linux: written as a file without any name, which gets its name only when
+// complete. A crash leaves no temporary behind. nullopt when the file system cannot do this.
+std::optional<bool> CopyAsUnnamed(int source, const struct stat& sourceInfo,
+                                  const fs::path& target, const std::function<bool()>& mayRename) {
+#ifdef O_TMPFILE
+    Descriptor copy(::open(DirectoryOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
+    if (!copy.valid())
+        return std::nullopt;
+    if (!Fill(copy.get(), source, sourceInfo) || !mayRename())
+        return false;
+    const std::string self = "/proc/self/fd/" + std::to_string(copy.get());
+    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0)
+        return copy.Close();
+    // A name that appeared meanwhile is not overwritten; without /proc the named way remains.
+    if (errno == EEXIST)
+        return false;
+#else
+    (void)source, (void)sourceInfo, (void)target, (void)mayRename;
+#endif
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool CopyKeepingTime(const fs::path& source, const fs::path& target,
+                     const std::function<bool()>& mayRename) {
+    Descriptor input(::open(source.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat sourceInfo {};
+    if (!input.valid() || ::fstat(input.get(), &sourceInfo) != 0 || !S_ISREG(sourceInfo.st_mode))
+        return false;
+    struct stat targetInfo {};
+    if (::lstat(target.c_str(), &targetInfo) == 0)
+        return S_ISREG(targetInfo.st_mode) &&
+               CopyThroughTemporary(input.get(), sourceInfo, target, mayRename);
+    if (errno != ENOENT)
+        return false;
+    if (const std::optional<bool> copied = CopyAsUnnamed(input.get(), sourceInfo, target, mayRename))
+        return *copied;
+    return CopyThroughTemporary(input.get(), sourceInfo, target, mayRename);
 }
 
 }  // namespace crt
