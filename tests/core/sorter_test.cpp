@@ -55,6 +55,9 @@ TEST(SorterTest, CopiesBackNewestFirstAndKeepsEverySaveIntact) {
         {"the whole family, not only .SAV",
          {{"DKSAVE1.SAV", 1, 10}, {"DKSAVE1.GMV", 4, 10}, {"dksave2.xyv", 2, 10}},
          {"DKSAVE1.GMV", "dksave2.xyv", "DKSAVE1.SAV"}},
+        {"DOS names that a shell would act on",
+         {{"DKSAVE$(.SAV", 1, 10}, {"DKSAVE`&.SAV", 2, 10}, {"DKSAVE'{.SAV", 3, 10}},
+         {"DKSAVE'{.SAV", "DKSAVE`&.SAV", "DKSAVE$(.SAV"}},
     };
     for (const OrderCase& c : cases) {
         SCOPED_TRACE(c.what);
