@@ -1,0 +1,97 @@
+// One Paint of a 400-quest list into a window-sized surface, as the view does it (every line
+// goes through TextOut), against the floor of Qt drawing only the lines that show, already in
+// Unicode, with one QPainter::drawText each. Prints the ratio of the two at the end.
+#include "bench/gui/ratio_reporter.h"
+#include "platform/owl/application.h"
+#include "platform/owl/decorated_frame.h"
+#include "platform/owl/qt/paint_dc.h"
+#include "platform/owl/qt/text.h"
+#include "platform/owl/testing/message_box_recorder.h"
+#include "tests/support/example_game.h"
+#include "ui/draw_window.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kQuests = 400;
+
+// Cycles through the example's three kinds of quest.
+gamewriter::SaveGame FourHundredQuests() {
+    gamewriter::SaveGame save = gamewriter::AnnaSave();
+    const std::vector<gamewriter::Event> kinds = {save.events[1], save.events[3], save.events[5]};
+    save.events.clear();
+    for (int i = 0; i < kQuests; ++i)
+        save.events.push_back(kinds[i % kinds.size()]);
+    return save;
+}
+
+DrawWindow* view = nullptr;
+
+void QtDrawsTheVisibleLines(benchmark::State& state) {
+    std::vector<QString> lines;
+    for (const std::string& line : view->GetQuestList())
+        lines.push_back(FromCp1252(line));
+    QImage image(650, 450, QImage::Format_RGB32);
+    const QFont font = view->GetTextFont().QtFont();
+    const int ascent = QFontMetrics(font).ascent();
+    for (auto _ : state) {
+        QPainter painter(&image);
+        painter.setFont(font);
+        int y = 20;
+        for (const QString& line : lines) {
+            if (y >= image.height())
+                break;
+            painter.drawText(20, y + ascent, line);
+            y += view->GetLineStep();
+        }
+    }
+    state.counters["lines"] = static_cast<double>(lines.size());
+}
+BENCHMARK(QtDrawsTheVisibleLines)->Unit(benchmark::kMicrosecond);
+
+void ViewPaint(benchmark::State& state) {
+    QImage image(650, 450, QImage::Format_RGB32);
+    TRect rect{0, 0, 650, 450};
+    for (auto _ : state) {
+        QPainter painter(&image);
+        TPaintDC dc(painter, image.rect());
+        view->Paint(dc, true, rect);
+    }
+    state.counters["lines"] = static_cast<double>(view->GetQuestList().size());
+}
+BENCHMARK(ViewPaint)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    gamewriter::GameDirectory game;
+    game.Enter();
+    game.WriteItemList(gamewriter::ExampleItems());
+    game.WriteSave("DKSAVE1.SAV", FourHundredQuests());
+
+    const MessageBoxRecorder noPerson;
+    TApplication app;
+    view = new DrawWindow(nullptr, nullptr);
+    app.SetMainWindow(new TDecoratedFrame(nullptr, "Zarvik", view));
+    app.Start();
+    app.RunUntilIdle();
+    if (!noPerson.Boxes().empty()) {
+        std::fprintf(stderr, "%s\n", noPerson.Boxes().front().Text.c_str());
+        return 1;
+    }
+
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    std::printf("One Paint of %d quests, view / drawText of the visible lines: %.2f\n", kQuests,
+                reporter.Ratio("ViewPaint", "QtDrawsTheVisibleLines"));
+    return 0;
+}

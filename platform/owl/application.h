@@ -1,0 +1,53 @@
+// The application object: builds the main window, runs the message loop until the main
+// window closes, and shows message boxes.
+#pragma once
+
+#include "platform/owl/message_box_types.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+class QApplication;
+class TFrameWindow;
+class TWindow;
+
+class TApplication {
+public:
+    // One application object at a time; it sets Qt up if nothing has yet.
+    explicit TApplication(const char* name = nullptr);
+    virtual ~TApplication();
+    TApplication(const TApplication&) = delete;
+    TApplication& operator=(const TApplication&) = delete;
+
+    static TApplication* Current();
+
+    // Start, then the message loop until the main window is closed; the exit status.
+    int Run();
+
+    // InitMainWindow, then makes and shows the main window. Run's first step, and the way
+    // tests build the program's windows without running the loop.
+    bool Start();
+    // Handles every message that is waiting, and those that it causes, then returns.
+    void RunUntilIdle();
+    // Ends Run's message loop once the message being handled is done.
+    void EndMessageLoop(int status = 0);
+
+    // Takes ownership of the frame.
+    void SetMainWindow(TFrameWindow* window);
+    TFrameWindow* GetMainWindow() const { return MainWindow.get(); }
+
+    // A modal box owned by the window; returns the IDxxx code of the button pressed.
+    int MessageBox(const TWindow* owner, std::string_view text, std::string_view caption,
+                   unsigned type = MB_OK) const;
+
+protected:
+    // Called once by Start before any window exists; sets the main window.
+    virtual void InitMainWindow();
+
+private:
+    TApplication* Previous;
+    std::string Name;
+    std::unique_ptr<QApplication> OwnQt;
+    std::unique_ptr<TFrameWindow> MainWindow;
+};

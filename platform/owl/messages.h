@@ -1,0 +1,17 @@
+// Window message numbers and the size types of WM_SIZE, with their Win32 values.
+#pragma once
+
+constexpr unsigned WM_CREATE = 0x0001;
+constexpr unsigned WM_SIZE = 0x0005;
+constexpr unsigned WM_PAINT = 0x000F;
+constexpr unsigned WM_CLOSE = 0x0010;
+constexpr unsigned WM_KEYDOWN = 0x0100;
+constexpr unsigned WM_COMMAND = 0x0111;
+
+// First parameter of WM_SIZE.
+constexpr unsigned SIZE_RESTORED = 0;
+constexpr unsigned SIZE_MINIMIZED = 1;
+constexpr unsigned SIZE_MAXIMIZED = 2;
+
+// The command that closes the main window; the application answers it.
+constexpr unsigned CM_EXIT = 24310;

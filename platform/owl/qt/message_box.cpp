@@ -1,0 +1,63 @@
+// Button sets and icons of the message-box types, and the codes the buttons return.
+#include "platform/owl/qt/message_box.h"
+
+#include "platform/owl/message_box_types.h"
+#include "platform/owl/qt/text.h"
+#include "platform/owl/testing/message_box_recorder.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Button = std::pair<QMessageBox::StandardButton, int>;
+
+std::vector<Button> ButtonsOf(unsigned type) {
+    switch (type & MB_TYPEMASK) {
+    case MB_OKCANCEL: return {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}};
+    case MB_ABORTRETRYIGNORE:
+        return {{QMessageBox::Abort, IDABORT},
+                {QMessageBox::Retry, IDRETRY},
+                {QMessageBox::Ignore, IDIGNORE}};
+    case MB_YESNOCANCEL:
+        return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
+    case MB_YESNO: return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}};
+    case MB_RETRYCANCEL: return {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}};
+    default: return {{QMessageBox::Ok, IDOK}};
+    }
+}
+
+QMessageBox::Icon IconOf(unsigned type) {
+    switch (type & MB_ICONMASK) {
+    case MB_ICONHAND: return QMessageBox::Critical;
+    case MB_ICONQUESTION: return QMessageBox::Question;
+    case MB_ICONEXCLAMATION: return QMessageBox::Warning;
+    case MB_ICONASTERISK: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+    }
+}
+
+}  // namespace
+
+int ShowMessageBox(QWidget* parent, const MessageBoxRecord& box) {
+    QMessageBox dialog(IconOf(box.Type), FromCp1252(box.Caption), FromCp1252(box.Text),
+                       QMessageBox::NoButton, parent);
+    const std::vector<Button> buttons = ButtonsOf(box.Type);
+    for (const auto& [standard, code] : buttons)
+        dialog.addButton(standard);
+    dialog.setDefaultButton(buttons.front().first);
+    if (buttons.size() == 1)
+        dialog.setEscapeButton(buttons.front().first);
+    else if (dialog.button(QMessageBox::Cancel))
+        dialog.setEscapeButton(QMessageBox::Cancel);
+    dialog.exec();
+    const auto* clicked = dialog.clickedButton();
+    for (const auto& [standard, code] : buttons) {
+        if (clicked == dialog.button(standard))
+            return code;
+    }
+    return buttons.size() == 1 ? buttons.front().second : IDCANCEL;
+}

@@ -1,0 +1,11 @@
+// Looking a message up in one class's response table.
+#include "platform/owl/response_table.h"
+
+#include <algorithm>
+
+const TResponseEntry* TResponseTable::Find(const TMessage& message) const {
+    const auto found = std::find_if(Entries.begin(), Entries.end(), [&](const TResponseEntry& e) {
+        return e.Msg == message.Msg && (e.Msg != WM_COMMAND || e.Id == LoWord(message.Param1));
+    });
+    return found == Entries.end() ? nullptr : &*found;
+}

@@ -1,0 +1,78 @@
+// Response tables: which member function of a window class answers which message or command.
+// A class keeps its own table and searches it before its base class's (see TWindow::Find).
+#pragma once
+
+#include "platform/owl/message.h"
+#include "platform/owl/messages.h"
+#include "platform/owl/size.h"
+
+#include <initializer_list>
+#include <vector>
+
+class TWindow;
+
+struct TResponseEntry {
+    unsigned Msg = 0;
+    unsigned Id = 0;  // the command number of a WM_COMMAND entry
+    void (*Dispatch)(TWindow& window, const TMessage& message) = nullptr;
+};
+
+class TResponseTable {
+public:
+    TResponseTable(std::initializer_list<TResponseEntry> entries) : Entries(entries) {}
+
+    // The entry for the message; a WM_COMMAND entry must also match the command number.
+    const TResponseEntry* Find(const TMessage& message) const;
+
+private:
+    std::vector<TResponseEntry> Entries;
+};
+
+namespace owl_detail {
+template <class Member>
+struct MemberOf;
+template <class Class, class Function>
+struct MemberOf<Function Class::*> {
+    using Type = Class;
+};
+template <auto Handler>
+using WindowOf = typename MemberOf<decltype(Handler)>::Type;
+}  // namespace owl_detail
+
+// WM_SIZE: void EvSize(unsigned sizeType, const TSize& clientSize)
+template <auto Handler>
+TResponseEntry EvSizeEntry() {
+    return {WM_SIZE, 0, [](TWindow& window, const TMessage& message) {
+                auto& self = static_cast<owl_detail::WindowOf<Handler>&>(window);
+                const auto size = static_cast<std::uintptr_t>(message.Param2);
+                (self.*Handler)(static_cast<unsigned>(message.Param1),
+                                TSize{LoWord(size), HiWord(size)});
+            }};
+}
+
+// WM_KEYDOWN: void EvKeyDown(unsigned key, unsigned repeatCount, unsigned flags)
+template <auto Handler>
+TResponseEntry EvKeyDownEntry() {
+    return {WM_KEYDOWN, 0, [](TWindow& window, const TMessage& message) {
+                auto& self = static_cast<owl_detail::WindowOf<Handler>&>(window);
+                const auto keyData = static_cast<std::uintptr_t>(message.Param2);
+                (self.*Handler)(static_cast<unsigned>(message.Param1), LoWord(keyData),
+                                HiWord(keyData));
+            }};
+}
+
+// WM_CLOSE: void EvClose()
+template <auto Handler>
+TResponseEntry EvCloseEntry() {
+    return {WM_CLOSE, 0, [](TWindow& window, const TMessage&) {
+                (static_cast<owl_detail::WindowOf<Handler>&>(window).*Handler)();
+            }};
+}
+
+// WM_COMMAND with one command number: void CmSomething()
+template <unsigned Id, auto Handler>
+TResponseEntry CommandEntry() {
+    return {WM_COMMAND, Id, [](TWindow& window, const TMessage&) {
+                (static_cast<owl_detail::WindowOf<Handler>&>(window).*Handler)();
+            }};
+}

@@ -1,0 +1,7 @@
+// Test seam: keys pressed on a window as the keyboard would press them.
+#pragma once
+
+class TWindow;
+
+// Press and release of a virtual key on the window's client area, with Ctrl held or not.
+void PressKey(TWindow& window, unsigned virtualKey, bool ctrl = false);

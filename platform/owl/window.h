@@ -1,0 +1,98 @@
+// A window: creation attributes, children, messages answered through response tables,
+// painting in document coordinates through its scroller, and the calls the program makes on it.
+#pragma once
+
+#include "platform/owl/message.h"
+#include "platform/owl/message_box_types.h"
+#include "platform/owl/rect.h"
+#include "platform/owl/response_table.h"
+#include "platform/owl/size.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QWidget;
+class TApplication;
+class TDC;
+class TScroller;
+class WindowHandle;
+class MessageBridge;
+
+struct TWindowAttr {
+    std::uint32_t Style = 0;         // WS_* bits, read when the window and its scroller are made
+    int X = 0, Y = 0, W = 0, H = 0;  // rectangle at creation; no size: its parent lays it out
+};
+
+class TWindow {
+public:
+    // A parent owns its children and destroys them with itself.
+    explicit TWindow(TWindow* parent, const char* title = nullptr);
+    virtual ~TWindow();
+    TWindow(const TWindow&) = delete;
+    TWindow& operator=(const TWindow&) = delete;
+
+    TWindowAttr Attr;
+    std::unique_ptr<TScroller> Scroller;
+
+    // Makes the window, runs SetupWindow (which makes the children) and returns true.
+    bool Create();
+    bool IsWindow() const;
+    TWindow* GetParent() const { return Parent; }
+    void SetParent(TWindow* parent);
+    TApplication* GetApplication() const;
+
+    // A posted message is handled by the message loop, after what is being handled now.
+    bool PostMessage(unsigned msg, TParam1 param1 = 0, TParam2 param2 = 0);
+    // Handles a message at once: this class's response table, then its bases', else default.
+    TResult SendMessage(unsigned msg, TParam1 param1 = 0, TParam2 param2 = 0);
+    // Lets the window underneath do what it does by default with the message being handled.
+    TResult DefaultProcessing();
+
+    void SetCaption(std::string_view caption);  // cp1252
+    const std::string& GetCaption() const { return Title; }
+    TRect GetClientRect() const;
+    void Invalidate(bool erase = true);
+    bool ShowWindow(int cmdShow);
+    // Asks the window to close, as its close box does: WM_CLOSE decides.
+    void CloseWindow();
+    bool MoveWindow(int x, int y, int width, int height);
+    // A message box owned by this window; returns the IDxxx code of the button pressed.
+    int MessageBox(std::string_view text, std::string_view caption, unsigned type = MB_OK);
+
+    // The layer's Qt side of the window; null until it is made.
+    WindowHandle* Handle() const { return HandlePtr.get(); }
+
+protected:
+    virtual void SetupWindow();
+    virtual void Paint(TDC& dc, bool erase, TRect& rect);
+
+    // Each class with a response table overrides this: its own table first, then the base's.
+    virtual const TResponseEntry* Find(const TMessage& message) const;
+    // A command that no entry of this window answers goes to the parent.
+    virtual void EvCommand(const TMessage& message);
+    virtual std::unique_ptr<WindowHandle> MakeHandle(QWidget* parentHost);
+
+    // The default handling of these messages, for derived handlers to run first.
+    void EvSize(unsigned sizeType, const TSize& clientSize);
+    void EvKeyDown(unsigned key, unsigned repeatCount, unsigned flags);
+    void EvClose();
+
+private:
+    friend class MessageBridge;
+
+    // Handles a message; true when it should go on to the Qt widget's own handling.
+    bool Deliver(const TMessage& message);
+    void AddChild(TWindow* child);
+    void RemoveChild(TWindow* child);
+
+    static const TResponseTable Responses;
+
+    TWindow* Parent = nullptr;
+    std::vector<TWindow*> Children;
+    std::string Title;
+    std::unique_ptr<WindowHandle> HandlePtr;
+    bool* DefaultAsked = nullptr;  // of the message being handled now
+};

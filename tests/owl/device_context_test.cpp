@@ -1,0 +1,164 @@
+// Fonts from logical-font parameters, font selection, text measures, LOGPIXELSY, and TextOut
+// placing text by the left-top corner of its cell.
+#include "platform/owl/application.h"
+#include "platform/owl/font.h"
+#include "platform/owl/qt/paint_dc.h"
+#include "platform/owl/screen_dc.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QScreen>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+namespace {
+
+class DeviceContextTest : public testing::Test {
+protected:
+    TApplication app;
+};
+
+TEST_F(DeviceContextTest, NegativeHeightAsksForTheCharacterHeight) {
+    const TFont font("Times New Roman", -12, 0, 0, 0, FW_NORMAL, FF_ROMAN | VARIABLE_PITCH);
+    EXPECT_EQ(font.QtFont().pixelSize(), 12);
+    EXPECT_EQ(QFontInfo(font.QtFont()).family(), "Liberation Serif");  // fontconfig's match
+}
+
+TEST_F(DeviceContextTest, PositiveHeightAsksForTheCellHeight) {
+    for (const int cell : {14, 20, 33}) {
+        const TFont font("Arial", cell);
+        TScreenDC dc;
+        dc.SelectObject(font);
+        TTextMetric metrics;
+        ASSERT_TRUE(dc.GetTextMetrics(metrics));
+        EXPECT_NEAR(metrics.tmHeight, cell, 1) << cell;
+        EXPECT_LT(font.QtFont().pixelSize(), cell);
+    }
+}
+
+TEST_F(DeviceContextTest, StyleParametersReachTheQtFont) {
+    const TFont title("Arial", -12, 0, 0, 0, FW_BOLD, FF_SWISS | VARIABLE_PITCH, false, true,
+                      false, ANSI_CHARSET, OUT_CHARACTER_PRECIS, CLIP_DEFAULT_PRECIS,
+                      PROOF_QUALITY);
+    EXPECT_EQ(title.QtFont().weight(), QFont::Bold);
+    EXPECT_TRUE(title.QtFont().underline());
+    EXPECT_FALSE(title.QtFont().italic());
+    EXPECT_EQ(QFontInfo(title.QtFont()).family(), "Liberation Sans");
+    EXPECT_EQ(title.GetLogFont().PitchAndFamily, FF_SWISS | VARIABLE_PITCH);
+    EXPECT_EQ(title.GetLogFont().Quality, PROOF_QUALITY);
+
+    const TFont other("Arial", -12, 0, 0, 0, FW_LIGHT, 0, true, false, true);
+    EXPECT_EQ(other.QtFont().weight(), QFont::Light);
+    EXPECT_TRUE(other.QtFont().italic());
+    EXPECT_TRUE(other.QtFont().strikeOut());
+}
+
+TEST_F(DeviceContextTest, LogPixelsYIsTheScreensLogicalResolution) {
+    TScreenDC dc;
+    EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSY),
+              std::lround(QGuiApplication::primaryScreen()->logicalDotsPerInchY()));
+    EXPECT_GT(dc.GetDeviceCaps(LOGPIXELSY), 0);
+}
+
+TEST_F(DeviceContextTest, RestoreFontGoesBackToTheFontBeforeTheFirstSelection) {
+    const TFont first("Arial", -12);
+    const TFont second("Times New Roman", -20);
+    TScreenDC dc;
+    EXPECT_EQ(dc.GetSelectedFont(), nullptr);
+    dc.SelectObject(first);
+    dc.SelectObject(second);
+    EXPECT_EQ(dc.GetSelectedFont(), &second);
+    dc.RestoreFont();
+    EXPECT_EQ(dc.GetSelectedFont(), nullptr);
+    dc.SelectObject(first);
+    dc.RestoreFont();
+    dc.RestoreFont();  // nothing more to restore
+    EXPECT_EQ(dc.GetSelectedFont(), nullptr);
+}
+
+TEST_F(DeviceContextTest, MeasuresAreThoseOfTheSelectedFont) {
+    const TFont font("Times New Roman", -12, 0, 0, 0, FW_NORMAL, FF_ROMAN | VARIABLE_PITCH);
+    TScreenDC dc;
+    dc.SelectObject(font);
+    TTextMetric metrics;
+    ASSERT_TRUE(dc.GetTextMetrics(metrics));
+    const QFontMetrics expected(font.QtFont());
+    EXPECT_EQ(metrics.tmHeight, expected.ascent() + expected.descent());
+    EXPECT_EQ(metrics.tmExternalLeading, std::max(0, expected.leading()));
+    EXPECT_EQ(metrics.tmInternalLeading, metrics.tmHeight - 12);
+
+    EXPECT_EQ(dc.GetTextExtent("").cx, 0);
+    EXPECT_EQ(dc.GetTextExtent("K\xF6ln").cx,
+              expected.horizontalAdvance(QString::fromUtf8("Köln")));
+    EXPECT_EQ(dc.GetTextExtent("K\xF6ln").cy, metrics.tmHeight);
+
+    const TFont bigger("Times New Roman", -24);
+    dc.SelectObject(bigger);
+    EXPECT_GT(dc.GetTextExtent("K\xF6ln").cx, expected.horizontalAdvance(QString::fromUtf8("Köln")));
+}
+
+TEST_F(DeviceContextTest, ScreenCannotBeDrawnOn) {
+    TScreenDC dc;
+    EXPECT_FALSE(dc.TextOut(0, 0, "text"));
+}
+
+TEST_F(DeviceContextTest, TextOutPlacesTheTopOfTheCellAtY) {
+    const TFont font("Arial", -30);
+    QImage image(200, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setPen(Qt::black);
+        TPaintDC dc(painter, image.rect());
+        dc.SelectObject(font);
+        EXPECT_TRUE(dc.TextOut(10, 20, "H"));
+    }
+    std::optional<QRect> ink;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                ink = ink ? ink->united(QRect(x, y, 1, 1)) : QRect(x, y, 1, 1);
+    ASSERT_TRUE(ink);
+    const QFontMetrics metrics(font.QtFont());
+    // The capital's top lies cap height above the baseline, which is ascent below y.
+    EXPECT_NEAR(ink->top(), 20 + metrics.ascent() - metrics.capHeight(), 1);
+    EXPECT_NEAR(ink->bottom() + 1, 20 + metrics.ascent(), 1);
+    EXPECT_GE(ink->left(), 10);
+    EXPECT_LE(ink->left(), 14);
+}
+
+// Text wholly outside the part being painted is passed over; text that reaches into it is drawn.
+TEST_F(DeviceContextTest, TextOutsideThePaintedPartIsNotDrawn) {
+    const TFont font("Arial", -30);
+    QImage image(200, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    const int cell = QFontMetrics(font.QtFont()).height();
+    {
+        QPainter painter(&image);
+        painter.setPen(Qt::black);
+        TPaintDC dc(painter, QRect(0, 100, 150, 50));
+        dc.SelectObject(font);
+        EXPECT_TRUE(dc.TextOut(0, 100 - cell, "H"));   // ends where the part begins
+        EXPECT_TRUE(dc.TextOut(0, 150, "H"));          // begins where it ends
+        EXPECT_TRUE(dc.TextOut(150, 100, "H"));        // right of it
+        EXPECT_TRUE(dc.TextOut(60, 100 - cell + 5, "H"));  // reaches 5 pixels into it
+    }
+    const auto inkIn = [&](const QRect& area) {
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (qGray(image.pixel(x, y)) < 128)
+                    return true;
+        return false;
+    };
+    EXPECT_FALSE(inkIn(QRect(0, 0, 55, 200)));
+    EXPECT_FALSE(inkIn(QRect(150, 0, 50, 200)));
+    EXPECT_TRUE(inkIn(QRect(55, 0, 95, 200)));
+}
+
+}  // namespace

@@ -1,0 +1,52 @@
+// GetKeyState answers for the key message being handled.
+#include "platform/owl/application.h"
+#include "platform/owl/frame_window.h"
+#include "platform/owl/key_state.h"
+#include "platform/owl/testing/input.h"
+#include "platform/owl/virtual_keys.h"
+#include "platform/owl/window.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class CtrlWatcher : public TWindow {
+public:
+    using TWindow::TWindow;
+    std::vector<bool> CtrlDown;
+    std::vector<bool> ShiftDown;
+
+    void EvKeyDown(unsigned, unsigned, unsigned) {
+        CtrlDown.push_back((GetKeyState(VK_CONTROL) & 0x8000) != 0);
+        ShiftDown.push_back((GetKeyState(VK_SHIFT) & 0x8000) != 0);
+    }
+
+protected:
+    const TResponseEntry* Find(const TMessage& message) const override {
+        if (const TResponseEntry* entry = Responses.Find(message))
+            return entry;
+        return TWindow::Find(message);
+    }
+
+private:
+    static const TResponseTable Responses;
+};
+
+const TResponseTable CtrlWatcher::Responses = {EvKeyDownEntry<&CtrlWatcher::EvKeyDown>()};
+
+TEST(KeyState, CtrlIsDownWhileAKeyPressedWithItIsHandled) {
+    TApplication app;
+    auto* view = new CtrlWatcher(nullptr);
+    app.SetMainWindow(new TFrameWindow(nullptr, "Keys", view));
+    ASSERT_TRUE(app.Start());
+    PressKey(*view, VK_HOME, true);
+    PressKey(*view, VK_HOME, false);
+    EXPECT_EQ(view->CtrlDown, (std::vector<bool>{true, false}));
+    EXPECT_EQ(view->ShiftDown, (std::vector<bool>{false, false}));
+    EXPECT_EQ(GetKeyState(VK_CONTROL) & 0x8000, 0);  // no key held outside the messages
+    EXPECT_EQ(GetKeyState('A'), 0);
+}
+
+}  // namespace

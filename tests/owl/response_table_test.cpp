@@ -1,0 +1,188 @@
+// Messages reach the handler of the most derived class that has one; commands go up to the
+// parent; a posted command arrives only after window creation has finished.
+#include "platform/owl/application.h"
+#include "platform/owl/frame_window.h"
+#include "platform/owl/messages.h"
+#include "platform/owl/qt/window_handle.h"
+#include "platform/owl/testing/input.h"
+#include "platform/owl/virtual_keys.h"
+#include "platform/owl/window.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<std::string> calls;
+
+class BaseWindow : public TWindow {
+public:
+    using TWindow::TWindow;
+    void EvKeyDown(unsigned key, unsigned, unsigned) {
+        calls.push_back("base key " + std::to_string(key));
+    }
+    void CmFirst() { calls.push_back("base 101"); }
+    void CmOnlyBase() { calls.push_back("base 105"); }
+
+protected:
+    const TResponseEntry* Find(const TMessage& message) const override {
+        if (const TResponseEntry* entry = Responses.Find(message))
+            return entry;
+        return TWindow::Find(message);
+    }
+
+private:
+    static const TResponseTable Responses;
+};
+
+const TResponseTable BaseWindow::Responses = {
+    EvKeyDownEntry<&BaseWindow::EvKeyDown>(),
+    CommandEntry<101, &BaseWindow::CmFirst>(),
+    CommandEntry<105, &BaseWindow::CmOnlyBase>(),
+};
+
+class DerivedWindow : public BaseWindow {
+public:
+    using BaseWindow::BaseWindow;
+    bool SetupDone = false;
+    bool PassKeysOn = false;
+
+    void SetupWindow() override {
+        BaseWindow::SetupWindow();
+        PostMessage(WM_COMMAND, 102, 0);
+        SetupDone = true;
+    }
+    void EvSize(unsigned sizeType, const TSize& size) {
+        calls.push_back("derived size " + std::to_string(sizeType) + " " +
+                        std::to_string(size.cx) + "x" + std::to_string(size.cy));
+    }
+    void CmFirst() { calls.push_back("derived 101"); }
+    void CmSecond() {
+        calls.push_back(std::string("derived 102 after setup: ") + (SetupDone ? "yes" : "no"));
+    }
+    void EvKeyDown(unsigned key, unsigned repeatCount, unsigned flags) {
+        calls.push_back("derived key " + std::to_string(key));
+        if (PassKeysOn)
+            BaseWindow::EvKeyDown(key, repeatCount, flags);
+        else
+            DefaultProcessing();
+    }
+
+protected:
+    const TResponseEntry* Find(const TMessage& message) const override {
+        if (const TResponseEntry* entry = Responses.Find(message))
+            return entry;
+        return BaseWindow::Find(message);
+    }
+
+private:
+    static const TResponseTable Responses;
+};
+
+const TResponseTable DerivedWindow::Responses = {
+    EvSizeEntry<&DerivedWindow::EvSize>(),
+    EvKeyDownEntry<&DerivedWindow::EvKeyDown>(),
+    CommandEntry<101, &DerivedWindow::CmFirst>(),
+    CommandEntry<102, &DerivedWindow::CmSecond>(),
+};
+
+class ParentFrame : public TFrameWindow {
+public:
+    using TFrameWindow::TFrameWindow;
+    void CmThird() { calls.push_back("frame 103"); }
+
+protected:
+    const TResponseEntry* Find(const TMessage& message) const override {
+        if (const TResponseEntry* entry = Responses.Find(message))
+            return entry;
+        return TFrameWindow::Find(message);
+    }
+
+private:
+    static const TResponseTable Responses;
+};
+
+const TResponseTable ParentFrame::Responses = {CommandEntry<103, &ParentFrame::CmThird>()};
+
+class ResponseTableTest : public testing::Test {
+protected:
+    ResponseTableTest() {
+        calls.clear();
+        view = new DerivedWindow(nullptr);
+        frame = new ParentFrame(nullptr, "Frame", view);
+        frame->Attr.W = 300;
+        frame->Attr.H = 200;
+        app.SetMainWindow(frame);
+    }
+
+    TApplication app;
+    DerivedWindow* view;
+    ParentFrame* frame;
+};
+
+TEST_F(ResponseTableTest, PostedCommandArrivesFromTheLoopAfterCreationFinished) {
+    ASSERT_TRUE(app.Start());
+    EXPECT_TRUE(std::find(calls.begin(), calls.end(), "derived 102 after setup: yes") ==
+                calls.end());
+    app.RunUntilIdle();
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "derived 102 after setup: yes"), 1);
+}
+
+TEST_F(ResponseTableTest, DerivedTableIsSearchedBeforeTheBaseTable) {
+    ASSERT_TRUE(app.Start());
+    app.RunUntilIdle();
+    calls.clear();
+    view->SendMessage(WM_COMMAND, 101, 0);
+    view->SendMessage(WM_COMMAND, 105, 0);  // only the base class answers it
+    PressKey(*view, VK_NEXT);
+    view->PassKeysOn = true;
+    PressKey(*view, 'A');
+    EXPECT_EQ(calls, (std::vector<std::string>{"derived 101", "base 105", "derived key 34",
+                                               "derived key 65", "base key 65"}));
+}
+
+TEST_F(ResponseTableTest, CommandWithoutHandlerGoesToTheParent) {
+    ASSERT_TRUE(app.Start());
+    app.RunUntilIdle();
+    calls.clear();
+    view->SendMessage(WM_COMMAND, 103, 0);
+    view->SendMessage(WM_COMMAND, 104, 0);
+    EXPECT_EQ(calls, std::vector<std::string>{"frame 103"});
+}
+
+TEST_F(ResponseTableTest, ClientSizeReachesTheSizeHandler) {
+    ASSERT_TRUE(app.Start());
+    app.RunUntilIdle();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "derived size 0 300x200"), calls.end());
+    calls.clear();
+    frame->MoveWindow(0, 0, 320, 240);
+    app.RunUntilIdle();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), "derived size 0 320x240"), calls.end());
+}
+
+TEST_F(ResponseTableTest, DefaultProcessingLetsTheKeyGoOnToQt) {
+    ASSERT_TRUE(app.Start());
+    app.RunUntilIdle();
+    QWidget* client = view->Handle()->Client();
+    QKeyEvent passedOn(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(client, &passedOn);
+    EXPECT_FALSE(passedOn.isAccepted());  // QWidget's own handling ignores it
+
+    view->PassKeysOn = true;  // the base handler answers and does not pass it on
+    QKeyEvent handled(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(client, &handled);
+    EXPECT_TRUE(handled.isAccepted());
+}
+
+TEST_F(ResponseTableTest, PostBeforeCreationIsRefused) {
+    EXPECT_FALSE(view->PostMessage(WM_COMMAND, 102, 0));
+    EXPECT_TRUE(calls.empty());
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+// Loading: caption, quest count, the list emptied before it is refilled, failures that change
+// nothing and say so in one "File Error" box, the start without any save game.
+#include "quest_view_fixture.h"
+
+#include "core/last_error.h"
+#include "platform/owl/message_box_types.h"
+#include "platform/owl/point.h"
+#include "platform/owl/testing/input.h"
+#include "platform/owl/virtual_keys.h"
+#include "ui/zarvikapp.h"
+
+#include <filesystem>
+
+namespace {
+
+const char* const kNoSaveGame = "Couldn't find a savegame (.\\SAVES\\DKSAVE0.SAV).";
+
+TEST_F(QuestViewTest, LoadSetsCaptionQuestCountAndLines) {
+    WriteSave("3", gamewriter::AnnaSave());
+    Start();
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(frame->GetCaption(), "Zarvik - DKSAVE3.SAV: Anna Ulm 1401/4/2 hour 14");
+    EXPECT_EQ(status.GetText(), "Total: 3 Quests");
+    EXPECT_EQ(view->GetQuestList(), gamewriter::AnnaQuestList());
+}
+
+TEST_F(QuestViewTest, ReloadEmptiesTheListBeforeRefillingIt) {
+    WriteSave("3", gamewriter::AnnaSave());
+    Start();
+    view->CmReload();
+    view->SendMessage(WM_COMMAND, 201, 0);
+    EXPECT_EQ(view->GetQuestList(), gamewriter::AnnaQuestList());
+    EXPECT_EQ(status.GetText(), "Total: 3 Quests");
+}
+
+TEST_F(QuestViewTest, ReloadShowsTheNewestSaveGame) {
+    WriteSave("3", gamewriter::AnnaSave());
+    WriteSave("7", RepeatedSave(2));
+    gamewriter::SetLastWriteTime(game.Saves() / "DKSAVE3.SAV", {1999, 1, 1, 10, 0, 0});
+    gamewriter::SetLastWriteTime(game.Saves() / "DKSAVE7.SAV", {2001, 1, 1, 10, 0, 0});
+    Start();
+    EXPECT_EQ(status.GetText(), "Total: 6 Quests");
+    EXPECT_EQ(frame->GetCaption().rfind("Zarvik - DKSAVE7.SAV: ", 0), 0u);
+}
+
+TEST_F(QuestViewTest, FailedReloadAfterAGoodOneChangesNothing) {
+    WriteSave("1", RepeatedSave(30));
+    Start(300, 200);
+    PressKey(*view, VK_END, true);
+    const TPoint position = Position();
+    const std::string caption = frame->GetCaption();
+    const QuestList lines = view->GetQuestList();
+
+    std::filesystem::remove_all(game.Saves());
+    view->CmReload();
+
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].Text, kNoSaveGame);
+    EXPECT_EQ(boxes.Boxes()[0].Caption, "File Error");
+    EXPECT_EQ(boxes.Boxes()[0].Type, MB_OK | MB_ICONWARNING);
+    EXPECT_EQ(boxes.Boxes()[0].Owner, view);
+    EXPECT_EQ(view->GetQuestList(), lines);
+    EXPECT_EQ(frame->GetCaption(), caption);
+    EXPECT_EQ(status.GetText(), "Total: 90 Quests");
+    EXPECT_EQ(Position(), position);
+}
+
+TEST_F(QuestViewTest, SaveGameThatCannotBeOpenedIsReportedWithItsReason) {
+    WriteSave("3", gamewriter::AnnaSave());
+    Start();
+    std::filesystem::remove(game.Root() / "darkland.lst");
+    view->LoadSaveGame("3");
+    view->LoadSaveGame("9");
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
+    EXPECT_EQ(boxes.Boxes()[1].Text, LastError());
+    EXPECT_NE(boxes.Boxes()[0].Text, "");
+    for (const MessageBoxRecord& box : boxes.Boxes()) {
+        EXPECT_EQ(box.Caption, "File Error");
+        EXPECT_EQ(box.Type, MB_OK | MB_ICONWARNING);
+    }
+    EXPECT_EQ(view->GetQuestList(), gamewriter::AnnaQuestList());
+    EXPECT_EQ(status.GetText(), "Total: 3 Quests");
+}
+
+TEST_F(QuestViewTest, NoSaveGameAtStartGivesOneBoxAndABlankView) {
+    Start();
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].Text, kNoSaveGame);
+    EXPECT_EQ(boxes.Boxes()[0].Caption, "File Error");
+    EXPECT_EQ(boxes.Boxes()[0].Type, MB_OK | MB_ICONWARNING);
+    EXPECT_TRUE(view->GetQuestList().empty());
+    EXPECT_TRUE(PaintNow().empty());
+    EXPECT_EQ(frame->GetCaption(), "Zarvik");
+    EXPECT_EQ(status.GetText(), "");
+}
+
+TEST_F(QuestViewTest, SaveDialogDataHoldsTheExportSettings) {
+    Start();
+    const TOpenSaveDialog::TData& data = view->GetSaveDialogData();
+    EXPECT_EQ(data.Flags, 0x1004u);
+    EXPECT_EQ(data.Filter, "Text Files (*.txt)|*.txt|");
+    EXPECT_EQ(data.FilterIndex, 0);
+    EXPECT_EQ(data.InitialDir, "");
+    EXPECT_EQ(data.DefExt, "txt");
+    EXPECT_EQ(data.FileName, "");
+}
+
+TEST_F(QuestViewTest, StartDirectoryIsTheDirectoryAtConstruction) {
+    Start();
+    EXPECT_EQ(std::filesystem::path(view->GetStartDirectory()),
+              std::filesystem::canonical(game.Root()));
+}
+
+// The view still comes up when the current directory has gone; it keeps no start directory.
+TEST_F(QuestViewTest, UnreadableCurrentDirectoryLeavesTheStartDirectoryEmpty) {
+    const std::filesystem::path gone = game.Root() / "gone";
+    std::filesystem::create_directory(gone);
+    std::filesystem::current_path(gone);
+    std::filesystem::remove(gone);
+    Start();
+    EXPECT_EQ(view->GetStartDirectory(), "");
+    EXPECT_EQ(boxes.Boxes().size(), 1u);  // no save game here, reported as usual
+    std::filesystem::current_path(game.Root());
+    WriteSave("3", gamewriter::AnnaSave());
+    view->CmReload();
+    EXPECT_EQ(status.GetText(), "Total: 3 Quests");
+}
+
+// The program's own start-up: the frame at its place with its caption, the view as its
+// client, without a status gadget, and the first load done from the message loop.
+TEST(ZarvikAppStart, FrameWithTheViewLoadsTheNewestSaveGame) {
+    gamewriter::GameDirectory game;
+    game.Enter();
+    game.WriteItemList(gamewriter::ExampleItems());
+    game.WriteSave("DKSAVE3.SAV", gamewriter::AnnaSave());
+    MessageBoxRecorder boxes;
+    ZarvikApp app;
+    ASSERT_TRUE(app.Start());
+    TFrameWindow* frame = app.GetMainWindow();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->GetCaption(), "Zarvik");
+    EXPECT_EQ(frame->Attr.X, 75);
+    EXPECT_EQ(frame->Attr.Y, 50);
+    EXPECT_EQ(frame->Attr.W, 650);
+    EXPECT_EQ(frame->Attr.H, 450);
+    auto* view = dynamic_cast<DrawWindow*>(frame->GetClientWindow());
+    ASSERT_NE(view, nullptr);
+    app.RunUntilIdle();
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(frame->GetCaption(), "Zarvik - DKSAVE3.SAV: Anna Ulm 1401/4/2 hour 14");
+    EXPECT_EQ(view->GetQuestList(), gamewriter::AnnaQuestList());
+}
+
+}  // namespace

@@ -1,0 +1,94 @@
+// A game directory, the application, a message-box recorder and the frame with the quest view
+// as the program builds them, with save games written for each test.
+#pragma once
+
+#include "platform/owl/application.h"
+#include "platform/owl/decorated_frame.h"
+#include "platform/owl/dc.h"
+#include "platform/owl/point.h"
+#include "platform/owl/screen_dc.h"
+#include "platform/owl/scroller.h"
+#include "platform/owl/testing/message_box_recorder.h"
+#include "platform/owl/text_gadget.h"
+#include "tests/support/example_game.h"
+#include "ui/draw_window.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+// What a Paint drew: where, which text, in which font.
+struct DrawnText {
+    int x;
+    int y;
+    std::string text;
+    const TFont* font;
+};
+
+class RecordingDC : public TScreenDC {
+public:
+    std::vector<DrawnText> Drawn;
+
+    bool TextOut(int x, int y, std::string_view text) override {
+        Drawn.push_back({x, y, std::string(text), GetSelectedFont()});
+        return true;
+    }
+};
+
+class QuestViewTest : public testing::Test {
+protected:
+    QuestViewTest() {
+        game.Enter();
+        game.WriteItemList(gamewriter::ExampleItems());
+    }
+
+    // The example's three quests, repeated.
+    static gamewriter::SaveGame RepeatedSave(int copies) {
+        gamewriter::SaveGame save = gamewriter::AnnaSave();
+        const std::vector<gamewriter::Event> once = save.events;
+        save.events.clear();
+        for (int i = 0; i < copies; ++i)
+            save.events.insert(save.events.end(), once.begin(), once.end());
+        return save;
+    }
+
+    void WriteSave(const std::string& suffix, const gamewriter::SaveGame& save) {
+        game.WriteSave("DKSAVE" + suffix + ".SAV", save);
+    }
+
+    // Frame and view as the program makes them, shown, with the first Reload done.
+    void Start(int width = 650, int height = 450) {
+        view = new DrawWindow(nullptr, &status);
+        frame = new TDecoratedFrame(nullptr, "Zarvik", view, true);
+        frame->Attr.X = 75;
+        frame->Attr.Y = 50;
+        frame->Attr.W = width;
+        frame->Attr.H = height;
+        app.SetMainWindow(frame);
+        ASSERT_TRUE(app.Start());
+        app.RunUntilIdle();
+    }
+
+    void Resize(int width, int height) {
+        frame->MoveWindow(75, 50, width, height);
+        app.RunUntilIdle();
+    }
+
+    std::vector<DrawnText> PaintNow() {
+        RecordingDC dc;
+        TRect everything = view->GetClientRect();
+        view->Paint(dc, true, everything);
+        EXPECT_EQ(dc.GetSelectedFont(), nullptr) << "Paint restores the font it found";
+        return dc.Drawn;
+    }
+
+    TPoint Position() const { return {view->Scroller->XPos(), view->Scroller->YPos()}; }
+
+    gamewriter::GameDirectory game;
+    TTextGadget status{0};
+    MessageBoxRecorder boxes;
+    TApplication app;
+    DrawWindow* view = nullptr;
+    TDecoratedFrame* frame = nullptr;
+};

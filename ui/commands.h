@@ -1,0 +1,8 @@
+// The program's command numbers, shared by menu items, tool-bar buttons, bitmaps and hints.
+#pragma once
+
+constexpr unsigned CM_RELOAD = 201;
+constexpr unsigned CM_OPEN = 202;
+constexpr unsigned CM_SAVEAS = 203;
+constexpr unsigned CM_SORT = 204;
+constexpr unsigned CM_ABOUT = 205;

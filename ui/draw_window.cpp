@@ -1,0 +1,196 @@
+// DrawWindow: loading, measuring, drawing and scrolling the quest list.
+#include "ui/draw_window.h"
+
+#include "core/last_error.h"
+#include "core/quest_reader.h"
+#include "platform/crt/current_dir.h"
+#include "platform/owl/file_dialog_flags.h"
+#include "platform/owl/key_state.h"
+#include "platform/owl/message_box_types.h"
+#include "platform/owl/messages.h"
+#include "platform/owl/mul_div.h"
+#include "platform/owl/screen_dc.h"
+#include "platform/owl/scroller.h"
+#include "platform/owl/virtual_keys.h"
+#include "platform/owl/window_styles.h"
+#include "ui/commands.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr const char* kNoQuests = "No quests so far...";
+constexpr const char* kFileErrorCaption = "File Error";
+constexpr const char* kCaptionPrefix = "Zarvik - ";
+constexpr std::size_t kTitlePrefixLength = 11;  // "Quests for "
+constexpr int kTitleIndent = 30;
+constexpr int kArrowStep = 10;
+
+constexpr std::uint32_t kSaveDialogFlags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
+constexpr const char* kSaveDialogFilter = "Text Files (*.txt)|*.txt|";
+constexpr const char* kSaveDialogExtension = "txt";
+
+// 9 points on the screen, as a character height.
+TFont ViewFont(const char* face, int weight, std::uint8_t pitchAndFamily, bool underline) {
+    const int height = MulDiv(-9, TScreenDC().GetDeviceCaps(LOGPIXELSY), 72);
+    return TFont(face, height, 0, 0, 0, weight, pitchAndFamily, false, underline, false,
+                 ANSI_CHARSET, OUT_CHARACTER_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY);
+}
+
+std::string QuestCountText(int quests) { return "Total: " + std::to_string(quests) + " Quests"; }
+
+}  // namespace
+
+const TResponseTable DrawWindow::Responses = {
+    EvSizeEntry<&DrawWindow::EvSize>(),
+    EvKeyDownEntry<&DrawWindow::EvKeyDown>(),
+    CommandEntry<CM_RELOAD, &DrawWindow::CmReload>(),
+};
+
+DrawWindow::DrawWindow(TWindow* parent, TTextGadget* statusText)
+    : TWindow(parent, nullptr), QuestList(std::make_unique<::QuestList>()),
+      SaveDialogData(std::make_unique<TOpenSaveDialog::TData>(TOpenSaveDialog::TData{
+          .Flags = kSaveDialogFlags,
+          .Filter = kSaveDialogFilter,
+          .FilterIndex = 0,
+          .InitialDir = "",
+          .DefExt = kSaveDialogExtension,
+          .MaxPath = 260,
+          .FileName = "",
+      })),
+      StatusText(statusText), DocSizeValid(false),
+      TextFont(ViewFont("Times New Roman", FW_NORMAL, FF_ROMAN | VARIABLE_PITCH, false)),
+      TitleFont(ViewFont("Arial", FW_BOLD, FF_SWISS | VARIABLE_PITCH, true)),
+      Margins{20, 20, 40, 40}, StartDirectory(crt::CurrentDirectory().value_or("")) {}
+
+DrawWindow::~DrawWindow() = default;
+
+const TResponseEntry* DrawWindow::Find(const TMessage& message) const {
+    if (const TResponseEntry* entry = Responses.Find(message))
+        return entry;
+    return TWindow::Find(message);
+}
+
+// The bits only tell the scroller made next which bars to drive; the window exists already.
+void DrawWindow::SetupWindow() {
+    TWindow::SetupWindow();
+    Attr.Style |= WS_VSCROLL | WS_HSCROLL;
+    Scroller = std::make_unique<TScroller>(this, 1, 1, 0, 0);
+    UpdateScrollRange();
+    // The first load runs from the message loop, once the frame is on the screen.
+    while (!PostMessage(WM_COMMAND, CM_RELOAD, 0)) {
+    }
+}
+
+void DrawWindow::MeasureLines() {
+    TScreenDC dc;
+    dc.SelectObject(TextFont);
+    TTextMetric metrics;
+    dc.GetTextMetrics(metrics);
+    LineHeight = metrics.tmHeight + metrics.tmExternalLeading;
+    WidestLine = 0;
+    for (const std::string& line : *QuestList)
+        WidestLine = std::max(WidestLine, dc.GetTextExtent(line).cx);
+    LineStep = LineHeight;
+    dc.RestoreFont();
+}
+
+TSize DrawWindow::DocumentSize() {
+    MeasureLines();
+    const int lines = static_cast<int>(QuestList->size());
+    DocSize = {WidestLine + Margins.left + Margins.right,
+               lines * LineStep + Margins.top + Margins.bottom};
+    DocSizeValid = true;
+    return DocSize;
+}
+
+void DrawWindow::UpdateScrollRange() {
+    const TSize document = DocSizeValid ? DocSize : DocumentSize();
+    const TRect client = GetClientRect();
+    Scroller->SetRange(document.cx - client.Width(), document.cy - client.Height());
+}
+
+void DrawWindow::EvSize(unsigned sizeType, const TSize& clientSize) {
+    TWindow::EvSize(sizeType, clientSize);
+    if (sizeType != SIZE_MINIMIZED)
+        UpdateScrollRange();
+}
+
+void DrawWindow::EvKeyDown(unsigned key, unsigned, unsigned) {
+    const TSize document = DocSizeValid ? DocSize : DocumentSize();
+    const int x = Scroller->XPos();
+    const int y = Scroller->YPos();
+    const int clientHeight = GetClientRect().Height();
+    const auto ctrl = [] { return (GetKeyState(VK_CONTROL) & 0x8000) != 0; };
+    switch (key) {
+    case VK_PRIOR: Scroller->ScrollTo(x, y - clientHeight); break;
+    case VK_NEXT: Scroller->ScrollTo(x, y + clientHeight); break;
+    case VK_HOME: ctrl() ? Scroller->ScrollTo(0, 0) : Scroller->ScrollTo(x, 0); break;
+    case VK_END:
+        ctrl() ? Scroller->ScrollTo(document.cx, document.cy)
+               : Scroller->ScrollTo(x, document.cy);
+        break;
+    case VK_UP: Scroller->ScrollTo(x, y - kArrowStep); break;
+    case VK_DOWN: Scroller->ScrollTo(x, y + kArrowStep); break;
+    case VK_LEFT: Scroller->ScrollTo(x - kArrowStep, y); break;
+    case VK_RIGHT: Scroller->ScrollTo(x + kArrowStep, y); break;
+    default: break;
+    }
+    DefaultProcessing();
+}
+
+// Every line is drawn on every paint; the rectangle to paint is not looked at.
+void DrawWindow::Paint(TDC& dc, bool, TRect&) {
+    if (QuestList->empty())
+        return;
+    int y = Margins.top;
+    dc.SelectObject(TitleFont);
+    dc.TextOut(Margins.left + kTitleIndent, y, QuestList->front());
+    y += 2 * LineHeight;
+    dc.RestoreFont();
+
+    dc.SelectObject(TextFont);
+    if (QuestList->size() == 1) {
+        dc.TextOut(Margins.left, y, kNoQuests);
+    } else {
+        for (std::size_t i = 1; i < QuestList->size(); ++i) {
+            dc.TextOut(Margins.left, y, (*QuestList)[i]);
+            y += LineStep;
+        }
+    }
+    dc.RestoreFont();
+}
+
+void DrawWindow::LoadSaveGame(const SaveSuffix& suffix) {
+    const std::string path = ".\\SAVES\\DKSAVE" + suffix + ".SAV";
+    if (!OpenSaveGame(path, suffix)) {
+        ShowFileError();
+        return;
+    }
+    QuestList->clear();
+    Invalidate(true);
+    if (StatusText)
+        StatusText->SetText(nullptr);
+    const std::string& title = TitleLine();
+    if (GetParent())
+        GetParent()->SetCaption(kCaptionPrefix +
+                                title.substr(std::min(kTitlePrefixLength, title.size())));
+    QuestList->push_back(title);
+    const int quests = AppendQuestLines(*QuestList);
+    if (StatusText)
+        StatusText->SetText(QuestCountText(quests).c_str());
+    DocSizeValid = false;
+    UpdateScrollRange();
+}
+
+void DrawWindow::CmReload() {
+    SaveSuffix suffix;
+    if (FindNewestSave(suffix))
+        LoadSaveGame(suffix);
+    else
+        ShowFileError();
+}
+
+void DrawWindow::ShowFileError() {
+    MessageBox(LastError(), kFileErrorCaption, MB_OK | MB_ICONWARNING);
+}

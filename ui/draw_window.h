@@ -1,0 +1,64 @@
+// The quest view: the frame's client window. Loads a save game's quest list, draws it under
+// its title line, scrolls it, and keeps the frame's caption and the status text in step.
+#pragma once
+
+#include "core/discovery.h"
+#include "core/quest_list.h"
+#include "platform/owl/font.h"
+#include "platform/owl/open_save_dialog.h"
+#include "platform/owl/rect.h"
+#include "platform/owl/size.h"
+#include "platform/owl/text_gadget.h"
+#include "platform/owl/window.h"
+
+#include <memory>
+#include <string>
+
+class DrawWindow : public TWindow {
+public:
+    // The status text gadget may be null; it belongs to the status bar.
+    DrawWindow(TWindow* parent, TTextGadget* statusText);
+    ~DrawWindow() override;
+
+    void Paint(TDC& dc, bool erase, TRect& rect) override;
+
+    // Shows the save game of that suffix; a failure is reported and changes nothing.
+    void LoadSaveGame(const SaveSuffix& suffix);
+    void CmReload();
+
+    const ::QuestList& GetQuestList() const { return *QuestList; }
+    const TOpenSaveDialog::TData& GetSaveDialogData() const { return *SaveDialogData; }
+    const std::string& GetStartDirectory() const { return StartDirectory; }
+    const TFont& GetTextFont() const { return TextFont; }
+    const TFont& GetTitleFont() const { return TitleFont; }
+    int GetLineHeight() const { return LineHeight; }
+    int GetLineStep() const { return LineStep; }
+    int GetWidestLine() const { return WidestLine; }
+
+protected:
+    void SetupWindow() override;
+    const TResponseEntry* Find(const TMessage& message) const override;
+
+private:
+    void EvSize(unsigned sizeType, const TSize& clientSize);
+    void EvKeyDown(unsigned key, unsigned repeatCount, unsigned flags);
+    void MeasureLines();
+    TSize DocumentSize();
+    void UpdateScrollRange();
+    void ShowFileError();
+
+    static const TResponseTable Responses;
+
+    std::unique_ptr<::QuestList> QuestList;
+    std::unique_ptr<TOpenSaveDialog::TData> SaveDialogData;
+    TTextGadget* StatusText;
+    TSize DocSize;
+    bool DocSizeValid;
+    TFont TextFont;
+    TFont TitleFont;
+    TRect Margins;
+    int LineHeight = 0;
+    int WidestLine = 0;
+    int LineStep = 0;
+    std::string StartDirectory;  // empty when the current directory could not be read
+};
