@@ -3,6 +3,7 @@
 
 #include "cli/line_output.h"
 #include "core/discovery.h"
+#include "core/export_text.h"
 #include "core/last_error.h"
 #include "core/quest_reader.h"
 #include "core/sorter.h"
@@ -15,21 +16,22 @@ namespace {
 constexpr const char* kVersionLine = "zarvik-cli " ZARVIK_VERSION;
 constexpr const char* kSortedLine = "Save games sorted.";
 
-// The export file's order: the title line, an empty line, then the quest lines.
-QuestList ExportLines(const QuestList& questList) {
-    QuestList lines{questList.front(), ""};
-    lines.insert(lines.end(), questList.begin() + 1, questList.end());
-    return lines;
+std::string JoinedLines(const QuestList& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        AppendTextLine(text, line);
+    return text;
 }
 
-bool LoadQuestList(SaveSuffix suffix, QuestList& lines) {
+// A quest list is printed as the export file holds it.
+bool LoadQuestList(SaveSuffix suffix, std::string& text) {
     if (suffix.empty() && !FindNewestSave(suffix))
         return false;
     if (!OpenSaveGame(".\\SAVES\\DKSAVE" + suffix + ".SAV", suffix))
         return false;
     QuestList questList{TitleLine()};
     AppendQuestLines(questList);
-    lines = ExportLines(questList);
+    text = ExportText(questList);
     return true;
 }
 
@@ -43,24 +45,32 @@ bool EnterDirectories(const Arguments& arguments, std::FILE* err) {
     return true;
 }
 
-bool SortAndReport(QuestList& lines) {
-    if (!SortSaveGames())
+bool ListAll(std::string& text) {
+    QuestList lines;
+    if (!ListSaveGames(lines))
         return false;
-    lines = {kSortedLine};
+    text = JoinedLines(lines);
     return true;
 }
 
-// The lines a command prints; false with the reason in LastError.
-bool CommandLines(const Arguments& arguments, QuestList& lines) {
+bool SortAndReport(std::string& text) {
+    if (!SortSaveGames())
+        return false;
+    text = JoinedLines({kSortedLine});
+    return true;
+}
+
+// The text a command prints, cp1252 with CR LF line ends; false with the reason in LastError.
+bool CommandText(const Arguments& arguments, std::string& text) {
     switch (arguments.command) {
     case Command::NewestQuests:
-        return LoadQuestList("", lines);
+        return LoadQuestList("", text);
     case Command::SuffixQuests:
-        return LoadQuestList(arguments.suffix, lines);
+        return LoadQuestList(arguments.suffix, text);
     case Command::List:
-        return ListSaveGames(lines);
+        return ListAll(text);
     case Command::Sort:
-        return SortAndReport(lines);
+        return SortAndReport(text);
     case Command::Help:
     case Command::Version:
         break;
@@ -74,15 +84,15 @@ int RunCommand(const Arguments& arguments, std::FILE* out, std::FILE* err) {
     if (arguments.command == Command::Help)
         return std::fputs(kUsageText, out) >= 0 && std::fflush(out) == 0 ? kSuccess : kFailure;
     if (arguments.command == Command::Version)
-        return WriteLines(out, {kVersionLine}, false) ? kSuccess : kFailure;
+        return WriteText(out, JoinedLines({kVersionLine}), false) ? kSuccess : kFailure;
     if (!EnterDirectories(arguments, err))
         return kFailure;
-    QuestList lines;
-    if (!CommandLines(arguments, lines)) {
+    std::string text;
+    if (!CommandText(arguments, text)) {
         WriteMessage(err, LastError());
         return kFailure;
     }
-    if (!WriteLines(out, lines, arguments.raw)) {
+    if (!WriteText(out, text, arguments.raw)) {
         WriteMessage(err, "zarvik-cli: could not write the output");
         return kFailure;
     }

@@ -5,13 +5,24 @@
 
 #include <string>
 
-bool WriteLines(std::FILE* stream, const QuestList& lines, bool raw) {
-    std::string text;
-    for (const std::string& line : lines) {
-        text += raw ? line : Cp1252ToUtf8(line);
-        text += raw ? "\r\n" : "\n";
+namespace {
+
+// A terminal's line ends: CR LF becomes LF, any other CR stays.
+std::string WithUnixLineEnds(std::string_view text) {
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
+            result += text[i];
     }
-    const bool written = std::fwrite(text.data(), 1, text.size(), stream) == text.size();
+    return result;
+}
+
+}  // namespace
+
+bool WriteText(std::FILE* stream, std::string_view text, bool raw) {
+    const std::string bytes = raw ? std::string(text) : Cp1252ToUtf8(WithUnixLineEnds(text));
+    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
     return std::fflush(stream) == 0 && written;
 }
 

@@ -5,7 +5,7 @@
 #include "platform/owl/file_save_dialog.h"
 #include "platform/owl/message_box_types.h"
 #include "ui/draw_window.h"
-#include "ui/export_text.h"
+#include "core/export_text.h"
 
 namespace {
 constexpr const char* kFileErrorCaption = "File Error";

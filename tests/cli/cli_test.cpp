@@ -71,6 +71,17 @@ TEST_F(CliTest, ConvertsCp1252ToUtf8UnlessRaw) {
                               "beck 1401/4/2 hour 14\n\n");
 }
 
+// A line feed in a game text ends a line in the export file as every line end does.
+TEST_F(CliTest, LineFeedInAGameTextEndsALineAsInTheExport) {
+    gamewriter::SaveGame save = AnnaSave();
+    save.saveName = "Two\nLines";
+    save.events.clear();
+    game.WriteSave("DKSAVE5.SAV", save);
+    const std::string title = "Quests for DKSAVE5.SAV: Two\r\nLines Ulm 1401/4/2 hour 14";
+    EXPECT_EQ(Run({"5", "--raw"}).out, title + "\r\n\r\n");
+    EXPECT_EQ(Run({"5"}).out, "Quests for DKSAVE5.SAV: Two\nLines Ulm 1401/4/2 hour 14\n\n");
+}
+
 TEST_F(CliTest, SuffixChoosesTheSaveGame) {
     const CliRun run = Run({"12"});
     EXPECT_EQ(run.status, 0);

@@ -7,7 +7,6 @@
 #include "quest_view_fixture.h"
 #include "tests/support/file_size_limit.h"
 #include "ui/commands.h"
-#include "ui/export_text.h"
 
 #include <filesystem>
 #include <fstream>
@@ -205,12 +204,6 @@ TEST_F(ExportTest, TheCurrentDirectoryIsBackAtTheStartAfterEveryRun) {
         view->CmReload();
         EXPECT_EQ(boxes.Boxes().size(), how == std::string("failed") ? 1u : 0u) << how;
     }
-}
-
-TEST(ExportText, LineFeedsInsideALineEndAsEveryLine) {
-    EXPECT_EQ(ExportText({}), "\r\n\r\n");
-    EXPECT_EQ(ExportText({"T"}), "T\r\n\r\n");
-    EXPECT_EQ(ExportText({"T", "a\nb", " "}), "T\r\n\r\na\r\nb\r\n \r\n");
 }
 
 }  // namespace

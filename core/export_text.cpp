@@ -1,11 +1,11 @@
 // Building the export file's bytes.
-#include "ui/export_text.h"
+#include "core/export_text.h"
 
 namespace {
-
 constexpr const char* kLineEnd = "\r\n";
+}  // namespace
 
-void AppendLine(std::string& text, const std::string& line) {
+void AppendTextLine(std::string& text, std::string_view line) {
     for (const char c : line) {
         if (c == '\n')
             text += kLineEnd;
@@ -15,13 +15,11 @@ void AppendLine(std::string& text, const std::string& line) {
     text += kLineEnd;
 }
 
-}  // namespace
-
 std::string ExportText(const QuestList& lines) {
     std::string text;
-    AppendLine(text, lines.empty() ? std::string() : lines.front());
+    AppendTextLine(text, lines.empty() ? std::string_view() : std::string_view(lines.front()));
     text += kLineEnd;
     for (std::size_t i = 1; i < lines.size(); ++i)
-        AppendLine(text, lines[i]);
+        AppendTextLine(text, lines[i]);
     return text;
 }

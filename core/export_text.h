@@ -1,0 +1,15 @@
+// The bytes of an exported quest list: the title line, an empty line, then the other lines,
+// each ended by CR LF, the texts unchanged (cp1252). zarvik-cli prints the same bytes.
+#pragma once
+
+#include "core/quest_list.h"
+
+#include <string>
+#include <string_view>
+
+// Appends one line and its CR LF. A line feed inside the line becomes CR LF too, as a
+// text-mode file writes it.
+void AppendTextLine(std::string& text, std::string_view line);
+
+// An empty list counts as an empty title line.
+std::string ExportText(const QuestList& lines);
