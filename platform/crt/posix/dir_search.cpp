@@ -4,6 +4,7 @@
 #include "platform/crt/dos_path.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <limits>
@@ -45,8 +46,10 @@ std::vector<FoundFile> FindFiles(std::string_view dosPattern) {
         // DOS has no dot-files; a leading dot marks a hidden file here.
         if (name.empty() || name.front() == '.' || !MatchesDosPattern(namePattern, name))
             continue;
+        // Relative to the open directory: no path to build and walk for every entry.
         struct stat info{};
-        if (lstat((*dir / entry->d_name).c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        if (fstatat(dirfd(stream), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+            !S_ISREG(info.st_mode))
             continue;
         found.push_back({std::string(name), DosStampFromTime(info.st_mtime), SizeOf(info)});
     }
