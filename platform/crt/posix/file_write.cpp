@@ -27,8 +27,14 @@ fs::path TargetOf(const std::string& path) {
 
 // A hidden name beside the target, unique to this process and attempt.
 fs::path TemporaryBeside(const fs::path& target, int attempt) {
-    const std::string name = "." + target.filename().string() + "." + std::to_string(getpid()) +
-                             "." + std::to_string(attempt) + ".tmp";
+    // Appended piece by piece: GCC 12 at -O3 warns falsely on a chain of operator+.
+    std::string name = ".";
+    name += target.filename().string();
+    name += '.';
+    name += std::to_string(getpid());
+    name += '.';
+    name += std::to_string(attempt);
+    name += ".tmp";
     return target.parent_path() / name;
 }
 
