@@ -2,6 +2,7 @@
 #include "core/location_table.h"
 
 #include <algorithm>
+#include <numeric>
 #include <span>
 
 using namespace save_layout;
@@ -18,6 +19,8 @@ void LocationTable::Load(const ByteReader& save, std::int64_t blockOffset, int c
         x_[slot] = slots.S16(record + kLocationX);
         y_[slot] = slots.S16(record + kLocationY);
     }
+    std::iota(citiesWestToEast_.begin(), citiesWestToEast_.end(), std::uint8_t{0});
+    std::ranges::sort(citiesWestToEast_, {}, [this](std::uint8_t slot) { return x_[slot]; });
 }
 
 std::string LocationTable::Name(int slot) const {
