@@ -23,15 +23,10 @@ void LocationTable::Load(const ByteReader& save, std::int64_t blockOffset, int c
     std::ranges::sort(citiesWestToEast_, {}, [this](std::uint8_t slot) { return x_[slot]; });
 }
 
-std::string LocationTable::Name(int slot) const {
-    std::string name;
-    AppendName(name, slot);
-    return name;
-}
-
-void LocationTable::AppendName(std::string& out, int slot) const {
-    if (Contains(slot))
-        ByteReader(bytes_).AppendText(out, slot * kRecordSize + kLocationName, kLocationNameWidth);
+std::string_view LocationTable::Name(int slot) const {
+    if (!Contains(slot))
+        return {};
+    return ByteReader(bytes_).TextView(slot * kRecordSize + kLocationName, kLocationNameWidth);
 }
 
 LocationTable& LoadedLocations() {

@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <string>
+#include <string_view>
 
 class LocationTable {
   public:
@@ -27,8 +27,8 @@ class LocationTable {
     std::int16_t Y(int slot) const {
         return Contains(slot) ? y_[static_cast<std::size_t>(slot)] : 0;
     }
-    std::string Name(int slot) const; // as stored, not converted
-    void AppendName(std::string& out, int slot) const;
+    // As stored, not converted; it lies in the table, so it holds until the next Load.
+    std::string_view Name(int slot) const;
 
     // The 92 city slots from west to east (by X), so that the nearest-city search can start
     // at a place's own X and stop once the cities lie too far east or west of it.

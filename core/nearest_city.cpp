@@ -11,7 +11,8 @@
 
 namespace {
 
-constexpr std::array<const char*, 8> kSectorNames = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
+constexpr std::array<std::string_view, 8> kSectorNames = {"N", "NE", "E", "SE",
+                                                          "S", "SW", "W", "NW"};
 
 constexpr int kNorth = 0, kNorthEast = 1, kEast = 2, kSouthEast = 3;
 constexpr int kSouth = 4, kSouthWest = 5, kWest = 6, kNorthWest = 7;
@@ -32,7 +33,7 @@ bool BelowThreeEighthsPi(std::int64_t dx, std::int64_t dy) {
 
 } // namespace
 
-const char* SectorName(int sector) {
+std::string_view SectorName(int sector) {
     return sector >= 0 && sector < static_cast<int>(kSectorNames.size())
                ? kSectorNames[static_cast<std::size_t>(sector)]
                : "";

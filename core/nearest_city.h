@@ -2,11 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 class LocationTable;
 
 // Compass sectors 0..7: N, NE, E, SE, S, SW, W, NW.
-const char* SectorName(int sector);
+std::string_view SectorName(int sector);
 
 struct NearestCityResult {
     int city;   // location slot 0..91

@@ -40,16 +40,16 @@ TEST(CompassSector, NamesTheSectorOfThePlaceSeenFromTheCity) {
         {32767, -32768, "NE"},
     };
     for (const auto& c : cases)
-        EXPECT_STREQ(SectorName(CompassSector(c.x0, c.y0, 0, 0)), c.name) << c.x0 << "," << c.y0;
+        EXPECT_EQ(SectorName(CompassSector(c.x0, c.y0, 0, 0)), c.name) << c.x0 << "," << c.y0;
     // Seen from elsewhere than the origin.
-    EXPECT_STREQ(SectorName(CompassSector(100, 150, 100, 200)), "N");
-    EXPECT_STREQ(SectorName(CompassSector(100, 150, 60, 110)), "SE");
+    EXPECT_EQ(SectorName(CompassSector(100, 150, 100, 200)), "N");
+    EXPECT_EQ(SectorName(CompassSector(100, 150, 60, 110)), "SE");
 }
 
 TEST(SectorName, ListsTheEightSectorsClockwiseFromNorth) {
     const char* names[] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
     for (int sector = 0; sector < 8; ++sector)
-        EXPECT_STREQ(SectorName(sector), names[sector]);
+        EXPECT_EQ(SectorName(sector), names[sector]);
 }
 
 class NearestCityTest : public testing::Test {
@@ -78,7 +78,7 @@ TEST_F(NearestCityTest, FindsTheClosestCityAndTheSectorFromIt) {
     locations[41] = {1100, 900, "CloseNE"}; // distance 141
     const auto result = Find();
     EXPECT_EQ(result.city, 41);
-    EXPECT_STREQ(SectorName(result.sector), "SW");
+    EXPECT_EQ(SectorName(result.sector), "SW");
 }
 
 TEST_F(NearestCityTest, TieGoesToTheLowerSlotAndExclusionGivesTheOther) {
@@ -87,7 +87,7 @@ TEST_F(NearestCityTest, TieGoesToTheLowerSlotAndExclusionGivesTheOther) {
     EXPECT_EQ(Find().city, 30);
     const auto second = Find(30);
     EXPECT_EQ(second.city, 70);
-    EXPECT_STREQ(SectorName(second.sector), "N");
+    EXPECT_EQ(SectorName(second.sector), "N");
 }
 
 TEST_F(NearestCityTest, ExcludingSlotZeroStartsAtSlotOne) {
@@ -110,7 +110,7 @@ TEST_F(NearestCityTest, FarthestPossibleCitiesAreStillFound) {
     locations[92] = {32767, 32767, "Place"};
     const auto result = Find();
     EXPECT_EQ(result.city, 0);
-    EXPECT_STREQ(SectorName(result.sector), "SE");
+    EXPECT_EQ(SectorName(result.sector), "SE");
 }
 
 // The sector as the game's tools describe it: the angle from atan2 against pi/8 and 3pi/8.
