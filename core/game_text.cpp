@@ -1,3 +1,4 @@
+// The game's spelling of ö and ü turned into cp1252 letters.
 #include "core/game_text.h"
 
 void TranslateGameText(std::string& text) {
@@ -11,4 +12,9 @@ void TranslateGameText(std::span<char> text) {
         else if (c == '|')
             c = static_cast<char>(0xFC);
     }
+}
+
+void AppendGameText(LineWriter& line, std::string_view text) {
+    line.Append(text);
+    TranslateGameText(line.Last(text.size()));
 }

@@ -4,12 +4,12 @@
 #include "core/byte_reader.h"
 #include "core/file_layout.h"
 #include "core/game_text.h"
+#include "core/header_text.h"
 #include "core/last_error.h"
 #include "core/line_writer.h"
 #include "core/location_table.h"
 #include "core/nearest_city.h"
 #include "core/reader_messages.h"
-#include "core/text_format.h"
 #include "platform/crt/file_read.h"
 
 #include <array>
@@ -26,6 +26,8 @@ constexpr std::string_view kInvalidIndex = "<invalid index>";
 constexpr std::size_t kLineCapacity = 192;
 // And for the longest continuation line: its words, the longest title and a name of 20.
 constexpr std::size_t kContinuationCapacity = 64;
+// And for the title line: its words, the two header texts of 21 and 80 and four numbers.
+constexpr std::size_t kTitleCapacity = 160;
 
 // Due year 1499 marks a quest whose item is still to be fetched; its due date is not shown.
 constexpr int kFetchMarkerYear = 1499;
@@ -57,11 +59,6 @@ void Close(ReaderState& state) {
     state.open = false;
     state.save = {};
     state.items = {};
-}
-
-void AppendGameText(LineWriter& out, std::string_view text) {
-    out.Append(text);
-    TranslateGameText(out.Last(text.size()));
 }
 
 void AppendLocationName(LineWriter& out, int slot) {
@@ -179,13 +176,14 @@ void AppendContinuationLine(QuestList& list, const EventRecord& event) {
     list.push_back(std::move(line).Finish());
 }
 
-std::string MakeTitleLine(const SaveSuffix& suffix, SaveHeader header) {
-    TranslateGameText(header.saveName);
-    TranslateGameText(header.locationText);
-    const auto month = static_cast<short>(header.month + 1);
-    return Format("Quests for DKSAVE%s.SAV: %s %s %hi/%hi/%hi hour %hi", suffix.c_str(),
-                  header.saveName.c_str(), header.locationText.c_str(), header.year, month,
-                  header.day, header.hour);
+// "Quests for DKSAVE%s.SAV: %s %s %hi/%hi/%hi hour %hi"
+std::string MakeTitleLine(const SaveSuffix& suffix, const SaveHeader& header) {
+    LineWriter line(kTitleCapacity);
+    line.Append("Quests for DKSAVE");
+    line.Append(std::string_view(suffix.c_str()));
+    line.Append(".SAV: ");
+    AppendHeaderText(line, header, " hour ");
+    return std::move(line).Finish();
 }
 
 } // namespace
