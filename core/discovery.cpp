@@ -19,17 +19,14 @@ constexpr const char* kSaveDirectory = ".\\SAVES\\";
 constexpr std::size_t kSuffixStart = 6;
 constexpr std::size_t kSuffixSecond = 7;
 
-// Room for the longest summary line: its words, the two header texts of 21 and 80, four numbers.
-constexpr std::size_t kSummaryCapacity = 160;
-
 // " DKSAVE%s.SAV: %s %s %hi/%hi/%hi  hour %hi"
 std::string SummaryLine(const SaveSuffix& suffix, const SaveHeader& header) {
-    LineWriter line(kSummaryCapacity);
+    LineWriter line;
     line.Append(" DKSAVE");
     line.Append(std::string_view(suffix.c_str()));
     line.Append(".SAV: ");
     AppendHeaderText(line, header, "  hour ");
-    return std::move(line).Finish();
+    return line.Finish();
 }
 
 } // namespace

@@ -22,13 +22,6 @@ namespace {
 constexpr const char* kItemListPath = "darkland.lst";
 constexpr std::string_view kInvalidIndex = "<invalid index>";
 
-// Room for the longest quest line: names of 46 and 3 x 20 characters and the fixed words.
-constexpr std::size_t kLineCapacity = 192;
-// And for the longest continuation line: its words, the longest title and a name of 20.
-constexpr std::size_t kContinuationCapacity = 64;
-// And for the title line: its words, the two header texts of 21 and 80 and four numbers.
-constexpr std::size_t kTitleCapacity = 160;
-
 // Due year 1499 marks a quest whose item is still to be fetched; its due date is not shown.
 constexpr int kFetchMarkerYear = 1499;
 
@@ -130,7 +123,7 @@ void AppendDate(LineWriter& line, int year, int month, int day) {
 }
 
 std::string QuestLine(int number, const EventRecord& event) {
-    LineWriter line(kLineCapacity);
+    LineWriter line;
     line.AppendDecimal(number, 3); // "%3i: "
     line.Append(": ");
     if (event.item != 0 && event.dueYear == kFetchMarkerYear) {
@@ -160,7 +153,7 @@ std::string QuestLine(int number, const EventRecord& event) {
         AppendDate(line, event.startYear, event.startMonth + 1, event.startDay);
         line.Append(']');
     }
-    return std::move(line).Finish();
+    return line.Finish();
 }
 
 // "     Report to %s at %s" and "     Deliver to %s at %s"
@@ -168,22 +161,22 @@ void AppendContinuationLine(QuestList& list, const EventRecord& event) {
     const bool report = event.item == 0;
     if (!report && event.dueYear != kFetchMarkerYear)
         return;
-    LineWriter line(kContinuationCapacity);
+    LineWriter line;
     line.Append(report ? "     Report to " : "     Deliver to ");
     AppendGiverTitle(line, event.giver);
     line.Append(" at ");
     AppendLocationName(line, event.home);
-    list.push_back(std::move(line).Finish());
+    list.push_back(line.Finish());
 }
 
 // "Quests for DKSAVE%s.SAV: %s %s %hi/%hi/%hi hour %hi"
 std::string MakeTitleLine(const SaveSuffix& suffix, const SaveHeader& header) {
-    LineWriter line(kTitleCapacity);
+    LineWriter line;
     line.Append("Quests for DKSAVE");
     line.Append(std::string_view(suffix.c_str()));
     line.Append(".SAV: ");
     AppendHeaderText(line, header, " hour ");
-    return std::move(line).Finish();
+    return line.Finish();
 }
 
 } // namespace
@@ -239,13 +232,13 @@ const std::string& TitleLine() {
 }
 
 std::string LocationName(int slot) {
-    LineWriter name(static_cast<std::size_t>(save_layout::kLocationNameWidth));
+    LineWriter name;
     AppendLocationName(name, slot);
-    return std::move(name).Finish();
+    return name.Finish();
 }
 
 std::string ItemName(int item) {
-    LineWriter name(static_cast<std::size_t>(item_layout::kRecordSize));
+    LineWriter name;
     AppendItemName(name, item);
-    return std::move(name).Finish();
+    return name.Finish();
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdio>
 #include <string>
@@ -25,35 +26,38 @@ TEST(LineWriter, DecimalsAreWhatPrintfGives) {
                           10000, 32767, -1, -9, -10, -99, -100, -32768, INT_MAX, INT_MIN};
     for (const auto& field : fields) {
         for (const int value : values) {
-            LineWriter line(4);
+            LineWriter line;
             line.AppendDecimal(value, field.width, field.fill);
-            EXPECT_EQ(std::move(line).Finish(), Printf(field.format, value))
-                << field.format << " " << value;
+            EXPECT_EQ(line.Finish(), Printf(field.format, value)) << field.format << " " << value;
         }
     }
 }
 
-TEST(LineWriter, KeepsEveryPieceOfALineLongerThanExpected) {
-    LineWriter line(3);
+// Past the writer's own buffer, in many small pieces and in one piece larger than all of it.
+TEST(LineWriter, KeepsEveryPieceOfALineLongerThanAnyFixedFormat) {
+    LineWriter line;
     std::string expected;
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 200; ++i) {
         line.Append("ab");
         line.Append('/');
         line.AppendDecimal(i, 3);
         expected += "ab/" + Printf("%3d", i);
     }
-    EXPECT_EQ(std::move(line).Finish(), expected);
+    const std::string large(5000, 'x');
+    line.Append(large);
+    expected += large;
+    line.AppendDecimal(-7, 4, '0');
+    expected += "-007";
+    EXPECT_EQ(line.Finish(), expected);
 }
 
-TEST(LineWriter, LastPiecesCanBeChangedInPlaceAndNothingIsLeftOver) {
-    LineWriter line(64);
-    line.Append("Ulm");
-    line.Append(" K{ln");
-    for (char& c : line.Last(4))
-        if (c == '{')
-            c = 'o';
-    EXPECT_EQ(std::move(line).Finish(), "Ulm Koln");
-    EXPECT_EQ(LineWriter(16).Finish(), "");
+TEST(LineWriter, ExtendedRoomIsWrittenInPlaceAndNothingElseComesOut) {
+    LineWriter line;
+    line.Append("Ulm ");
+    const auto room = line.Extend(4);
+    std::copy_n("Koln", 4, room.begin());
+    EXPECT_EQ(line.Finish(), "Ulm Koln");
+    EXPECT_EQ(LineWriter().Finish(), "");
 }
 
 } // namespace
