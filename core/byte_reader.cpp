@@ -16,11 +16,18 @@ std::string_view ByteReader::TextView(std::int64_t offset, std::int64_t width) c
 }
 
 void ByteReader::Copy(std::int64_t offset, std::span<std::uint8_t> out) const {
-    std::fill(out.begin(), out.end(), std::uint8_t{0});
     const auto width = static_cast<std::int64_t>(out.size());
+    // The part of `out` that the data covers, as offsets into the data.
     const std::int64_t first = std::max<std::int64_t>(offset, 0);
     const std::int64_t last = std::min(offset + width, Size());
-    if (first < last)
-        std::memcpy(out.data() + (first - offset), bytes_.data() + first,
-                    static_cast<std::size_t>(last - first));
+    if (first >= last) {
+        std::ranges::fill(out, std::uint8_t{0});
+        return;
+    }
+    const auto before = out.first(static_cast<std::size_t>(first - offset));
+    const auto after = out.subspan(static_cast<std::size_t>(last - offset));
+    std::ranges::fill(before, std::uint8_t{0});
+    std::memcpy(out.data() + before.size(), bytes_.data() + first,
+                static_cast<std::size_t>(last - first));
+    std::ranges::fill(after, std::uint8_t{0});
 }

@@ -2,7 +2,6 @@
 #include "core/location_table.h"
 
 #include <algorithm>
-#include <numeric>
 #include <span>
 
 using namespace save_layout;
@@ -19,8 +18,9 @@ void LocationTable::Load(const ByteReader& save, std::int64_t blockOffset, int c
         x_[slot] = slots.S16(record + kLocationX);
         y_[slot] = slots.S16(record + kLocationY);
     }
-    std::iota(citiesWestToEast_.begin(), citiesWestToEast_.end(), std::uint8_t{0});
-    std::ranges::sort(citiesWestToEast_, {}, [this](std::uint8_t slot) { return x_[slot]; });
+    for (std::size_t slot = 0; slot < kCities; ++slot)
+        citiesWestToEast_[slot] = {x_[slot], y_[slot], static_cast<std::uint8_t>(slot)};
+    std::ranges::sort(citiesWestToEast_, {}, &City::x);
 }
 
 std::string_view LocationTable::Name(int slot) const {

@@ -30,9 +30,16 @@ class LocationTable {
     // As stored, not converted; it lies in the table, so it holds until the next Load.
     std::string_view Name(int slot) const;
 
-    // The 92 city slots from west to east (by X), so that the nearest-city search can start
-    // at a place's own X and stop once the cities lie too far east or west of it.
-    const std::array<std::uint8_t, kCities>& CitiesWestToEast() const { return citiesWestToEast_; }
+    // A city slot with its coordinates.
+    struct City {
+        std::int16_t x;
+        std::int16_t y;
+        std::uint8_t slot;
+    };
+
+    // The 92 cities from west to east (by X), so that the nearest-city search can start at a
+    // place's own X and stop once the cities lie too far east or west of it.
+    const std::array<City, kCities>& CitiesWestToEast() const { return citiesWestToEast_; }
 
   private:
     static constexpr std::int64_t kRecordSize = save_layout::kLocationRecordSize;
@@ -40,7 +47,7 @@ class LocationTable {
     // The coordinates decoded once per load: the nearest-city search reads them many times.
     std::array<std::int16_t, kSlots> x_{};
     std::array<std::int16_t, kSlots> y_{};
-    std::array<std::uint8_t, kCities> citiesWestToEast_{};
+    std::array<City, kCities> citiesWestToEast_{};
 };
 
 // The one table of the reader state, filled by OpenSaveGame and read by the nearest-city search.

@@ -84,13 +84,13 @@ class TwoNearestSearch {
   public:
     TwoNearestSearch(const LocationTable& table, int place, int exclude)
         : table_(table), x0_(table.X(place)), y0_(table.Y(place)), exclude_(exclude) {
-        const auto& order = table.CitiesWestToEast();
+        const auto& cities = table.CitiesWestToEast();
         const auto east = std::ranges::partition_point(
-            order, [this](std::uint8_t city) { return table_.X(city) < x0_; });
-        for (auto city = east; city != order.end(); ++city)
+            cities, [this](const LocationTable::City& city) { return city.x < x0_; });
+        for (auto city = east; city != cities.end(); ++city)
             if (!Visit(*city))
                 break;
-        for (auto city = east; city != order.begin();)
+        for (auto city = east; city != cities.begin();)
             if (!Visit(*--city))
                 break;
     }
@@ -100,12 +100,12 @@ class TwoNearestSearch {
 
   private:
     // False when the city lies too far east or west.
-    bool Visit(int city) {
-        const std::int64_t dx = table_.X(city) - x0_;
+    bool Visit(const LocationTable::City& city) {
+        const std::int64_t dx = city.x - x0_;
         if (LeastKeyAt(dx) > second_)
             return false;
-        if (city != exclude_)
-            Offer(Key(dx, table_.Y(city) - y0_, city));
+        if (city.slot != exclude_)
+            Offer(Key(dx, city.y - y0_, city.slot));
         return true;
     }
 

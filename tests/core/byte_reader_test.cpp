@@ -50,6 +50,14 @@ TEST(ByteReader, CopyFillsMissingBytesWithZero) {
     EXPECT_EQ(out, (std::vector<std::uint8_t>{0, 0, 0x34, 0x12}));
     reader.Copy(50, out);
     EXPECT_EQ(out, (std::vector<std::uint8_t>{0, 0, 0, 0}));
+    // Missing on both sides, and none missing: no byte of the target keeps what it held.
+    std::vector<std::uint8_t> wide(16, 0xAA);
+    reader.Copy(-2, wide);
+    EXPECT_EQ(wide, (std::vector<std::uint8_t>{0, 0, 0x34, 0x12, 0xFF, 0xFF, 0x00, 0x80, 'K', '{',
+                                               'l', 0, 'x', 0, 0, 0}));
+    std::vector<std::uint8_t> inside(3, 0xAA);
+    reader.Copy(6, inside);
+    EXPECT_EQ(inside, (std::vector<std::uint8_t>{'K', '{', 'l'}));
 }
 
 } // namespace
