@@ -1,0 +1,151 @@
+// The sort of 200 save files of 64 KiB against its floor in the same run: the same files
+// copied out and back with plain reads and writes. Prints the ratio at the end.
+#include "core/last_error.h"
+#include "core/sorter.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
+#include <map>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kFiles = 200;
+constexpr std::size_t kFileSize = 64 * 1024;
+
+// Two characters after DKSAVE keep every name within eight.
+std::string SlotName(int slot) {
+    const char* digits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+    return std::string("DKSAVE") + digits[slot / 36] + digits[slot % 36] + ".SAV";
+}
+
+// A game directory with the save files in SAVES, made the current directory while it lives.
+class BenchGame {
+  public:
+    BenchGame() : previous_(fs::current_path()) {
+        std::string pattern = (fs::temp_directory_path() / "zarvik-bench-XXXXXX").string();
+        root_ = mkdtemp(pattern.data());
+        fs::create_directory(root_ / "SAVES");
+        std::mt19937 random(kFiles);
+        std::string bytes(kFileSize, '\0');
+        for (int slot = 0; slot < kFiles; ++slot) {
+            for (char& byte : bytes)
+                byte = static_cast<char>(random());
+            const fs::path path = root_ / "SAVES" / SlotName(slot);
+            WriteFile(path, bytes);
+            // Scrambled stamps, a minute apart, so the sort has real work.
+            const std::time_t when = 1700000000 + 60 * static_cast<std::time_t>(slot * 7919 % kFiles);
+            const timespec times[2] = {{when, 0}, {when, 0}};
+            utimensat(AT_FDCWD, path.c_str(), times, 0);
+        }
+        fs::current_path(root_);
+    }
+    ~BenchGame() {
+        fs::current_path(previous_);
+        fs::remove_all(root_);
+    }
+    BenchGame(const BenchGame&) = delete;
+    BenchGame& operator=(const BenchGame&) = delete;
+
+    static void WriteFile(const fs::path& path, const std::string& bytes) {
+        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        if (fd < 0 || write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size()))
+            std::perror(path.c_str());
+        close(fd);
+    }
+
+  private:
+    fs::path previous_;
+    fs::path root_;
+};
+
+// Into a new file: overwriting in place would make the file system flush on close.
+void PlainCopy(const fs::path& from, const fs::path& to, std::vector<char>& buffer) {
+    const int in = open(from.c_str(), O_RDONLY);
+    const int out = open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+    ssize_t got = 0;
+    while ((got = read(in, buffer.data(), buffer.size())) > 0)
+        if (write(out, buffer.data(), static_cast<std::size_t>(got)) != got)
+            break;
+    close(in);
+    close(out);
+}
+
+// Out to the game directory and back, removing what each copy replaces, as the sort must.
+void BM_Floor_PlainCopyOutAndBack(benchmark::State& state) {
+    BenchGame game;
+    std::vector<char> buffer(kFileSize);
+    for (auto _ : state) {
+        for (int slot = 0; slot < kFiles; ++slot)
+            PlainCopy(fs::path("SAVES") / SlotName(slot), SlotName(slot), buffer);
+        for (int slot = 0; slot < kFiles; ++slot) {
+            const fs::path save = fs::path("SAVES") / SlotName(slot);
+            unlink(save.c_str());
+            PlainCopy(SlotName(slot), save, buffer);
+            unlink(SlotName(slot).c_str());
+        }
+    }
+}
+
+void BM_SortSaveGames(benchmark::State& state) {
+    BenchGame game;
+    for (auto _ : state) {
+        if (!SortSaveGames()) {
+            state.SkipWithError(LastError().c_str());
+            break;
+        }
+    }
+}
+
+// Medians of several repetitions, so that a busy moment of the machine counts little.
+BENCHMARK(BM_Floor_PlainCopyOutAndBack)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_SortSaveGames)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// Keeps the median time of each benchmark, to print the ratio once all have run.
+class RatioReporter : public benchmark::ConsoleReporter {
+  public:
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs)
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" &&
+                !run.error_occurred)
+                times[run.run_name.function_name] = run.GetAdjustedRealTime();
+    }
+    std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    const auto floor = reporter.times.find("BM_Floor_PlainCopyOutAndBack");
+    const auto sort = reporter.times.find("BM_SortSaveGames");
+    if (floor == reporter.times.end() || sort == reporter.times.end() || floor->second <= 0)
+        return 1;
+    std::printf("sort / floor: %.2fx (goal: at most 1.5x)\n", sort->second / floor->second);
+    return 0;
+}

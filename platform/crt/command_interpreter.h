@@ -1,0 +1,35 @@
+// The command interpreter of the sorter: carries out its COPY and DEL lines itself, so no shell
+// is ever started and no file name can turn into a command.
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace crt {
+
+// Runs one line (see command_line.h) and returns when it has ended: 0 on full success,
+// non-zero when the line is not understood, nothing matches a COPY, or a file could not be
+// copied or deleted. A command stops at the first file that fails.
+//
+// A copy keeps the source's last-write time and permissions, as DOS COPY keeps the time, and
+// is written under a temporary dot-name beside its target, then renamed into place: no
+// half-written file ever carries a save game's name.
+int RunCommandLine(std::string_view line);
+
+// Test seam: the points at which a running command asks whether to fail.
+enum class CommandPoint {
+    Line,    // before anything is done; failing leaves every file as it was
+    File,    // before one file is copied or deleted; that file and those after it stay untouched
+    Rename,  // a copy is complete under its temporary name; failing removes it
+};
+
+struct CommandEvent {
+    std::string_view line;
+    CommandPoint point = CommandPoint::Line;
+    std::string_view name;  // the file's name at File and Rename, empty at Line
+};
+
+// While set, every point is reported to fails; when it returns true, the command fails there.
+void SetCommandFaultForTests(std::function<bool(const CommandEvent&)> fails);
+
+}  // namespace crt

@@ -1,0 +1,24 @@
+// Free space of the drive that holds the current directory, in the terms of a DOS disk.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace crt {
+
+// A failed query is marked by sectorsPerCluster == kFreeSpaceFailed (all bits set).
+inline constexpr std::int32_t kFreeSpaceFailed = -1;
+
+struct FreeSpace {
+    std::uint64_t freeClusters = 0;
+    std::int32_t sectorsPerCluster = kFreeSpaceFailed;
+    std::uint32_t bytesPerSector = 0;
+};
+
+// The space an unprivileged writer may still use there.
+FreeSpace QueryFreeSpace();
+
+// Test seam: while set, QueryFreeSpace returns what it gives instead of asking the system.
+void SetFreeSpaceForTests(std::function<FreeSpace()> query);
+
+}  // namespace crt

@@ -1,0 +1,123 @@
+// Carrying out the parsed COPY and DEL lines on the host file system, with the test seam.
+#include "platform/crt/command_interpreter.h"
+
+#include "platform/crt/command_line.h"
+#include "platform/crt/dir_search.h"
+#include "platform/crt/dos_path.h"
+#include "platform/crt/posix/file_copy.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace crt {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kSuccess = 0;
+constexpr int kFailure = 1;
+
+std::function<bool(const CommandEvent&)>& Fault() {
+    static std::function<bool(const CommandEvent&)> fault;
+    return fault;
+}
+
+bool FailsAt(std::string_view line, CommandPoint point, std::string_view name = {}) {
+    return Fault() && Fault()(CommandEvent{line, point, name});
+}
+
+// A path's directory, found on the host in any case, and its last component as written.
+struct Place {
+    fs::path directory;
+    std::string name;
+};
+
+// nullopt when the directory does not exist.
+std::optional<Place> PlaceOf(std::string_view dosPath) {
+    const std::size_t split = dosPath.rfind('\\');
+    if (split == std::string_view::npos)
+        return Place{".", std::string(dosPath)};
+    const std::string_view directory = dosPath.substr(0, split);
+    const std::string name(dosPath.substr(split + 1));
+    if (directory == ".")
+        return Place{".", name};
+    if (auto resolved = ResolveDosPath(directory))
+        return Place{std::move(*resolved), name};
+    return std::nullopt;
+}
+
+// A copy replaces a file of exactly the target's name. One whose name differs only in case is
+// another file on this system, and a COPY never overwrites it: it may be a save the game
+// wrote meanwhile.
+bool CopyOne(std::string_view line, const fs::path& source, const fs::path& target) {
+    const std::string name = target.filename().string();
+    if (FailsAt(line, CommandPoint::File, name))
+        return false;
+    return CopyKeepingTime(source, target,
+                           [&] { return !FailsAt(line, CommandPoint::Rename, name); });
+}
+
+int CopyHere(std::string_view line, std::string_view pattern) {
+    const std::optional<Place> place = PlaceOf(pattern);
+    if (!place)
+        return kFailure;
+    const std::vector<FoundFile> files = FindFiles(pattern);
+    if (files.empty())
+        return kFailure;
+    for (const FoundFile& file : files)
+        if (!CopyOne(line, place->directory / file.name, fs::path(".") / file.name))
+            return kFailure;
+    return kSuccess;
+}
+
+int CopyFile(std::string_view line, std::string_view from, std::string_view to) {
+    const std::optional<fs::path> source = ResolveDosPath(from);
+    const std::optional<Place> target = PlaceOf(to);
+    if (!source || !target)
+        return kFailure;
+    return CopyOne(line, *source, target->directory / target->name) ? kSuccess : kFailure;
+}
+
+int Delete(std::string_view line, std::string_view pattern) {
+    const std::optional<Place> place = PlaceOf(pattern);
+    if (!place)
+        return kFailure;
+    for (const FoundFile& file : FindFiles(pattern)) {
+        if (FailsAt(line, CommandPoint::File, file.name))
+            return kFailure;
+        const fs::path path = place->directory / file.name;
+        if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+            return kFailure;
+    }
+    return kSuccess;
+}
+
+}  // namespace
+
+int RunCommandLine(std::string_view line) {
+    if (FailsAt(line, CommandPoint::Line))
+        return kFailure;
+    const std::optional<CommandLine> command = ParseCommandLine(line);
+    if (!command)
+        return kFailure;
+    switch (command->verb) {
+    case CommandLine::Verb::CopyHere:
+        return CopyHere(line, command->source);
+    case CommandLine::Verb::CopyFile:
+        return CopyFile(line, command->source, command->target);
+    case CommandLine::Verb::Delete:
+        return Delete(line, command->source);
+    }
+    return kFailure;
+}
+
+void SetCommandFaultForTests(std::function<bool(const CommandEvent&)> fails) {
+    Fault() = std::move(fails);
+}
+
+}  // namespace crt

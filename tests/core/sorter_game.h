@@ -1,0 +1,128 @@
+// A temporary game directory for the sorter's tests: save files with chosen bytes and times,
+// and the means to check that every save game can still be found afterwards.
+#pragma once
+
+#include "platform/crt/command_interpreter.h"
+#include "platform/crt/free_space.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+// One file as a player would miss it: its bytes and its last-write time to the nanosecond.
+struct FileImage {
+    std::string bytes;
+    timespec written{};
+
+    friend bool operator==(const FileImage& a, const FileImage& b) {
+        return a.bytes == b.bytes && a.written.tv_sec == b.written.tv_sec &&
+               a.written.tv_nsec == b.written.tv_nsec;
+    }
+};
+
+using FolderImage = std::map<std::string, FileImage>;  // plain files by name
+
+inline std::time_t LocalTime(int year, int month, int day, int hour, int minute) {
+    std::tm local{};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_isdst = -1;
+    return std::mktime(&local);
+}
+
+// Every plain file of a folder, dot-files included, so that nothing left behind goes unseen.
+inline FolderImage ImageOf(const std::filesystem::path& dir) {
+    FolderImage image;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+        if (!entry.is_regular_file())
+            continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        struct stat info {};
+        stat(entry.path().c_str(), &info);
+        image[entry.path().filename().string()] = {
+            {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}, info.st_mtim};
+    }
+    return image;
+}
+
+class SorterGame {
+  public:
+    SorterGame() : previous_(std::filesystem::current_path()) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "zarvik-sort-XXXXXX").string();
+        root_ = mkdtemp(pattern.data());
+        std::filesystem::create_directory(root_ / "SAVES");
+        std::filesystem::current_path(root_);
+    }
+    ~SorterGame() {
+        crt::SetCommandFaultForTests(nullptr);
+        crt::SetFreeSpaceForTests(nullptr);
+        std::filesystem::current_path(previous_);
+        std::filesystem::remove_all(root_);
+    }
+    SorterGame(const SorterGame&) = delete;
+    SorterGame& operator=(const SorterGame&) = delete;
+
+    const std::filesystem::path& root() const { return root_; }
+    std::filesystem::path saves() const { return root_ / "SAVES"; }
+
+    // A file below the game directory, last written at `when` plus some nanoseconds.
+    void Write(const std::filesystem::path& relative, const std::string& bytes,
+               std::time_t when) const {
+        const std::filesystem::path path = root_ / relative;
+        std::ofstream(path, std::ios::binary) << bytes;
+        const timespec times[2] = {{when, 250000000}, {when, 250000000}};
+        ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
+    }
+
+    void Save(const std::string& name, const std::string& bytes, std::time_t when) const {
+        Write(std::filesystem::path("SAVES") / name, bytes, when);
+    }
+
+  private:
+    std::filesystem::path previous_;
+    std::filesystem::path root_;
+};
+
+// Each save game of `before` still exists, same bytes and time, in SAVES or the game directory.
+inline void ExpectEverySaveRecoverable(const FolderImage& before, const SorterGame& game) {
+    const FolderImage saves = ImageOf(game.saves());
+    const FolderImage scratch = ImageOf(game.root());
+    for (const auto& [name, image] : before) {
+        const auto inSaves = saves.find(name);
+        const auto inScratch = scratch.find(name);
+        const bool kept = (inSaves != saves.end() && inSaves->second == image) ||
+                          (inScratch != scratch.end() && inScratch->second == image);
+        EXPECT_TRUE(kept) << name << " is lost";
+    }
+}
+
+// Records every command line the sorter runs, failing none, while it lives.
+class CommandLog {
+  public:
+    CommandLog() {
+        crt::SetCommandFaultForTests([this](const crt::CommandEvent& event) {
+            if (event.point == crt::CommandPoint::Line)
+                lines.emplace_back(event.line);
+            return false;
+        });
+    }
+    ~CommandLog() { crt::SetCommandFaultForTests(nullptr); }
+    CommandLog(const CommandLog&) = delete;
+    CommandLog& operator=(const CommandLog&) = delete;
+
+    std::vector<std::string> lines;
+};

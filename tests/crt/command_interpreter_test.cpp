@@ -1,0 +1,276 @@
+// Carrying out COPY and DEL lines: what each form does to the files, and how each one fails.
+#include "platform/crt/command_interpreter.h"
+
+#include "command_files.h"
+#include "scratch_dir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Names = std::set<std::string>;
+
+Names WithoutDotNames(const Names& names) {
+    Names visible;
+    for (const std::string& name : names)
+        if (name.front() != '.')
+            visible.insert(name);
+    return visible;
+}
+
+constexpr time_t kMarch1 = 1709287200;  // a fixed moment, away from now
+
+class CommandInterpreterTest : public ::testing::Test {
+  protected:
+    void TearDown() override { crt::SetCommandFaultForTests(nullptr); }
+
+    // A file with its own bytes and a last-write time with nanoseconds, as a game would leave it.
+    void Save(const fs::path& relative, const std::string& bytes, time_t when = kMarch1) {
+        dir.Write(relative, bytes);
+        ASSERT_TRUE(SetWriteTime(dir.root() / relative, when, 123456789));
+    }
+
+    void ExpectCopy(const fs::path& from, const fs::path& to) {
+        EXPECT_EQ(BytesOf(dir.root() / to), BytesOf(dir.root() / from)) << to;
+        EXPECT_TRUE(SameTime(WriteTimeOf(dir.root() / to), WriteTimeOf(dir.root() / from))) << to;
+    }
+
+    ScratchDir dir;
+};
+
+TEST_F(CommandInterpreterTest, CopyWithoutTargetCopiesEveryMatchHereKeepingTimes) {
+    Save("SAVES/DKSAVE1.SAV", "one", kMarch1);
+    Save("SAVES/dksave2.sav", "two", kMarch1 + 3600);
+    Save("SAVES/DKSAVE3.GMV", std::string(200000, 'g'), kMarch1 - 86400);
+    Save("SAVES/DKSAVE4.SAX", "not matching");
+    Save("SAVES/OTHER.SAV", "not matching");
+    fs::create_directory(dir.root() / "SAVES/DKSAVE5.SAV");
+
+    // Directory and pattern in the other case than the files: DOS matches either.
+    ASSERT_EQ(crt::RunCommandLine("COPY .\\saves\\DKSAVE*.??v > NUL"), 0);
+
+    EXPECT_EQ(EntriesOf(dir.root()), (Names{"SAVES", "DKSAVE1.SAV", "dksave2.sav", "DKSAVE3.GMV"}));
+    ExpectCopy("SAVES/DKSAVE1.SAV", "DKSAVE1.SAV");
+    ExpectCopy("SAVES/dksave2.sav", "dksave2.sav");
+    ExpectCopy("SAVES/DKSAVE3.GMV", "DKSAVE3.GMV");
+    EXPECT_EQ(EntriesOf(dir.root() / "SAVES").size(), 6u);  // sources untouched
+}
+
+TEST_F(CommandInterpreterTest, CopyWithoutTargetFailsWhenNothingMatches) {
+    Save("SAVES/OTHER.SAV", "x");
+    EXPECT_NE(crt::RunCommandLine("COPY .\\SAVES\\DKSAVE*.??V > NUL"), 0);
+    EXPECT_NE(crt::RunCommandLine("COPY .\\MISSING\\DKSAVE*.??V > NUL"), 0);
+    EXPECT_EQ(EntriesOf(dir.root()), Names{"SAVES"});
+}
+
+TEST_F(CommandInterpreterTest, NamesThatDifferOnlyInCaseStayApart) {
+    Save("SAVES/DKSAVE1.SAV", "upper");
+    Save("SAVES/dksave1.sav", "lower");
+    ASSERT_EQ(crt::RunCommandLine("COPY .\\SAVES\\DKSAVE*.??V > NUL"), 0);
+    EXPECT_EQ(EntriesOf(dir.root()), (Names{"SAVES", "DKSAVE1.SAV", "dksave1.sav"}));
+    ExpectCopy("SAVES/DKSAVE1.SAV", "DKSAVE1.SAV");
+    ExpectCopy("SAVES/dksave1.sav", "dksave1.sav");
+}
+
+TEST_F(CommandInterpreterTest, CopyOfOneFileKeepsTimeAndPermissions) {
+    Save("DKSAVE3.SAV", std::string(150000, '\x7f') + "tail");
+    fs::permissions(dir.root() / "DKSAVE3.SAV", fs::perms::owner_read | fs::perms::group_read);
+    fs::create_directory(dir.root() / "saves");
+
+    ASSERT_EQ(crt::RunCommandLine("COPY .\\DKSAVE3.SAV .\\SAVES\\DKSAVE3.SAV > NUL"), 0);
+
+    ExpectCopy("DKSAVE3.SAV", "saves/DKSAVE3.SAV");
+    EXPECT_EQ(fs::status(dir.root() / "saves/DKSAVE3.SAV").permissions(),
+              fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_EQ(EntriesOf(dir.root() / "saves"), Names{"DKSAVE3.SAV"});  // no temporary left
+}
+
+TEST_F(CommandInterpreterTest, CopyReplacesOnlyAFileOfExactlyTheTargetName) {
+    Save("DKSAVE1.SAV", "new");
+    Save("saves/DKSAVE1.SAV", "old contents");
+    Save("saves/dksave1.sav", "another file here, perhaps a save written meanwhile");
+    // The folder is found in any case; the file's own name is taken as written.
+    ASSERT_EQ(crt::RunCommandLine("COPY .\\DKSAVE1.SAV .\\SAVES\\DKSAVE1.SAV > NUL"), 0);
+    EXPECT_EQ(EntriesOf(dir.root() / "saves"), (Names{"DKSAVE1.SAV", "dksave1.sav"}));
+    ExpectCopy("DKSAVE1.SAV", "saves/DKSAVE1.SAV");
+    EXPECT_EQ(BytesOf(dir.root() / "saves/dksave1.sav"),
+              "another file here, perhaps a save written meanwhile");
+}
+
+TEST_F(CommandInterpreterTest, CopyOfEmptyFileMakesEmptyFile) {
+    Save("EMPTY.SAV", "");
+    ASSERT_EQ(crt::RunCommandLine("COPY EMPTY.SAV COPY.SAV > NUL"), 0);
+    ExpectCopy("EMPTY.SAV", "COPY.SAV");
+}
+
+TEST_F(CommandInterpreterTest, CopyOfOneFileFailsWithoutTouchingAnything) {
+    Save("DKSAVE1.SAV", "one");
+    Save("SAVES/DKSAVE2.SAV", "two");
+    fs::create_directory(dir.root() / "SAVES/DKSAVE3.SAV");
+    fs::create_directory(dir.root() / "FOLDER.SAV");
+    fs::create_symlink(dir.root() / "DKSAVE1.SAV", dir.root() / "LINK.SAV");
+    const Names before = EntriesOf(dir.root() / "SAVES");
+
+    const char* const failing[] = {
+        "COPY .\\MISSING.SAV .\\SAVES\\MISSING.SAV > NUL",   // no source
+        "COPY .\\DKSAVE1.SAV .\\NOWHERE\\DKSAVE1.SAV > NUL", // no target folder
+        "COPY .\\FOLDER.SAV .\\SAVES\\FOLDER.SAV > NUL",     // source not a plain file
+        "COPY .\\LINK.SAV .\\SAVES\\LINK.SAV > NUL",
+        "COPY .\\DKSAVE1.SAV .\\SAVES\\DKSAVE3.SAV > NUL",   // target not a plain file
+    };
+    for (const char* line : failing)
+        EXPECT_NE(crt::RunCommandLine(line), 0) << line;
+
+    EXPECT_EQ(EntriesOf(dir.root() / "SAVES"), before);
+    EXPECT_EQ(BytesOf(dir.root() / "SAVES/DKSAVE2.SAV"), "two");
+    EXPECT_TRUE(fs::is_directory(dir.root() / "SAVES/DKSAVE3.SAV"));
+}
+
+TEST_F(CommandInterpreterTest, DeleteRemovesEveryMatchInAnyCaseAndNothingElse) {
+    Save("SAVES/DKSAVE1.SAV", "1");
+    Save("SAVES/dksave2.gmv", "2");
+    Save("SAVES/DKSAVE3.TXT", "kept");
+    Save("SAVES/.DKSAVE4.SAV", "hidden, kept");
+    fs::create_directory(dir.root() / "SAVES/DKSAVE5.SAV");
+    Save("DKSAVE6.SAV", "other folder, kept");
+
+    ASSERT_EQ(crt::RunCommandLine("DEL .\\SAVES\\DKSAVE*.??V > NUL"), 0);
+
+    EXPECT_EQ(EntriesOf(dir.root() / "SAVES"), (Names{"DKSAVE3.TXT", ".DKSAVE4.SAV", "DKSAVE5.SAV"}));
+    EXPECT_TRUE(fs::exists(dir.root() / "DKSAVE6.SAV"));
+}
+
+TEST_F(CommandInterpreterTest, DeleteOfNothingSucceedsButOfAMissingFolderFails) {
+    fs::create_directory(dir.root() / "SAVES");
+    EXPECT_EQ(crt::RunCommandLine("DEL .\\SAVES\\DKSAVE*.??V > NUL"), 0);
+    EXPECT_EQ(crt::RunCommandLine("DEL .\\DKSAVE*.??V > NUL"), 0);
+    EXPECT_NE(crt::RunCommandLine("DEL .\\MISSING\\DKSAVE*.??V > NUL"), 0);
+}
+
+TEST_F(CommandInterpreterTest, LineNotUnderstoodChangesNothing) {
+    Save("DKSAVE1.SAV", "one");
+    for (const char* line : {"COPY .\\DKSAVE1.SAV .\\DKSAVE2.SAV", "DEL .\\DKSAVE1.SAV",
+                             "MOVE .\\DKSAVE1.SAV .\\DKSAVE2.SAV > NUL", "rm DKSAVE1.SAV"})
+        EXPECT_NE(crt::RunCommandLine(line), 0) << line;
+    EXPECT_EQ(EntriesOf(dir.root()), Names{"DKSAVE1.SAV"});
+}
+
+TEST_F(CommandInterpreterTest, PathsOutsideTheCurrentFolderAreRefused) {
+    Save("outside.sav", "outside");
+    Save("game/inside.sav", "inside");
+    fs::current_path(dir.root() / "game");
+    const std::string absolute = (dir.root() / "outside.sav").string();
+
+    const std::string failing[] = {
+        "COPY ..\\outside.sav > NUL",
+        "COPY ..\\outside.sav .\\copy.sav > NUL",
+        "COPY .\\inside.sav ..\\copy.sav > NUL",
+        "COPY " + absolute + " .\\copy.sav > NUL",
+        "COPY .\\inside.sav " + absolute + " > NUL",
+        "DEL ..\\outside.sav > NUL",
+        "DEL ..\\*.sav > NUL",
+        "DEL " + absolute + " > NUL",
+    };
+    for (const std::string& line : failing)
+        EXPECT_NE(crt::RunCommandLine(line), 0) << line;
+
+    EXPECT_EQ(EntriesOf(dir.root()), (Names{"outside.sav", "game"}));
+    EXPECT_EQ(EntriesOf(dir.root() / "game"), Names{"inside.sav"});
+    EXPECT_EQ(BytesOf(dir.root() / "outside.sav"), "outside");
+}
+
+TEST_F(CommandInterpreterTest, ShellMetacharactersAreJustNameCharacters) {
+    // Through a shell this name would create a file called pwned; here it is only a name.
+    const std::string name = "DK$(touch${IFS}pwned);`touch${IFS}pwned`&.SAV";
+    Save(name, "odd name");
+    fs::create_directory(dir.root() / "SAVES");
+
+    ASSERT_EQ(crt::RunCommandLine("COPY .\\" + name + " .\\SAVES\\" + name + " > NUL"), 0);
+    ExpectCopy(name, "SAVES/" + name);
+    ASSERT_EQ(crt::RunCommandLine("DEL .\\" + name + " > NUL"), 0);
+
+    EXPECT_EQ(EntriesOf(dir.root()), Names{"SAVES"});
+    EXPECT_EQ(EntriesOf(dir.root() / "SAVES"), Names{name});
+}
+
+TEST_F(CommandInterpreterTest, SeamFailsALineBeforeAnythingIsDone) {
+    Save("SAVES/DKSAVE1.SAV", "one");
+    std::vector<std::string> seen;
+    crt::SetCommandFaultForTests([&](const crt::CommandEvent& event) {
+        seen.emplace_back(event.line);
+        return event.point == crt::CommandPoint::Line;
+    });
+    EXPECT_NE(crt::RunCommandLine("COPY .\\SAVES\\DKSAVE*.??V > NUL"), 0);
+    EXPECT_NE(crt::RunCommandLine("DEL .\\SAVES\\DKSAVE*.??V > NUL"), 0);
+    EXPECT_EQ(seen, (std::vector<std::string>{"COPY .\\SAVES\\DKSAVE*.??V > NUL",
+                                              "DEL .\\SAVES\\DKSAVE*.??V > NUL"}));
+    EXPECT_EQ(EntriesOf(dir.root()), Names{"SAVES"});
+    EXPECT_EQ(EntriesOf(dir.root() / "SAVES"), Names{"DKSAVE1.SAV"});
+}
+
+TEST_F(CommandInterpreterTest, SeamStopsACommandAtAChosenFile) {
+    Save("SAVES/DKSAVE1.SAV", "one");
+    Save("SAVES/DKSAVE2.SAV", "two");
+    // Whichever file the directory yields second is the one refused.
+    int files = 0;
+    crt::SetCommandFaultForTests([&](const crt::CommandEvent& event) {
+        return event.point == crt::CommandPoint::File && ++files == 2;
+    });
+    EXPECT_NE(crt::RunCommandLine("COPY .\\SAVES\\DKSAVE*.??V > NUL"), 0);
+    EXPECT_EQ(EntriesOf(dir.root()).size(), 2u);  // SAVES and the first copy
+
+    files = 0;
+    EXPECT_NE(crt::RunCommandLine("DEL .\\SAVES\\DKSAVE*.??V > NUL"), 0);
+    EXPECT_EQ(EntriesOf(dir.root() / "SAVES").size(), 1u);
+}
+
+TEST_F(CommandInterpreterTest, SeamFailingTheRenameLeavesTargetAndNoTemporary) {
+    Save("DKSAVE1.SAV", "new");
+    Save("DKSAVE2.SAV", "new");
+    Save("SAVES/DKSAVE1.SAV", "old");
+    std::vector<std::string> renamed;
+    crt::SetCommandFaultForTests([&](const crt::CommandEvent& event) {
+        if (event.point == crt::CommandPoint::Rename)
+            renamed.emplace_back(event.name);
+        return event.point == crt::CommandPoint::Rename;
+    });
+    // One replaces a file, one makes a new one: both ways stop before the name is given.
+    EXPECT_NE(crt::RunCommandLine("COPY .\\DKSAVE1.SAV .\\SAVES\\DKSAVE1.SAV > NUL"), 0);
+    EXPECT_NE(crt::RunCommandLine("COPY .\\DKSAVE2.SAV .\\SAVES\\DKSAVE2.SAV > NUL"), 0);
+    EXPECT_EQ(renamed, (std::vector<std::string>{"DKSAVE1.SAV", "DKSAVE2.SAV"}));
+    EXPECT_EQ(EntriesOf(dir.root() / "SAVES"), Names{"DKSAVE1.SAV"});
+    EXPECT_EQ(BytesOf(dir.root() / "SAVES/DKSAVE1.SAV"), "old");
+}
+
+TEST_F(CommandInterpreterTest, CopyInProgressIsInvisibleUnderTheTargetName) {
+    Save("DKSAVE1.SAV", std::string(100000, 'n'));
+    Save("DKSAVE2.SAV", std::string(100000, 'm'));
+    Save("SAVES/DKSAVE2.SAV", "old");
+    std::vector<Names> during;
+    std::vector<std::string> targetBytes;
+    crt::SetCommandFaultForTests([&](const crt::CommandEvent& event) {
+        if (event.point == crt::CommandPoint::Rename) {
+            during.push_back(EntriesOf(dir.root() / "SAVES"));
+            targetBytes.push_back(BytesOf(dir.root() / "SAVES" / std::string(event.name)));
+        }
+        return false;
+    });
+    ASSERT_EQ(crt::RunCommandLine("COPY .\\DKSAVE1.SAV .\\SAVES\\DKSAVE1.SAV > NUL"), 0);
+    ASSERT_EQ(crt::RunCommandLine("COPY .\\DKSAVE2.SAV .\\SAVES\\DKSAVE2.SAV > NUL"), 0);
+
+    // Complete but not yet named: the new name is absent, the replaced file still the old one;
+    // any temporary is a dot-name that no search or pattern sees.
+    ASSERT_EQ(during.size(), 2u);
+    EXPECT_EQ(WithoutDotNames(during[0]), Names{"DKSAVE2.SAV"});
+    EXPECT_EQ(WithoutDotNames(during[1]), (Names{"DKSAVE1.SAV", "DKSAVE2.SAV"}));
+    EXPECT_EQ(targetBytes, (std::vector<std::string>{"", "old"}));
+    EXPECT_EQ(EntriesOf(dir.root() / "SAVES"), (Names{"DKSAVE1.SAV", "DKSAVE2.SAV"}));
+    ExpectCopy("DKSAVE1.SAV", "SAVES/DKSAVE1.SAV");
+    ExpectCopy("DKSAVE2.SAV", "SAVES/DKSAVE2.SAV");
+}
+
+}  // namespace
