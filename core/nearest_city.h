@@ -1,6 +1,8 @@
 // The two cities nearest to a place outside the cities, and the compass sector of the place.
 #pragma once
 
+class LocationTable;
+
 // Compass sectors 0..7: N, NE, E, SE, S, SW, W, NW.
 const char* SectorName(int sector);
 
@@ -12,6 +14,17 @@ struct NearestCityResult {
 // Nearest of the 92 city slots of the loaded location table to the place's slot,
 // passing over the city slot `exclude` (-1: none).
 NearestCityResult NearestCity(int place, int exclude = -1);
+
+// The same search over a given table.
+NearestCityResult NearestCity(const LocationTable& table, int place, int exclude = -1);
+
+struct TwoNearestCitiesResult {
+    NearestCityResult first;
+    NearestCityResult second;
+};
+
+// What NearestCity(place) and then NearestCity(place, first.city) give, measured once.
+TwoNearestCitiesResult TwoNearestCities(int place);
 
 // Sector of point (x0, y0) as seen from point (x1, y1); x grows east, y grows south.
 int CompassSector(int x0, int y0, int x1, int y1);

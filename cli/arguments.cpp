@@ -1,0 +1,123 @@
+// Parsing of zarvik-cli's command line; a command is a flag in kCommandFlags or a suffix.
+#include "cli/arguments.h"
+
+#include <array>
+#include <optional>
+#include <utility>
+
+const char* const kUsageText =
+    "Usage: zarvik-cli [-C DIR] [--raw] [SUFFIX | --list]\n"
+    "Shows the open quests of a Darklands save game. Run it in the game's directory.\n"
+    "\n"
+    "  (no argument)        the quest list of the newest save game\n"
+    "  SUFFIX               the quest list of that save game: 3 for SAVES\\DKSAVE3.SAV\n"
+    "  --list               one line per save game, in directory order\n"
+    "  --raw                the exact bytes of the export file (cp1252, CR LF)\n"
+    "                       instead of UTF-8 text\n"
+    "  -C, --directory DIR  change to DIR first\n"
+    "  --help               show this text\n"
+    "  --version            show the version\n";
+
+namespace {
+
+constexpr std::array<std::pair<std::string_view, Command>, 3> kCommandFlags = {{
+    {"--list", Command::List},
+    {"--help", Command::Help},
+    {"--version", Command::Version},
+}};
+
+std::optional<Command> CommandFlag(std::string_view arg) {
+    for (const auto& [flag, command] : kCommandFlags)
+        if (arg == flag)
+            return command;
+    return std::nullopt;
+}
+
+// A save game's suffix is one or two characters of its file name, never part of a path.
+bool IsSuffix(std::string_view arg) {
+    return !arg.empty() && arg.size() <= 2 && arg.find_first_of("\\/") == std::string_view::npos;
+}
+
+class Parser {
+public:
+    explicit Parser(std::span<const std::string_view> args) : args_(args) {}
+
+    std::variant<Arguments, UsageError> Parse() {
+        bool optionsEnded = false;
+        for (next_ = 0; next_ < args_.size();) {
+            const std::string_view arg = args_[next_++];
+            const bool isOption = !optionsEnded && arg.size() > 1 && arg.front() == '-';
+            if (isOption && arg == "--")
+                optionsEnded = true;
+            else if (isOption && !Option(arg))
+                return UsageError{error_};
+            else if (!isOption && !Suffix(arg))
+                return UsageError{error_};
+        }
+        return arguments_;
+    }
+
+private:
+    bool Option(std::string_view arg) {
+        if (arg == "--raw") {
+            arguments_.raw = true;
+            return true;
+        }
+        if (arg == "-C" || arg == "--directory")
+            return Directory(arg);
+        if (arg.starts_with("--directory="))
+            return AddDirectory(arg.substr(arg.find('=') + 1));
+        if (arg.starts_with("-C") && !arg.starts_with("--"))
+            return AddDirectory(arg.substr(2));
+        if (const auto command = CommandFlag(arg))
+            return SetCommand(*command, arg);
+        return Fail("unknown option " + std::string(arg));
+    }
+
+    bool Directory(std::string_view option) {
+        if (next_ == args_.size())
+            return Fail(std::string(option) + " needs a directory");
+        return AddDirectory(args_[next_++]);
+    }
+
+    bool AddDirectory(std::string_view directory) {
+        if (directory.empty())
+            return Fail("the directory name is empty");
+        arguments_.directories.emplace_back(directory);
+        return true;
+    }
+
+    bool Suffix(std::string_view arg) {
+        if (!IsSuffix(arg))
+            return Fail("a save game is named by its one or two suffix characters, not by \"" +
+                        std::string(arg) + "\"");
+        arguments_.suffix = std::string(arg);
+        return SetCommand(Command::SuffixQuests, arg);
+    }
+
+    bool SetCommand(Command command, std::string_view arg) {
+        if (commandGiven_)
+            return Fail("only one of SUFFIX, --list, --help and --version, not also " +
+                        std::string(arg));
+        commandGiven_ = true;
+        arguments_.command = command;
+        return true;
+    }
+
+    bool Fail(std::string message) {
+        error_ = std::move(message);
+        return false;
+    }
+
+    std::span<const std::string_view> args_;
+    std::size_t next_ = 0;
+    Arguments arguments_;
+    bool commandGiven_ = false;
+    std::string error_;
+};
+
+}  // namespace
+
+std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_view> args) {
+    return Parser(args).Parse();
+}

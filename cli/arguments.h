@@ -1,0 +1,32 @@
+// The command line of zarvik-cli: which command, on which save game, in which directory.
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+enum class Command {
+    NewestQuests,  // no argument: the quest list of the newest save game
+    SuffixQuests,  // SUFFIX: the quest list of that save game
+    List,          // --list: one summary line per save game
+    Help,
+    Version,
+};
+
+struct Arguments {
+    Command command = Command::NewestQuests;
+    std::string suffix;                    // for SuffixQuests
+    std::vector<std::string> directories;  // -C, in order, each relative to the one before
+    bool raw = false;                      // cp1252 with CR LF instead of UTF-8 with LF
+};
+
+struct UsageError {
+    std::string message;
+};
+
+// The arguments after the program name.
+std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_view> args);
+
+extern const char* const kUsageText;

@@ -1,0 +1,20 @@
+// zarvik-cli: the quest lists and save games of a Darklands game directory, in a terminal.
+#include "cli/arguments.h"
+#include "cli/commands.h"
+#include "cli/line_output.h"
+
+#include <cstdio>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const auto parsed = ParseArguments(args);
+    if (const auto* error = std::get_if<UsageError>(&parsed)) {
+        WriteMessage(stderr, "zarvik-cli: " + error->message);
+        std::fputs(kUsageText, stderr);
+        return kUsage;
+    }
+    return RunCommand(std::get<Arguments>(parsed), stdout, stderr);
+}

@@ -1,0 +1,33 @@
+// Decoding of text fields and byte ranges, zero outside the data.
+#include "core/byte_reader.h"
+
+#include <algorithm>
+#include <cstring>
+
+std::string ByteReader::Text(std::int64_t offset, std::int64_t width) const {
+    std::string text;
+    AppendText(text, offset, width);
+    return text;
+}
+
+void ByteReader::AppendText(std::string& out, std::int64_t offset, std::int64_t width) const {
+    // Before the start the field reads as zero bytes, so its text is empty at once.
+    if (offset < 0 || offset >= Size() || width <= 0)
+        return;
+    const auto* start = bytes_.data() + offset;
+    const auto available = static_cast<std::size_t>(std::min(width, Size() - offset));
+    const void* zero = std::memchr(start, 0, available);
+    const std::size_t length =
+        zero ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(zero) - start) : available;
+    out.append(reinterpret_cast<const char*>(start), length);
+}
+
+void ByteReader::Copy(std::int64_t offset, std::span<std::uint8_t> out) const {
+    std::fill(out.begin(), out.end(), std::uint8_t{0});
+    const auto width = static_cast<std::int64_t>(out.size());
+    const std::int64_t first = std::max<std::int64_t>(offset, 0);
+    const std::int64_t last = std::min(offset + width, Size());
+    if (first < last)
+        std::memcpy(out.data() + (first - offset), bytes_.data() + first,
+                    static_cast<std::size_t>(last - first));
+}

@@ -1,0 +1,9 @@
+// Windows-1252 text, as the game and the export hold it, turned into UTF-8 for a terminal.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Every byte maps to one character; the five bytes cp1252 leaves unassigned
+// (0x81, 0x8D, 0x8F, 0x90, 0x9D) become the C1 controls of the same number.
+std::string Cp1252ToUtf8(std::string_view text);

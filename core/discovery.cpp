@@ -1,0 +1,76 @@
+// Finding the save games: the newest one by stamp, and one summary line per save game.
+#include "core/discovery.h"
+
+#include "core/byte_reader.h"
+#include "core/file_layout.h"
+#include "core/game_text.h"
+#include "core/last_error.h"
+#include "core/reader_messages.h"
+#include "core/text_format.h"
+#include "platform/crt/dir_search.h"
+#include "platform/crt/file_read.h"
+
+namespace {
+
+constexpr const char* kSavePattern = ".\\SAVES\\DKSAVE*.SAV";
+constexpr const char* kSaveDirectory = ".\\SAVES\\";
+
+// Positions in a save file's name: "DKSAVE" is 0..5.
+constexpr std::size_t kSuffixStart = 6;
+constexpr std::size_t kSuffixSecond = 7;
+
+std::string SummaryLine(const SaveSuffix& suffix, SaveHeader header) {
+    TranslateGameText(header.saveName);
+    TranslateGameText(header.locationText);
+    const auto month = static_cast<short>(header.month + 1);
+    return Format(" DKSAVE%s.SAV: %s %s %hi/%hi/%hi  hour %hi", suffix.c_str(),
+                  header.saveName.c_str(), header.locationText.c_str(), header.year, month,
+                  header.day, header.hour);
+}
+
+}  // namespace
+
+bool IsLater(FileStamp a, FileStamp b) {
+    return a.date > b.date || (a.date == b.date && a.time > b.time);
+}
+
+SaveSuffix SuffixOf(std::string_view fileName) {
+    SaveSuffix suffix;
+    if (fileName.size() > kSuffixStart)
+        suffix += fileName[kSuffixStart];
+    if (fileName.size() > kSuffixSecond && fileName[kSuffixSecond] != '.')
+        suffix += fileName[kSuffixSecond];
+    return suffix;
+}
+
+bool FindNewestSave(SaveSuffix& suffix) {
+    const auto matches = crt::FindFiles(kSavePattern);
+    if (matches.empty()) {
+        SetLastError(kNoSaveGameMessage);
+        return false;
+    }
+    const crt::FoundFile* newest = &matches.front();
+    for (const auto& match : matches)
+        if (IsLater(match.stamp, newest->stamp))
+            newest = &match;
+    suffix = SuffixOf(newest->name);
+    return true;
+}
+
+bool ListSaveGames(QuestList& list) {
+    const auto matches = crt::FindFiles(kSavePattern);
+    if (matches.empty()) {
+        SetLastError(kNoSaveGameMessage);
+        return false;
+    }
+    for (const auto& match : matches) {
+        const std::string path = kSaveDirectory + match.name;
+        const auto save = crt::ReadWholeFile(path);
+        if (!save) {
+            SetLastError(CouldntOpenMessage(path));
+            return false;
+        }
+        list.push_back(SummaryLine(SuffixOf(match.name), ReadSaveHeader(ByteReader(*save))));
+    }
+    return true;
+}

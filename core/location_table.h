@@ -1,0 +1,42 @@
+// The places of the loaded save game: 420 slots of 58-byte location records, the cities first.
+#pragma once
+
+#include "core/byte_reader.h"
+#include "core/file_layout.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+class LocationTable {
+public:
+    static constexpr int kSlots = 420;
+    static constexpr int kCities = 92;  // slots 0..91; a slot above 91 is no city
+
+    // Takes `count` records (clamped to 0..420) from the location block at `blockOffset` and
+    // clears every other slot, so what the table holds comes from this save game only.
+    void Load(const ByteReader& save, std::int64_t blockOffset, int count);
+
+    static bool Contains(int slot) { return slot >= 0 && slot < kSlots; }
+
+    // Fields of a slot inside the table; outside it they read as zero and the name as empty.
+    int X(int slot) const { return Contains(slot) ? x_[static_cast<std::size_t>(slot)] : 0; }
+    int Y(int slot) const { return Contains(slot) ? y_[static_cast<std::size_t>(slot)] : 0; }
+    std::string Name(int slot) const;  // as stored, not converted
+    void AppendName(std::string& out, int slot) const;
+
+    // The coordinates of the 92 city slots, for the nearest-city search.
+    std::span<const std::int16_t, kCities> CityX() const { return std::span(x_).first<kCities>(); }
+    std::span<const std::int16_t, kCities> CityY() const { return std::span(y_).first<kCities>(); }
+
+private:
+    static constexpr std::int64_t kRecordSize = save_layout::kLocationRecordSize;
+    std::array<std::uint8_t, kSlots * kRecordSize> bytes_{};
+    // The coordinates decoded once per load: the nearest-city search reads them many times.
+    std::array<std::int16_t, kSlots> x_{};
+    std::array<std::int16_t, kSlots> y_{};
+};
+
+// The one table of the reader state, filled by OpenSaveGame and read by the nearest-city search.
+LocationTable& LoadedLocations();

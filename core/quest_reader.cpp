@@ -1,0 +1,244 @@
+// The reader state of one loaded save game and the lines of its open quests.
+#include "core/quest_reader.h"
+
+#include "core/byte_reader.h"
+#include "core/file_layout.h"
+#include "core/game_text.h"
+#include "core/last_error.h"
+#include "core/location_table.h"
+#include "core/nearest_city.h"
+#include "core/reader_messages.h"
+#include "core/text_format.h"
+#include "platform/crt/file_read.h"
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+constexpr const char* kItemListPath = "darkland.lst";
+constexpr const char* kInvalidIndex = "<invalid index>";
+
+// Room for the longest quest line: names of 46 and 3 x 20 characters and the fixed words.
+constexpr std::size_t kLineCapacity = 192;
+
+// Due year 1499 marks a quest whose item is still to be fetched; its due date is not shown.
+constexpr int kFetchMarkerYear = 1499;
+
+// The three test fields of a record that sends the player after a robber knight.
+constexpr int kRaubritterTest34 = 8;
+constexpr int kRaubritterTest44 = 2;
+
+constexpr std::array<const char*, 12> kGiverTitles = {
+    "Merchant",   "#1",     "#2",    "#3",     "Foreign Trader", "Pharmacist",
+    "Medici",     "Hanseatic League", "Fugger", "Schulz", "Mayor", "#11"};
+
+struct ReaderState {
+    bool open = false;
+    std::vector<std::uint8_t> save;
+    std::vector<std::uint8_t> items;
+    int shift = 0;               // N
+    std::int16_t eventCount = 0;  // Q
+    std::string titleLine;
+};
+
+ReaderState& State() {
+    static ReaderState state;
+    return state;
+}
+
+void Close(ReaderState& state) {
+    state.open = false;
+    state.save = {};
+    state.items = {};
+}
+
+void AppendLocationName(std::string& out, int slot) {
+    if (!LocationTable::Contains(slot)) {
+        out += kInvalidIndex;
+        return;
+    }
+    const std::size_t start = out.size();
+    LoadedLocations().AppendName(out, slot);
+    TranslateGameText(std::span(out).subspan(start));
+}
+
+void AppendItemName(std::string& out, int item) {
+    const ByteReader items(State().items);
+    const std::int64_t offset = item_layout::RecordOffset(item);
+    if (item < 0 || offset >= items.Size())
+        out += kInvalidIndex;
+    else
+        items.AppendText(out, offset, item_layout::kRecordSize);
+}
+
+// Givers beyond the table are shown by number, as its own unnamed entries are.
+void AppendGiverTitle(std::string& out, int giver) {
+    if (giver >= 0 && giver < static_cast<int>(kGiverTitles.size())) {
+        out += kGiverTitles[static_cast<std::size_t>(giver)];
+    } else {
+        out += '#';
+        AppendDecimal(out, giver);
+    }
+}
+
+bool IsRaubritter(const EventRecord& event) {
+    return event.test34 == kRaubritterTest34 && event.test42 != 0 &&
+           event.test44 == kRaubritterTest44;
+}
+
+bool IsListed(const EventRecord& event) {
+    if (event.giver < 0)
+        return false;
+    if (event.dueYear == event.startYear)
+        return false;
+    return event.item != 0 || IsRaubritter(event);
+}
+
+// The lines are put together piece by piece, each piece the text that its printf format
+// (quoted beside it) gives; a load makes hundreds of them.
+
+// "%s of %s"
+void AppendSectorOf(std::string& line, const NearestCityResult& city) {
+    line += SectorName(city.sector);
+    line += " of ";
+    AppendLocationName(line, city.city);
+}
+
+// The nearest city, then the nearest other one.
+void AppendNearestCities(std::string& line, int place) {
+    const TwoNearestCitiesResult cities = TwoNearestCities(place);
+    line += '(';  // "(%s of %s, "
+    AppendSectorOf(line, cities.first);
+    line += ", ";
+    AppendSectorOf(line, cities.second);  // "%s of %s) "
+    line += ") ";
+}
+
+// "%4d/%02d/%02d"
+void AppendDate(std::string& line, int year, int month, int day) {
+    AppendDecimal(line, year, 4);
+    line += '/';
+    AppendDecimal(line, month, 2, '0');
+    line += '/';
+    AppendDecimal(line, day, 2, '0');
+}
+
+std::string QuestLine(int number, const EventRecord& event) {
+    std::string line;
+    line.reserve(kLineCapacity);
+    AppendDecimal(line, number, 3);  // "%3i: "
+    line += ": ";
+    if (event.item != 0 && event.dueYear == kFetchMarkerYear) {
+        line += "Get ";  // "Get %s from "
+        AppendItemName(line, event.item);
+        line += " from ";
+    } else if (event.item != 0) {
+        line += "Return ";  // "Return %s to %s at "
+        AppendItemName(line, event.item);
+        line += " to ";
+        AppendGiverTitle(line, event.giver);
+        line += " at ";
+    } else {
+        line += "Raubritter Quest - go to - ";
+    }
+    AppendLocationName(line, event.place);  // "%s "
+    line += ' ';
+    // A slot beyond the table has no coordinates to measure from.
+    if (event.place >= LocationTable::kCities && LocationTable::Contains(event.place))
+        AppendNearestCities(line, event.place);
+    if (event.dueYear < kFetchMarkerYear) {
+        line += "by ";  // "by %4d/%02d/%02d "
+        AppendDate(line, event.dueYear, event.dueMonth + 1, event.dueDay);
+        line += ' ';
+    } else {
+        line += "[from ";  // "[from %4d/%02d/%02d]"
+        AppendDate(line, event.startYear, event.startMonth + 1, event.startDay);
+        line += ']';
+    }
+    return line;
+}
+
+// "     Report to %s at %s" and "     Deliver to %s at %s"
+void AppendContinuationLine(QuestList& list, const EventRecord& event) {
+    const bool report = event.item == 0;
+    if (!report && event.dueYear != kFetchMarkerYear)
+        return;
+    std::string line = report ? "     Report to " : "     Deliver to ";
+    AppendGiverTitle(line, event.giver);
+    line += " at ";
+    AppendLocationName(line, event.home);
+    list.push_back(std::move(line));
+}
+
+std::string MakeTitleLine(const SaveSuffix& suffix, SaveHeader header) {
+    TranslateGameText(header.saveName);
+    TranslateGameText(header.locationText);
+    const auto month = static_cast<short>(header.month + 1);
+    return Format("Quests for DKSAVE%s.SAV: %s %s %hi/%hi/%hi hour %hi", suffix.c_str(),
+                  header.saveName.c_str(), header.locationText.c_str(), header.year, month,
+                  header.day, header.hour);
+}
+
+}  // namespace
+
+bool OpenSaveGame(const std::string& path, const SaveSuffix& suffix) {
+    ReaderState& state = State();
+    Close(state);
+    auto save = crt::ReadWholeFile(path);
+    if (!save) {
+        SetLastError(CouldntOpenMessage(path));
+        return false;
+    }
+    auto items = crt::ReadWholeFile(kItemListPath);
+    if (!items) {
+        SetLastError(kNoItemListMessage);
+        return false;
+    }
+    state.save = std::move(*save);
+    state.items = std::move(*items);
+    const ByteReader reader(state.save);
+    state.shift = reader.U8(save_layout::kShift);
+    state.eventCount = reader.S16(save_layout::EventCountOffset(state.shift));
+    const int locationCount =
+        reader.S16(save_layout::LocationCountOffset(state.shift, state.eventCount));
+    LoadedLocations().Load(reader, save_layout::LocationBlockOffset(state.shift, state.eventCount),
+                           locationCount);
+    state.titleLine = MakeTitleLine(suffix, ReadSaveHeader(reader));
+    state.open = true;
+    return true;
+}
+
+int AppendQuestLines(QuestList& list) {
+    ReaderState& state = State();
+    if (!state.open)
+        return 0;
+    const ByteReader reader(state.save);
+    int listed = 0;
+    for (int i = 0; i < state.eventCount; ++i) {
+        const EventRecord event = ReadEventRecord(reader, save_layout::EventOffset(state.shift, i));
+        if (!IsListed(event))
+            continue;
+        ++listed;
+        list.push_back(QuestLine(listed, event));
+        AppendContinuationLine(list, event);
+        list.push_back(" ");
+    }
+    Close(state);
+    return listed;
+}
+
+const std::string& TitleLine() { return State().titleLine; }
+
+std::string LocationName(int slot) {
+    std::string name;
+    AppendLocationName(name, slot);
+    return name;
+}
+
+std::string ItemName(int item) {
+    std::string name;
+    AppendItemName(name, item);
+    return name;
+}

@@ -1,0 +1,12 @@
+// The messages that finding and reading save games leave in LastError.
+#pragma once
+
+#include <string>
+
+inline constexpr const char* kNoSaveGameMessage = "Couldn't find a savegame (.\\SAVES\\DKSAVE0.SAV).";
+inline constexpr const char* kNoItemListMessage = "Couldn't open \"darkland.lst\".";
+
+// The path goes into the message as plain text.
+inline std::string CouldntOpenMessage(const std::string& path) {
+    return "Couldn't open \"" + path + "\".";
+}

@@ -1,0 +1,167 @@
+// zarvik-cli end to end: output bytes in UTF-8 and raw, the commands, -C and exit statuses.
+#include "tests/cli/run_cli.h"
+
+#include "platform/crt/dir_search.h"
+#include "tests/support/example_game.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using gamewriter::AnnaSave;
+using gamewriter::LocalTime;
+
+std::string Joined(const std::vector<std::string>& lines, const std::string& end) {
+    std::string text;
+    for (const auto& line : lines)
+        text += line + end;
+    return text;
+}
+
+// The example's quest list as the export writes it: title, an empty line, the rest.
+std::vector<std::string> AnnaExport() {
+    auto lines = gamewriter::AnnaQuestList();
+    lines.insert(lines.begin() + 1, "");
+    return lines;
+}
+
+class CliTest : public testing::Test {
+protected:
+    CliTest() {
+        game.WriteItemList(gamewriter::ExampleItems());
+        Write("DKSAVE3.SAV", AnnaSave(), {1996, 5, 4, 12, 0, 0});
+        gamewriter::SaveGame older = AnnaSave();
+        older.saveName = "Older";
+        older.events.resize(2);
+        Write("DKSAVE12.SAV", older, {1996, 5, 3, 23, 0, 0});
+    }
+
+    void Write(const std::string& name, const gamewriter::SaveGame& save, LocalTime time) {
+        gamewriter::SetLastWriteTime(game.WriteSave(name, save), time);
+    }
+
+    CliRun Run(const std::vector<std::string>& args) { return RunCli(args, game.Root()); }
+
+    gamewriter::GameDirectory game;
+};
+
+TEST_F(CliTest, PrintsTheNewestQuestListAsUtf8) {
+    const CliRun run = Run({});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, Joined(AnnaExport(), "\n"));
+    EXPECT_EQ(run.err, "");
+}
+
+TEST_F(CliTest, RawGivesTheExportBytes) {
+    const CliRun run = Run({"--raw"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, Joined(AnnaExport(), "\r\n"));
+}
+
+TEST_F(CliTest, ConvertsCp1252ToUtf8UnlessRaw) {
+    gamewriter::SaveGame save = AnnaSave();
+    save.saveName = "J{rg \x80\x9F";
+    save.locationText = "L|beck";
+    save.events.clear();
+    game.WriteSave("DKSAVE5.SAV", save);
+    const std::string title = "Quests for DKSAVE5.SAV: J\xF6rg \x80\x9F L\xFC" "beck 1401/4/2 hour 14";
+    EXPECT_EQ(Run({"5", "--raw"}).out, title + "\r\n\r\n");
+    EXPECT_EQ(Run({"5"}).out, "Quests for DKSAVE5.SAV: J\u00F6rg \u20AC\u0178 L\u00FC" "beck 1401/4/2 hour 14\n\n");
+}
+
+TEST_F(CliTest, SuffixChoosesTheSaveGame) {
+    const CliRun run = Run({"12"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, "Quests for DKSAVE12.SAV: Older Ulm 1401/4/2 hour 14\n\n"
+                       "  1: Return Silver Cup to Fugger at Ulm by 1402/03/15 \n \n");
+
+    game.WriteSave("DKSAVE-1.SAV", AnnaSave());
+    const CliRun dash = Run({"--raw", "--", "-1"});
+    EXPECT_EQ(dash.status, 0);
+    EXPECT_EQ(dash.out.substr(0, 28), "Quests for DKSAVE-1.SAV: Ann");
+}
+
+TEST_F(CliTest, ListPrintsOneLinePerSaveGameInDirectoryOrder) {
+    std::vector<std::string> expected;
+    const auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(game.Root());
+    for (const auto& file : crt::FindFiles(".\\SAVES\\DKSAVE*.SAV"))
+        expected.push_back(file.name == "DKSAVE3.SAV" ? " DKSAVE3.SAV: Anna Ulm 1401/4/2  hour 14"
+                                                      : " DKSAVE12.SAV: Older Ulm 1401/4/2  hour 14");
+    std::filesystem::current_path(previous);
+    ASSERT_EQ(expected.size(), 2u);
+
+    const CliRun run = Run({"--list"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.out, Joined(expected, "\n"));
+    EXPECT_EQ(Run({"--list", "--raw"}).out, Joined(expected, "\r\n"));
+}
+
+TEST_F(CliTest, DirectoryOption) {
+    const std::filesystem::path elsewhere = game.Root().parent_path();
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"-C", game.Root().string()},
+             {"--directory", game.Root().string()},
+             {"--directory=" + game.Root().string()},
+             {"-C" + game.Root().string()},
+             {"-C", game.Root().string(), "-C", "SAVES", "-C", ".."},  // each relative to the last
+         }) {
+        const CliRun run = RunCli(args, elsewhere);
+        EXPECT_EQ(run.status, 0) << args.back();
+        EXPECT_EQ(run.out, Joined(AnnaExport(), "\n")) << args.back();
+    }
+    const CliRun missing = Run({"-C", "no such directory"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(missing.err, "Couldn't change to the directory \"no such directory\".\n");
+}
+
+TEST_F(CliTest, FailuresPrintTheReasonAndExitWithOne) {
+    const CliRun unknown = Run({"9"});
+    EXPECT_EQ(unknown.status, 1);
+    EXPECT_EQ(unknown.out, "");
+    EXPECT_EQ(unknown.err, "Couldn't open \".\\SAVES\\DKSAVE9.SAV\".\n");
+
+    std::filesystem::remove(game.Root() / "darkland.lst");
+    const CliRun noItems = Run({"3"});
+    EXPECT_EQ(noItems.status, 1);
+    EXPECT_EQ(noItems.err, "Couldn't open \"darkland.lst\".\n");
+
+    std::filesystem::remove_all(game.Saves());
+    for (const auto& args : std::vector<std::vector<std::string>>{{}, {"--list"}, {"--raw"}}) {
+        const CliRun none = Run(args);
+        EXPECT_EQ(none.status, 1);
+        EXPECT_EQ(none.out, "");
+        EXPECT_EQ(none.err, "Couldn't find a savegame (.\\SAVES\\DKSAVE0.SAV).\n");
+    }
+}
+
+TEST_F(CliTest, AFailedWriteIsAFailure) {
+    const CliRun run = RunCli({}, game.Root(), "/dev/full");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, "zarvik-cli: could not write the output\n");
+}
+
+TEST_F(CliTest, BadUsageExitsWithTwo) {
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"--bogus"}, {"-x"}, {"1", "2"}, {"--list", "3"}, {"3", "--list"}, {"--list", "--help"},
+             {"-C"}, {"--directory"}, {"-C", ""}, {"123"}, {""}, {"a/"}, {"\\x"}, {"--raw=1"}}) {
+        const CliRun run = Run(args);
+        EXPECT_EQ(run.status, 2) << testing::PrintToString(args);
+        EXPECT_EQ(run.out, "") << testing::PrintToString(args);
+        EXPECT_EQ(run.err.rfind("zarvik-cli: ", 0), 0u) << run.err;
+        EXPECT_NE(run.err.find("Usage: zarvik-cli [-C DIR] [--raw] [SUFFIX | --list]"), std::string::npos);
+    }
+}
+
+TEST_F(CliTest, HelpAndVersion) {
+    const CliRun help = Run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("Usage: zarvik-cli [-C DIR] [--raw] [SUFFIX | --list]\n", 0), 0u);
+    EXPECT_EQ(help.err, "");
+    const CliRun version = Run({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "zarvik-cli 1.0\n");
+}
+
+}  // namespace

@@ -1,0 +1,215 @@
+// Finding the newest save game and the summary line of every save game.
+#include "core/discovery.h"
+
+#include "core/last_error.h"
+#include "platform/crt/dir_search.h"
+#include "platform/crt/file_read.h"
+#include "tests/support/example_game.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+using gamewriter::LocalTime;
+using gamewriter::SaveGame;
+using gamewriter::SaveWithHeader;
+
+constexpr const char* kNoSaveGame = "Couldn't find a savegame (.\\SAVES\\DKSAVE0.SAV).";
+
+TEST(SuffixOf, TakesPositionsSixAndSeven) {
+    const struct {
+        const char* name;
+        const char* suffix;
+    } cases[] = {
+        {"DKSAVE3.SAV", "3"},   {"DKSAVE12.SAV", "12"}, {"DKSAVE123.SAV", "12"},
+        {"dksave7.sav", "7"},   {"DKSAVE.SAV", ".S"},    {"DKSAVE", ""},
+        {"DKSAVEx", "x"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SuffixOf(c.name), c.suffix) << c.name;
+}
+
+TEST(IsLater, ComparesDateFirstThenTime) {
+    const FileStamp morning{crt::PackDosDate(1995, 6, 2), crt::PackDosTime(8, 0, 0)};
+    const FileStamp eveningBefore{crt::PackDosDate(1995, 6, 1), crt::PackDosTime(22, 0, 0)};
+    const FileStamp sameStep{morning.date, crt::PackDosTime(8, 0, 1)};  // 8:00:00 and 8:00:01
+    const FileStamp nextStep{morning.date, crt::PackDosTime(8, 0, 2)};
+    const FileStamp nextYear{crt::PackDosDate(1996, 1, 1), crt::PackDosTime(0, 0, 0)};
+    EXPECT_TRUE(IsLater(morning, eveningBefore));
+    EXPECT_FALSE(IsLater(eveningBefore, morning));
+    EXPECT_FALSE(IsLater(sameStep, morning));
+    EXPECT_FALSE(IsLater(morning, sameStep));
+    EXPECT_TRUE(IsLater(nextStep, morning));
+    EXPECT_TRUE(IsLater(nextYear, morning));
+    // Dates after 2043 set the top bit: still later, as unsigned numbers.
+    const FileStamp far{crt::PackDosDate(2100, 1, 1), 0};
+    EXPECT_TRUE(IsLater(far, nextYear));
+}
+
+class DiscoveryTest : public testing::Test {
+protected:
+    DiscoveryTest() { game.Enter(); }
+    ~DiscoveryTest() override { crt::SetOpenFailureForTests(nullptr); }
+
+    void Write(const std::string& name, LocalTime time, SaveGame save = {}) {
+        if (save.saveName.empty())
+            save.saveName = name;
+        gamewriter::SetLastWriteTime(game.WriteSave(name, save), time);
+    }
+
+    // Save file names as the directory search yields them.
+    static std::vector<std::string> DirectoryOrder() {
+        std::vector<std::string> names;
+        for (const auto& file : crt::FindFiles(".\\SAVES\\DKSAVE*.SAV"))
+            names.push_back(file.name);
+        return names;
+    }
+
+    gamewriter::GameDirectory game;
+};
+
+TEST_F(DiscoveryTest, NewestIsTheLatestDateEvenWithAnEarlierTime) {
+    Write("DKSAVE1.SAV", {1995, 3, 1, 23, 59, 58});
+    Write("DKSAVE2.SAV", {1995, 3, 2, 0, 0, 0});
+    Write("DKSAVE3.SAV", {1995, 2, 28, 12, 0, 0});
+    SaveSuffix suffix;
+    ASSERT_TRUE(FindNewestSave(suffix));
+    EXPECT_EQ(suffix, "2");
+}
+
+TEST_F(DiscoveryTest, NewestOfEqualStampsIsTheOneFoundFirst) {
+    for (const char* name : {"DKSAVE4.SAV", "DKSAVE5.SAV", "DKSAVE6.SAV", "DKSAVE7.SAV"})
+        Write(name, {1996, 7, 7, 10, 20, 30});
+    // 10:20:31 falls into the same two-second step.
+    gamewriter::SetLastWriteTime(game.Saves() / "DKSAVE6.SAV", {1996, 7, 7, 10, 20, 31});
+    SaveSuffix suffix;
+    ASSERT_TRUE(FindNewestSave(suffix));
+    EXPECT_EQ(suffix, SuffixOf(DirectoryOrder().front()));
+}
+
+TEST_F(DiscoveryTest, SingleSaveGameAndTwoCharacterSuffix) {
+    Write("DKSAVE12.SAV", {1995, 1, 1, 0, 0, 0});
+    SaveSuffix suffix = "unchanged";
+    ASSERT_TRUE(FindNewestSave(suffix));
+    EXPECT_EQ(suffix, "12");
+}
+
+TEST_F(DiscoveryTest, FindsLowerCaseNamesAndSkipsOtherFiles) {
+    Write("dksave8.sav", {1995, 1, 1, 0, 0, 0});
+    Write("DKSAVE9.SA_", {1999, 1, 1, 0, 0, 0});
+    Write("XDKSAVE1.SAV", {1999, 1, 1, 0, 0, 0});
+    std::filesystem::create_directory(game.Saves() / "DKSAVE5.SAV");
+    SaveSuffix suffix;
+    ASSERT_TRUE(FindNewestSave(suffix));
+    EXPECT_EQ(suffix, "8");
+    QuestList list;
+    ASSERT_TRUE(ListSaveGames(list));
+    EXPECT_EQ(list, (QuestList{" DKSAVE8.SAV: dksave8.sav  1400/1/1  hour 0"}));
+}
+
+TEST_F(DiscoveryTest, NoSaveGameIsReportedByBoth) {
+    SetLastError("");
+    SaveSuffix suffix = "unchanged";
+    EXPECT_FALSE(FindNewestSave(suffix));
+    EXPECT_EQ(suffix, "unchanged");
+    EXPECT_EQ(LastError(), kNoSaveGame);
+
+    SetLastError("");
+    QuestList list{"kept"};
+    EXPECT_FALSE(ListSaveGames(list));
+    EXPECT_EQ(list, QuestList{"kept"});
+    EXPECT_EQ(LastError(), kNoSaveGame);
+
+    std::filesystem::remove(game.Saves());  // no SAVES folder at all
+    SetLastError("");
+    EXPECT_FALSE(FindNewestSave(suffix));
+    EXPECT_EQ(LastError(), kNoSaveGame);
+}
+
+TEST_F(DiscoveryTest, SummaryLinesComeInDirectoryOrderWithTheSuffixAtSevenAndEight) {
+    game.WriteSave("DKSAVE3.SAV", SaveWithHeader("Anna", "Ulm", 1401, 3, 2, 14));
+    game.WriteSave("DKSAVE0.SAV", {});
+    game.WriteSave("DKSAVE12.SAV", {});
+
+    QuestList list{"before"};
+    ASSERT_TRUE(ListSaveGames(list));
+    const auto order = DirectoryOrder();
+    ASSERT_EQ(list.size(), 4u);
+    ASSERT_EQ(order.size(), 3u);
+    EXPECT_EQ(list[0], "before");
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        const std::string& line = list[i + 1];
+        const std::string suffix = SuffixOf(order[i]);
+        EXPECT_EQ(line.substr(0, 8 + suffix.size()), " DKSAVE" + suffix + ".") << line;
+        if (suffix == "3") {
+            EXPECT_EQ(line, " DKSAVE3.SAV: Anna Ulm 1401/4/2  hour 14");
+            EXPECT_EQ(line[7], '3');
+            EXPECT_EQ(line[8], '.');
+        } else if (suffix == "12") {
+            EXPECT_EQ(line[7], '1');
+            EXPECT_EQ(line[8], '2');
+        }
+    }
+}
+
+TEST_F(DiscoveryTest, SummaryLineFields) {
+    const struct {
+        SaveGame save;
+        std::string line;
+    } cases[] = {
+        {SaveWithHeader("K{ln|", "N|rnberg", 1402, 11, 31, 23),
+         " DKSAVE1.SAV: K\xF6ln\xFC N\xFCrnberg 1402/12/31  hour 23"},
+        {SaveWithHeader("ABCDEFGHIJKLMNOPQRSTUVWXYZ", "x", -1, -1, -32768, 32767),
+         " DKSAVE1.SAV: ABCDEFGHIJKLMNOPQRSTU x -1/0/-32768  hour 32767"},
+        {SaveWithHeader("s", std::string(90, 'L'), 1400, 32767, 1, 0),
+         " DKSAVE1.SAV: s " + std::string(80, 'L') + " 1400/-32768/1  hour 0"},
+    };
+    for (const auto& c : cases) {
+        game.WriteSave("DKSAVE1.SAV", c.save);
+        QuestList list;
+        ASSERT_TRUE(ListSaveGames(list));
+        EXPECT_EQ(list, QuestList{c.line});
+    }
+}
+
+TEST_F(DiscoveryTest, ShortSaveGameGivesZeroFields) {
+    game.WriteSaveBytes("DKSAVE1.SAV", std::vector<std::uint8_t>{'B', 'o'});
+    game.WriteSaveBytes("DKSAVE2.SAV", {});
+    QuestList list;
+    ASSERT_TRUE(ListSaveGames(list));
+    std::sort(list.begin(), list.end());
+    EXPECT_EQ(list, (QuestList{" DKSAVE1.SAV: Bo  0/1/0  hour 0", " DKSAVE2.SAV:   0/1/0  hour 0"}));
+}
+
+TEST_F(DiscoveryTest, ListingStopsAtASaveGameThatCannotBeOpened) {
+    for (const char* name : {"DKSAVE1.SAV", "DKSAVE2.SAV", "DKSAVE3.SAV", "DKSAVE4.SAV", "DKSAVE5.SAV"})
+        Write(name, {1995, 1, 1, 0, 0, 0});
+    const auto order = DirectoryOrder();
+    ASSERT_EQ(order.size(), 5u);
+    const std::string third = ".\\SAVES\\" + order[2];
+    std::vector<std::string> opened;
+    crt::SetOpenFailureForTests([&](std::string_view path) {
+        opened.emplace_back(path);
+        return path == third;
+    });
+
+    QuestList list;
+    EXPECT_FALSE(ListSaveGames(list));
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0], " DKSAVE" + SuffixOf(order[0]) + ".SAV: " + order[0] + "  1400/1/1  hour 0");
+    EXPECT_EQ(list[1], " DKSAVE" + SuffixOf(order[1]) + ".SAV: " + order[1] + "  1400/1/1  hour 0");
+    EXPECT_EQ(LastError(), "Couldn't open \"" + third + "\".");
+    EXPECT_EQ(opened.size(), 3u);  // nothing after the failing one is looked at
+}
+
+TEST_F(DiscoveryTest, FindingTheNewestOpensNoFile) {
+    Write("DKSAVE1.SAV", {1995, 1, 1, 0, 0, 0});
+    crt::SetOpenFailureForTests([](std::string_view) { return true; });
+    SaveSuffix suffix;
+    EXPECT_TRUE(FindNewestSave(suffix));
+    EXPECT_EQ(suffix, "1");
+}
+
+}  // namespace

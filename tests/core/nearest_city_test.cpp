@@ -1,0 +1,150 @@
+// Compass sectors with their boundaries, and the nearest-city search with ties and exclusion.
+#include "core/nearest_city.h"
+
+#include "core/location_table.h"
+#include "tests/support/game_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+namespace {
+
+using gamewriter::Location;
+
+TEST(CompassSector, NamesTheSectorOfThePlaceSeenFromTheCity) {
+    const struct {
+        int x0, y0;
+        const char* name;
+    } cases[] = {
+        {10, 0, "E"},     {-10, 0, "W"},     {0, -10, "N"},    {0, 10, "S"},
+        {10, -10, "NE"},  {10, 10, "SE"},    {-10, 10, "SW"},  {-10, -10, "NW"},
+        {0, 0, "W"},  // same point: angle 0 and x0 not greater
+        // Close to the boundaries at pi/8 (tan 0.4142) and 3pi/8 (tan 2.4142).
+        {1000, 414, "E"}, {1000, 415, "SE"}, {1000, -2414, "NE"}, {1000, -2415, "N"},
+        {-1000, 414, "W"}, {-1000, 415, "SW"}, {-1000, 2414, "SW"}, {-1000, 2415, "S"},
+        {-1000, -415, "NW"}, {32767, -32768, "NE"},
+    };
+    for (const auto& c : cases)
+        EXPECT_STREQ(SectorName(CompassSector(c.x0, c.y0, 0, 0)), c.name) << c.x0 << "," << c.y0;
+    // Seen from elsewhere than the origin.
+    EXPECT_STREQ(SectorName(CompassSector(100, 150, 100, 200)), "N");
+    EXPECT_STREQ(SectorName(CompassSector(100, 150, 60, 110)), "SE");
+}
+
+TEST(SectorName, ListsTheEightSectorsClockwiseFromNorth) {
+    const char* names[] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
+    for (int sector = 0; sector < 8; ++sector)
+        EXPECT_STREQ(SectorName(sector), names[sector]);
+}
+
+class NearestCityTest : public testing::Test {
+protected:
+    // 92 cities far from the place at slot 100, which sits at (1000, 1000).
+    NearestCityTest() : locations(93, Location{30000, 30000, "Far"}) {
+        locations[92] = {1000, 1000, "Place"};
+    }
+
+    NearestCityResult Find(int exclude = -1) {
+        gamewriter::SaveGame save;
+        save.locations = locations;
+        const auto bytes = gamewriter::SaveGameBytes(save);
+        table.Load(ByteReader(bytes), static_cast<std::int64_t>(gamewriter::LocationRecordOffset(save, 0)),
+                   static_cast<int>(locations.size()));
+        return NearestCity(table, 92, exclude);
+    }
+
+    std::vector<Location> locations;
+    LocationTable table;
+};
+
+TEST_F(NearestCityTest, FindsTheClosestCityAndTheSectorFromIt) {
+    locations[40] = {1000, 1300, "South"};
+    locations[41] = {1100, 900, "CloseNE"};  // distance 141
+    const auto result = Find();
+    EXPECT_EQ(result.city, 41);
+    EXPECT_STREQ(SectorName(result.sector), "SW");
+}
+
+TEST_F(NearestCityTest, TieGoesToTheLowerSlotAndExclusionGivesTheOther) {
+    locations[70] = {1000, 1100, "Below"};
+    locations[30] = {1000, 900, "Above"};
+    EXPECT_EQ(Find().city, 30);
+    const auto second = Find(30);
+    EXPECT_EQ(second.city, 70);
+    EXPECT_STREQ(SectorName(second.sector), "N");
+}
+
+TEST_F(NearestCityTest, ExcludingSlotZeroStartsAtSlotOne) {
+    locations[0] = {1000, 1001, "Zero"};
+    locations[1] = {1000, 1002, "One"};
+    EXPECT_EQ(Find().city, 0);
+    EXPECT_EQ(Find(0).city, 1);
+}
+
+TEST_F(NearestCityTest, LooksOnlyAtTheFirst92Slots) {
+    locations[92] = {1000, 1000, "Place"};
+    locations.push_back({1000, 1000, "SamePointNoCity"});  // slot 93
+    locations[91] = {1000, 1500, "LastCity"};
+    EXPECT_EQ(Find().city, 91);
+}
+
+TEST_F(NearestCityTest, FarthestPossibleCitiesAreStillFound) {
+    for (auto& city : locations)
+        city = {-32768, -32768, "Corner"};
+    locations[92] = {32767, 32767, "Place"};
+    const auto result = Find();
+    EXPECT_EQ(result.city, 0);
+    EXPECT_STREQ(SectorName(result.sector), "SE");
+}
+
+// The search as the game's tools describe it: square roots, a start at 99999, strict "less".
+NearestCityResult ReferenceNearest(const LocationTable& table, int place, int exclude) {
+    const double x0 = table.X(place), y0 = table.Y(place);
+    double best = 99999.0;
+    int bestSlot = -1;
+    for (int i = 0; i < 92; ++i) {
+        if (i == exclude)
+            continue;
+        const double distance = std::sqrt(std::pow(std::abs(table.X(i) - x0), 2) +
+                                          std::pow(std::abs(table.Y(i) - y0), 2));
+        if (distance < best) {
+            best = distance;
+            bestSlot = i;
+        }
+    }
+    return {bestSlot, CompassSector(static_cast<int>(x0), static_cast<int>(y0), table.X(bestSlot),
+                                    table.Y(bestSlot))};
+}
+
+TEST(NearestCitySearch, AgreesWithThePlainSearchOnCrowdedAndWideMaps) {
+    std::mt19937 random(20240608);
+    for (const int spread : {3, 40, 32767}) {  // a spread of 3 puts many cities at one distance
+        std::uniform_int_distribution<int> coordinate(-spread, spread);
+        gamewriter::SaveGame save;
+        for (int i = 0; i < 420; ++i)
+            save.locations.push_back({static_cast<std::int16_t>(coordinate(random)),
+                                      static_cast<std::int16_t>(coordinate(random)), "L"});
+        const auto bytes = gamewriter::SaveGameBytes(save);
+        LocationTable& table = LoadedLocations();
+        table.Load(ByteReader(bytes), static_cast<std::int64_t>(gamewriter::LocationRecordOffset(save, 0)), 420);
+        for (int place = 92; place < 420; ++place) {
+            for (const int exclude : {-1, 0, 3, 91, place % 92}) {
+                const auto expected = ReferenceNearest(table, place, exclude);
+                const auto found = NearestCity(place, exclude);
+                EXPECT_EQ(found.city, expected.city) << spread << " " << place << " " << exclude;
+                EXPECT_EQ(found.sector, expected.sector);
+            }
+            const auto two = TwoNearestCities(place);
+            const auto first = ReferenceNearest(table, place, -1);
+            const auto second = ReferenceNearest(table, place, first.city);
+            EXPECT_EQ(two.first.city, first.city);
+            EXPECT_EQ(two.first.sector, first.sector);
+            EXPECT_EQ(two.second.city, second.city);
+            EXPECT_EQ(two.second.sector, second.sector);
+        }
+    }
+}
+
+}  // namespace

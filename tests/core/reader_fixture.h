@@ -1,0 +1,53 @@
+// A temporary game directory that is the current directory for one test, with helpers that
+// write a save game and load it the way the quest view does.
+#pragma once
+
+#include "core/quest_reader.h"
+#include "platform/crt/file_read.h"
+#include "tests/support/example_game.h"
+
+#include <gtest/gtest.h>
+
+class ReaderTest : public testing::Test {
+protected:
+    ReaderTest() {
+        game.Enter();
+        game.WriteItemList(gamewriter::ExampleItems());
+    }
+    ~ReaderTest() override { crt::SetOpenFailureForTests(nullptr); }
+
+    static std::string SavePath(const std::string& suffix) {
+        return ".\\SAVES\\DKSAVE" + suffix + ".SAV";
+    }
+
+    // Title line and quest lines, as the quest view puts them together.
+    QuestList Load(const gamewriter::SaveGame& save, const std::string& suffix = "1") {
+        game.WriteSave("DKSAVE" + suffix + ".SAV", save);
+        return LoadWritten(suffix);
+    }
+
+    QuestList LoadBytes(std::span<const std::uint8_t> bytes, const std::string& suffix = "1") {
+        game.WriteSaveBytes("DKSAVE" + suffix + ".SAV", bytes);
+        return LoadWritten(suffix);
+    }
+
+    QuestList LoadWritten(const std::string& suffix) {
+        if (!OpenSaveGame(SavePath(suffix), suffix)) {
+            ADD_FAILURE() << "OpenSaveGame failed";
+            return {};
+        }
+        QuestList list{TitleLine()};
+        quests = AppendQuestLines(list);
+        return list;
+    }
+
+    // A save game in the example's world holding the given events only.
+    static gamewriter::SaveGame WithEvents(std::vector<gamewriter::Event> events) {
+        gamewriter::SaveGame save = gamewriter::AnnaSave();
+        save.events = std::move(events);
+        return save;
+    }
+
+    gamewriter::GameDirectory game;
+    int quests = -1;
+};
