@@ -1,7 +1,9 @@
-// The program entry: runs the application; its result is the exit status.
+// The program entry: runs the application with the program's own resources; its result is
+// the exit status.
+#include "res/program_resources.h"
 #include "ui/zarvikapp.h"
 
 int main() {
-    ZarvikApp app;
+    ZarvikApp app(nullptr, &ProgramModule());
     return app.Run();
 }

@@ -2,10 +2,12 @@
 #pragma once
 
 #include "platform/owl/application.h"
+#include "res/program_resources.h"
 
 class ZarvikApp : public TApplication {
 public:
-    ZarvikApp() : TApplication(nullptr) {}
+    explicit ZarvikApp(const char* name = nullptr, TModule* module = &ProgramModule())
+        : TApplication(name, module) {}
 
 protected:
     void InitMainWindow() override;

@@ -24,7 +24,8 @@ constexpr int kIdleRounds = 1000;
 
 }  // namespace
 
-TApplication::TApplication(const char* name) : Previous(current), Name(name ? name : "") {
+TApplication::TApplication(const char* name, TModule* module)
+    : Previous(current), Name(name ? name : ""), Module(module) {
     if (!QCoreApplication::instance()) {
         OwnQt = std::make_unique<QApplication>(qtArgc, qtArgv);
         QApplication::setQuitOnLastWindowClosed(false);

@@ -10,17 +10,20 @@
 
 class QApplication;
 class TFrameWindow;
+class TModule;
 class TWindow;
 
 class TApplication {
 public:
-    // One application object at a time; it sets Qt up if nothing has yet.
-    explicit TApplication(const char* name = nullptr);
+    // One application object at a time; it sets Qt up if nothing has yet. The module holds
+    // the program's resources (menus, strings, dialogs, images); it must outlive the object.
+    explicit TApplication(const char* name = nullptr, TModule* module = nullptr);
     virtual ~TApplication();
     TApplication(const TApplication&) = delete;
     TApplication& operator=(const TApplication&) = delete;
 
     static TApplication* Current();
+    TModule* GetModule() const { return Module; }
 
     // Start, then the message loop until the main window is closed; the exit status.
     int Run();
@@ -48,6 +51,7 @@ protected:
 private:
     TApplication* Previous;
     std::string Name;
+    TModule* Module;
     std::unique_ptr<QApplication> OwnQt;
     std::unique_ptr<TFrameWindow> MainWindow;
 };

@@ -1,0 +1,61 @@
+// Dialog templates 211 and 212, control by control in tab order, in dialog units of their
+// 8-point "MS Sans Serif".
+#include "res/dialogs.h"
+
+#include "platform/owl/control_styles.h"
+#include "platform/owl/window_styles.h"
+
+namespace {
+
+constexpr const char* kDialogFont = "MS Sans Serif";
+constexpr int kDialogPoints = 8;
+constexpr int kUnaddressed = -1;
+
+constexpr std::uint32_t kModalStyle =
+    WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_3DLOOK | DS_SETFONT;
+
+TDialogTemplate AboutDialog() {
+    using enum TControlClass;
+    return {
+        .Id = 211u,
+        .Caption = "About Zarvik",
+        .X = 37, .Y = 27, .W = 167, .H = 175,
+        .Style = kModalStyle,
+        .FontName = kDialogFont,
+        .FontPoints = kDialogPoints,
+        .Items = {
+            {Button, 1, "Ok", 59, 155, 50, 14,
+             WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON | BS_BOTTOM},
+            {Static, kUnaddressed, "A Darklands Quest Lister", 11, 90, 150, 10,
+             WS_CHILD | WS_VISIBLE | WS_GROUP | SS_CENTER},
+            {Static, kUnaddressed, "IDB_BITMAP1", 21, 4, 127, 73,
+             WS_CHILD | WS_VISIBLE | SS_BITMAP | SS_CENTERIMAGE | SS_REALSIZEIMAGE | SS_SUNKEN},
+            {Static, kUnaddressed, "Zarvik V1.0", 9, 82, 150, 8,
+             WS_CHILD | WS_VISIBLE | WS_GROUP | SS_CENTER},
+        },
+    };
+}
+
+// No push button is the default one and no control is a tab stop.
+TDialogTemplate ChooserDialog() {
+    using enum TControlClass;
+    constexpr std::uint32_t kButtonStyle = WS_CHILD | WS_VISIBLE | BS_CENTER | BS_PUSHBUTTON;
+    return {
+        .Id = 212u,
+        .Caption = "Open save game",
+        .X = 0, .Y = 0, .W = 259, .H = 194,
+        .Style = kModalStyle,
+        .FontName = kDialogFont,
+        .FontPoints = kDialogPoints,
+        .Items = {
+            {Button, 1, "OK", 60, 172, 50, 14, kButtonStyle},
+            {Button, 2, "Cancel", 149, 172, 50, 14, kButtonStyle},
+            {ListBox, 213, nullptr, 16, 9, 228, 154,
+             WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT},
+        },
+    };
+}
+
+}  // namespace
+
+std::vector<TDialogTemplate> ProgramDialogs() { return {AboutDialog(), ChooserDialog()}; }

@@ -1,0 +1,153 @@
+// The program's resource script: the menu, the hint strings, dialogs 211 and 212 field by
+// field, and every embedded image at its size.
+#include "platform/owl/application.h"
+#include "platform/owl/control_styles.h"
+#include "platform/owl/messages.h"
+#include "platform/owl/qt/resource_image.h"
+#include "platform/owl/window_styles.h"
+#include "res/program_resources.h"
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Item {
+    unsigned id;
+    std::string text;  // empty: a separator
+
+    friend bool operator==(const Item&, const Item&) = default;
+};
+
+std::vector<Item> ItemsOf(const TPopupResource& popup) {
+    std::vector<Item> items;
+    for (const TMenuItemResource& item : popup.Items)
+        items.push_back({item.Id, item.IsSeparator() ? "" : item.Text});
+    return items;
+}
+
+TEST(ProgramResources, CommandsMenuHasFileAndHelp) {
+    const TMenuResource* menu = ProgramModule().FindMenu("COMMANDS");
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->Popups.size(), 2u);
+    EXPECT_STREQ(menu->Popups[0].Text, "&File");
+    EXPECT_EQ(ItemsOf(menu->Popups[0]), (std::vector<Item>{{201, "&Reload"},
+                                                           {202, "&Open..."},
+                                                           {203, "Save &As..."},
+                                                           {204, "&Sort Files..."},
+                                                           {0, ""},
+                                                           {24310, "E&xit"}}));
+    EXPECT_STREQ(menu->Popups[1].Text, "&Help");
+    EXPECT_EQ(ItemsOf(menu->Popups[1]), (std::vector<Item>{{205, "&About..."}}));
+    EXPECT_EQ(CM_EXIT, 24310u);
+}
+
+TEST(ProgramResources, StringTableHoldsTheSixHints) {
+    const TModule& module = ProgramModule();
+    EXPECT_EQ(module.LoadString(201), "Reload the most recent save game");
+    EXPECT_EQ(module.LoadString(202), "Open another save game");
+    EXPECT_EQ(module.LoadString(203), "Save the active quest list into a text file");
+    EXPECT_EQ(module.LoadString(204), "Sort save games by date");
+    EXPECT_EQ(module.LoadString(205), "Open an information dialog box");
+    EXPECT_EQ(module.LoadString(24310), "Quit the application");
+    EXPECT_EQ(ProgramResources().Strings.size(), 6u);
+    for (const TStringResource& entry : ProgramResources().Strings)
+        EXPECT_EQ(std::string(entry.Text).find('\n'), std::string::npos) << entry.Id;
+}
+
+struct Control {
+    TControlClass kind;
+    int id;
+    std::string text;
+    int x, y, w, h;
+    std::uint32_t style;
+
+    friend bool operator==(const Control&, const Control&) = default;
+};
+
+std::vector<Control> ControlsOf(const TDialogTemplate& dialog) {
+    std::vector<Control> controls;
+    for (const TDialogItem& item : dialog.Items)
+        controls.push_back({item.Class, item.Id, item.Text ? item.Text : "", item.X, item.Y,
+                            item.W, item.H, item.Style});
+    return controls;
+}
+
+void PrintTo(const Control& c, std::ostream* os) {
+    *os << "{" << static_cast<int>(c.kind) << ", " << c.id << ", \"" << c.text << "\", " << c.x
+        << ", " << c.y << ", " << c.w << ", " << c.h << ", 0x" << std::hex << c.style << "}";
+}
+
+TEST(ProgramResources, AboutDialogTemplate) {
+    const TDialogTemplate* about = ProgramModule().FindDialog(211u);
+    ASSERT_NE(about, nullptr);
+    EXPECT_STREQ(about->Caption, "About Zarvik");
+    EXPECT_EQ((std::vector<int>{about->X, about->Y, about->W, about->H}),
+              (std::vector<int>{37, 27, 167, 175}));
+    EXPECT_EQ(about->Style, WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME |
+                                DS_3DLOOK | DS_SETFONT);
+    EXPECT_STREQ(about->FontName, "MS Sans Serif");
+    EXPECT_EQ(about->FontPoints, 8);
+    using enum TControlClass;
+    EXPECT_EQ(ControlsOf(*about),
+              (std::vector<Control>{
+                  {Button, 1, "Ok", 59, 155, 50, 14, 0x50010801},
+                  {Static, -1, "A Darklands Quest Lister", 11, 90, 150, 10, 0x50020001},
+                  {Static, -1, "IDB_BITMAP1", 21, 4, 127, 73, 0x50001A0E},
+                  {Static, -1, "Zarvik V1.0", 9, 82, 150, 8, 0x50020001},
+              }));
+}
+
+TEST(ProgramResources, ChooserDialogTemplate) {
+    const TDialogTemplate* chooser = ProgramModule().FindDialog(212u);
+    ASSERT_NE(chooser, nullptr);
+    EXPECT_STREQ(chooser->Caption, "Open save game");
+    EXPECT_EQ((std::vector<int>{chooser->X, chooser->Y, chooser->W, chooser->H}),
+              (std::vector<int>{0, 0, 259, 194}));
+    EXPECT_EQ(chooser->Style, 0x90C800C4u);
+    EXPECT_STREQ(chooser->FontName, "MS Sans Serif");
+    EXPECT_EQ(chooser->FontPoints, 8);
+    using enum TControlClass;
+    EXPECT_EQ(ControlsOf(*chooser), (std::vector<Control>{
+                                        {Button, 1, "OK", 60, 172, 50, 14, 0x50000300},
+                                        {Button, 2, "Cancel", 149, 172, 50, 14, 0x50000300},
+                                        {ListBox, 213, "", 16, 9, 228, 154, 0x50A00101},
+                                    }));
+}
+
+class ProgramImages : public testing::Test {
+protected:
+    TApplication app;  // images need the window system
+};
+
+TEST_F(ProgramImages, ToolBarBitmapsAndAboutPictureAtTheirSizes) {
+    for (unsigned id = 201; id <= 205; ++id) {
+        const QPixmap bitmap = LoadBitmapResource(ProgramModule(), id);
+        EXPECT_EQ(bitmap.size(), QSize(20, 20)) << id;
+    }
+    EXPECT_EQ(LoadBitmapResource(ProgramModule(), "IDB_BITMAP1").size(), QSize(200, 125));
+    EXPECT_TRUE(LoadBitmapResource(ProgramModule(), 206u).isNull());
+}
+
+TEST_F(ProgramImages, IconsHoldOneImageEach) {
+    EXPECT_EQ(LoadIconResource(ProgramModule(), 214u).availableSizes(), QList<QSize>{QSize(32, 32)});
+    EXPECT_EQ(LoadIconResource(ProgramModule(), 215u).availableSizes(), QList<QSize>{QSize(16, 16)});
+    EXPECT_TRUE(LoadIconResource(ProgramModule(), 216u).isNull());
+}
+
+// The images as stored: 16 colours for the buttons, a full palette for the picture.
+TEST_F(ProgramImages, BitmapFilesKeepTheirColourDepth) {
+    for (unsigned id = 201; id <= 205; ++id) {
+        const QImage image(ProgramModule().BitmapPath(id));
+        EXPECT_LE(image.colorCount(), 16) << id;
+        EXPECT_GT(image.colorCount(), 0) << id;
+    }
+    const QImage picture(ProgramModule().BitmapPath("IDB_BITMAP1"));
+    EXPECT_EQ(picture.colorCount(), 256);
+}
+
+}  // namespace
