@@ -45,6 +45,7 @@ const TResponseTable DrawWindow::Responses = {
     EvSizeEntry<&DrawWindow::EvSize>(),
     EvKeyDownEntry<&DrawWindow::EvKeyDown>(),
     CommandEntry<CM_RELOAD, &DrawWindow::CmReload>(),
+    CommandEntry<CM_SORT, &DrawWindow::CmSort>(),
 };
 
 DrawWindow::DrawWindow(TWindow* parent, TTextGadget* statusText)

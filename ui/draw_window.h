@@ -25,6 +25,8 @@ public:
     // Shows the save game of that suffix; a failure is reported and changes nothing.
     void LoadSaveGame(const SaveSuffix& suffix);
     void CmReload();
+    // Sorts the save files by date after asking; reloads nothing.
+    void CmSort();
 
     const ::QuestList& GetQuestList() const { return *QuestList; }
     const TOpenSaveDialog::TData& GetSaveDialogData() const { return *SaveDialogData; }
