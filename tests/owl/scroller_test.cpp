@@ -11,7 +11,9 @@
 #include "platform/owl/window.h"
 #include "platform/owl/window_styles.h"
 
+#include <QCoreApplication>
 #include <QImage>
+#include <QWheelEvent>
 #include <QScrollBar>
 
 #include <gtest/gtest.h>
@@ -144,6 +146,26 @@ TEST_F(ScrollerTest, BarMovedByTheUserScrollsTheWindow) {
     EXPECT_EQ(Position().x, 1);
     Bar(Qt::Vertical).setValue(480);
     EXPECT_EQ(Position().y, 480);
+}
+
+TEST_F(ScrollerTest, WheelScrollsAFewLinesPerNotch) {
+    view->Scroller->SetRange(400, 500);
+    QWidget* client = view->Handle()->Client();
+    const auto turn = [&](QPoint angle) {
+        QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), angle, Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(client, &wheel);
+    };
+    turn({0, -120});  // one notch towards the user: down the document
+    const int step = Position().y;
+    EXPECT_GT(step, 10);
+    EXPECT_EQ(Position().x, 0);
+    turn({0, -240});
+    EXPECT_EQ(Position().y, 3 * step);
+    turn({-120, 0});
+    EXPECT_EQ(Position(), (TPoint{step, 3 * step}));
+    turn({0, 1200});
+    EXPECT_EQ(Position(), (TPoint{step, 0}));
 }
 
 TEST_F(ScrollerTest, ScrollToMovesTheThumbs) {

@@ -9,6 +9,7 @@
 #include "platform/owl/window_styles.h"
 
 #include <functional>
+#include <ostream>
 
 namespace {
 
@@ -52,6 +53,8 @@ struct KeyCase {
     // From the start position, the ranges and the client height.
     std::function<TPoint(TPoint from, TPoint range, int page)> expected;
 };
+
+void PrintTo(const KeyCase& key, std::ostream* out) { *out << key.name; }
 
 class KeyTable : public ScrollingTest, public testing::WithParamInterface<KeyCase> {};
 

@@ -1,7 +1,7 @@
 // Manual layout of the client area and the scroll bars; the wheel over the client scrolls.
 #include "platform/owl/qt/scrolled_area.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QPalette>
 #include <QScrollBar>
 #include <QStyle>
@@ -9,6 +9,11 @@
 
 #include <algorithm>
 #include <cstdlib>
+
+namespace {
+constexpr int kWheelNotch = 120;  // angle delta of one notch of the wheel
+constexpr int kWheelLine = 16;    // pixels per line the wheel scrolls
+}  // namespace
 
 ScrolledArea::ScrolledArea(QWidget* parent)
     : QWidget(parent), ClientArea(new QWidget(this)),
@@ -60,14 +65,18 @@ void ScrolledArea::Layout() {
     ClientArea->setGeometry(0, 0, clientWidth, clientHeight);
 }
 
+// The wheel moves a shown bar by a few lines of text; the scroller follows the bar. A
+// scroll step of one pixel, right for the arrows, would make the wheel crawl.
 bool ScrolledArea::eventFilter(QObject* watched, QEvent* event) {
     if (watched != ClientArea || event->type() != QEvent::Wheel)
         return false;
-    const auto* wheel = static_cast<QWheelEvent*>(event);
-    const bool sideways = std::abs(wheel->angleDelta().x()) > std::abs(wheel->angleDelta().y());
-    QScrollBar* bar = sideways || !VerticalShown ? Horizontal : Vertical;
+    const QPoint angle = static_cast<QWheelEvent*>(event)->angleDelta();
+    const bool sideways = std::abs(angle.x()) > std::abs(angle.y()) || !VerticalShown;
+    QScrollBar* bar = sideways ? Horizontal : Vertical;
     if (!IsBarShown(bar->orientation()))
         return false;
-    QCoreApplication::sendEvent(bar, event);
+    const int notches = sideways ? (angle.x() ? angle.x() : angle.y()) : angle.y();
+    bar->setValue(bar->value() -
+                  notches * QApplication::wheelScrollLines() * kWheelLine / kWheelNotch);
     return true;
 }

@@ -1,0 +1,88 @@
+// The real message box: icon and buttons of the type, cp1252 text, and the code that a button,
+// Escape or the close box gives back.
+#include "platform/owl/application.h"
+#include "platform/owl/message_box_types.h"
+#include "platform/owl/qt/message_box.h"
+#include "platform/owl/testing/message_box_recorder.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct Seen {
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QString text;
+    QString title;
+    QMessageBox::StandardButtons buttons;
+};
+
+// Shows the box; once it is up, notes what it shows and lets `act` close it.
+int ShowAndAct(const MessageBoxRecord& record, Seen& seen,
+               const std::function<void(QMessageBox&)>& act) {
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        seen = {box->icon(), box->text(), box->windowTitle(), box->standardButtons()};
+        act(*box);
+    });
+    return ShowMessageBox(nullptr, record);
+}
+
+void PressEscape(QMessageBox& box) {
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&box, &escape);
+}
+
+class MessageBoxDialogTest : public testing::Test {
+protected:
+    TApplication app;
+    Seen seen;
+};
+
+TEST_F(MessageBoxDialogTest, WarningShowsItsTextAndEscapeMeansOk) {
+    const MessageBoxRecord record{nullptr, "Couldn't open M\xFCnchen", "File Error",
+                                  MB_OK | MB_ICONWARNING};
+    EXPECT_EQ(ShowAndAct(record, seen, PressEscape), IDOK);
+    EXPECT_EQ(seen.icon, QMessageBox::Warning);
+    EXPECT_EQ(seen.text, QString::fromUtf8("Couldn't open München"));
+    EXPECT_EQ(seen.title, "File Error");
+    EXPECT_EQ(seen.buttons, QMessageBox::Ok);
+}
+
+TEST_F(MessageBoxDialogTest, QuestionWithOkAndCancel) {
+    const MessageBoxRecord record{nullptr, "Sure?", "Sort save games",
+                                  MB_OKCANCEL | MB_ICONQUESTION};
+    EXPECT_EQ(ShowAndAct(record, seen, PressEscape), IDCANCEL);
+    EXPECT_EQ(seen.icon, QMessageBox::Question);
+    EXPECT_EQ(seen.buttons, QMessageBox::Ok | QMessageBox::Cancel);
+
+    EXPECT_EQ(ShowAndAct(record, seen,
+                         [](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); }),
+              IDOK);
+    EXPECT_EQ(ShowAndAct(record, seen, [](QMessageBox& box) { box.close(); }), IDCANCEL);
+}
+
+TEST_F(MessageBoxDialogTest, InformationAndYesNo) {
+    const MessageBoxRecord info{nullptr, "Save games sorted.", "Success!",
+                                MB_OK | MB_ICONINFORMATION};
+    EXPECT_EQ(ShowAndAct(info, seen, [](QMessageBox& box) { box.close(); }), IDOK);
+    EXPECT_EQ(seen.icon, QMessageBox::Information);
+
+    const MessageBoxRecord question{nullptr, "Replace?", "Save As", MB_YESNO | MB_ICONHAND};
+    EXPECT_EQ(ShowAndAct(question, seen,
+                         [](QMessageBox& box) { box.button(QMessageBox::No)->click(); }),
+              IDNO);
+    EXPECT_EQ(seen.icon, QMessageBox::Critical);
+    EXPECT_EQ(seen.buttons, QMessageBox::Yes | QMessageBox::No);
+}
+
+}  // namespace
