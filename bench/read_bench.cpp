@@ -28,11 +28,16 @@ void ReadBothFiles(benchmark::State& state) {
         benchmark::DoNotOptimize(items);
     }
 }
-double Fastest(const std::vector<double>& times) { return *std::min_element(times.begin(), times.end()); }
+double Fastest(const std::vector<double>& times) {
+    return *std::min_element(times.begin(), times.end());
+}
 
 constexpr int kRepetitions = 15;
 
-BENCHMARK(ReadBothFiles)->Repetitions(kRepetitions)->ComputeStatistics("min", Fastest)->ReportAggregatesOnly();
+BENCHMARK(ReadBothFiles)
+    ->Repetitions(kRepetitions)
+    ->ComputeStatistics("min", Fastest)
+    ->ReportAggregatesOnly();
 
 void LoadQuestList(benchmark::State& state) {
     std::size_t lines = 0;
@@ -48,11 +53,14 @@ void LoadQuestList(benchmark::State& state) {
     }
     state.counters["lines"] = static_cast<double>(lines);
 }
-BENCHMARK(LoadQuestList)->Repetitions(kRepetitions)->ComputeStatistics("min", Fastest)->ReportAggregatesOnly();
+BENCHMARK(LoadQuestList)
+    ->Repetitions(kRepetitions)
+    ->ComputeStatistics("min", Fastest)
+    ->ReportAggregatesOnly();
 
 // Keeps the fastest time per iteration of each benchmark next to the usual console report.
 class RatioReporter : public benchmark::ConsoleReporter {
-public:
+  public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             if (!run.error_occurred && run.aggregate_name == "min")
@@ -62,7 +70,7 @@ public:
     std::map<std::string, double> nanoseconds;
 };
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     gamewriter::GameDirectory game;
@@ -70,7 +78,8 @@ int main(int argc, char** argv) {
     game.Enter();
 
     // Repetitions of the two take turns, so a change in the machine's speed meets both.
-    std::vector<char*> args{argv[0], const_cast<char*>("--benchmark_enable_random_interleaving=true")};
+    std::vector<char*> args{argv[0],
+                            const_cast<char*>("--benchmark_enable_random_interleaving=true")};
     args.insert(args.end(), argv + 1, argv + argc);
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());

@@ -10,7 +10,7 @@ const char* const kUsageText =
     "Shows the open quests of a Darklands save game. Run it in the game's directory.\n"
     "\n"
     "  (no argument)        the quest list of the newest save game\n"
-    "  SUFFIX               the quest list of that save game: 3 for SAVES\\DKSAVE3.SAV\n"
+    "  SUFFIX               the quest list of that save game: 3 for DKSAVE3.SAV\n"
     "  --list               one line per save game, in directory order\n"
     "  --raw                the exact bytes of the export file (cp1252, CR LF)\n"
     "                       instead of UTF-8 text\n"
@@ -39,7 +39,7 @@ bool IsSuffix(std::string_view arg) {
 }
 
 class Parser {
-public:
+  public:
     explicit Parser(std::span<const std::string_view> args) : args_(args) {}
 
     std::variant<Arguments, UsageError> Parse() {
@@ -57,7 +57,7 @@ public:
         return arguments_;
     }
 
-private:
+  private:
     bool Option(std::string_view arg) {
         if (arg == "--raw") {
             arguments_.raw = true;
@@ -116,7 +116,7 @@ private:
     std::string error_;
 };
 
-}  // namespace
+} // namespace
 
 std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_view> args) {
     return Parser(args).Parse();

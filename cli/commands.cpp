@@ -57,7 +57,7 @@ bool CommandLines(const Arguments& arguments, QuestList& lines) {
     return false;
 }
 
-}  // namespace
+} // namespace
 
 int RunCommand(const Arguments& arguments, std::FILE* out, std::FILE* err) {
     if (arguments.command == Command::Help)

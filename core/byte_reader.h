@@ -7,7 +7,7 @@
 #include <string>
 
 class ByteReader {
-public:
+  public:
     ByteReader() = default;
     explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
@@ -39,6 +39,6 @@ public:
     // Fills `out` from the bytes at offset, with zero bytes where the file has none.
     void Copy(std::int64_t offset, std::span<std::uint8_t> out) const;
 
-private:
+  private:
     std::span<const std::uint8_t> bytes_;
 };

@@ -28,7 +28,7 @@ std::string SummaryLine(const SaveSuffix& suffix, SaveHeader header) {
                   header.day, header.hour);
 }
 
-}  // namespace
+} // namespace
 
 bool IsLater(FileStamp a, FileStamp b) {
     return a.date > b.date || (a.date == b.date && a.time > b.time);

@@ -27,7 +27,8 @@ EventRecord ReadEventRecord(const ByteReader& save, std::int64_t at) {
     }
     const auto s16 = [bytes](std::int64_t offset) {
         const auto i = static_cast<std::size_t>(offset);
-        return static_cast<std::int16_t>(static_cast<std::uint16_t>(bytes[i] | (bytes[i + 1] << 8)));
+        return static_cast<std::int16_t>(
+            static_cast<std::uint16_t>(bytes[i] | (bytes[i + 1] << 8)));
     };
     EventRecord event;
     event.startDay = s16(kStartDay);

@@ -1,6 +1,8 @@
 #include "core/game_text.h"
 
-void TranslateGameText(std::string& text) { TranslateGameText(std::span<char>(text)); }
+void TranslateGameText(std::string& text) {
+    TranslateGameText(std::span<char>(text));
+}
 
 void TranslateGameText(std::span<char> text) {
     for (char& c : text) {

@@ -10,9 +10,9 @@
 #include <string>
 
 class LocationTable {
-public:
+  public:
     static constexpr int kSlots = 420;
-    static constexpr int kCities = 92;  // slots 0..91; a slot above 91 is no city
+    static constexpr int kCities = 92; // slots 0..91; a slot above 91 is no city
 
     // Takes `count` records (clamped to 0..420) from the location block at `blockOffset` and
     // clears every other slot, so what the table holds comes from this save game only.
@@ -23,14 +23,14 @@ public:
     // Fields of a slot inside the table; outside it they read as zero and the name as empty.
     int X(int slot) const { return Contains(slot) ? x_[static_cast<std::size_t>(slot)] : 0; }
     int Y(int slot) const { return Contains(slot) ? y_[static_cast<std::size_t>(slot)] : 0; }
-    std::string Name(int slot) const;  // as stored, not converted
+    std::string Name(int slot) const; // as stored, not converted
     void AppendName(std::string& out, int slot) const;
 
     // The coordinates of the 92 city slots, for the nearest-city search.
     std::span<const std::int16_t, kCities> CityX() const { return std::span(x_).first<kCities>(); }
     std::span<const std::int16_t, kCities> CityY() const { return std::span(y_).first<kCities>(); }
 
-private:
+  private:
     static constexpr std::int64_t kRecordSize = save_layout::kLocationRecordSize;
     std::array<std::uint8_t, kSlots * kRecordSize> bytes_{};
     // The coordinates decoded once per load: the nearest-city search reads them many times.

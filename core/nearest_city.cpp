@@ -14,12 +14,12 @@ constexpr std::array<const char*, 8> kSectorNames = {"N", "NE", "E", "SE", "S", 
 
 constexpr double kEighthPi = 0.39269908169872414;
 constexpr double kThreeEighthsPi = 1.1780972450961724;
-constexpr double kZeroWidth = 0.0001;  // a due north or south place must not divide by zero
+constexpr double kZeroWidth = 0.0001; // a due north or south place must not divide by zero
 
 constexpr int kNorth = 0, kNorthEast = 1, kEast = 2, kSouthEast = 3;
 constexpr int kSouth = 4, kSouthWest = 5, kWest = 6, kNorthWest = 7;
 
-}  // namespace
+} // namespace
 
 const char* SectorName(int sector) {
     return sector >= 0 && sector < static_cast<int>(kSectorNames.size())
@@ -50,7 +50,7 @@ namespace {
 // two different ones equal: comparing them chooses as comparing Euclidean distances does,
 // ties included.
 class CityDistances {
-public:
+  public:
     CityDistances(const LocationTable& table, int place)
         : table_(table), x0_(table.X(place)), y0_(table.Y(place)) {
         const auto xs = table.CityX();
@@ -73,7 +73,7 @@ public:
         return {city, CompassSector(x0_, y0_, table_.X(city), table_.Y(city))};
     }
 
-private:
+  private:
     // Four interleaved runs over the slots, each keeping its first smallest, so that no
     // comparison waits for the one before it; then the smallest of the four, the lower slot
     // on a tie.
@@ -101,7 +101,7 @@ private:
     std::array<double, LocationTable::kCities> squares_;
 };
 
-}  // namespace
+} // namespace
 
 NearestCityResult NearestCity(const LocationTable& table, int place, int exclude) {
     CityDistances distances(table, place);

@@ -31,15 +31,16 @@ constexpr int kRaubritterTest34 = 8;
 constexpr int kRaubritterTest44 = 2;
 
 constexpr std::array<const char*, 12> kGiverTitles = {
-    "Merchant",   "#1",     "#2",    "#3",     "Foreign Trader", "Pharmacist",
-    "Medici",     "Hanseatic League", "Fugger", "Schulz", "Mayor", "#11"};
+    "Merchant",       "#1",         "#2",     "#3",
+    "Foreign Trader", "Pharmacist", "Medici", "Hanseatic League",
+    "Fugger",         "Schulz",     "Mayor",  "#11"};
 
 struct ReaderState {
     bool open = false;
     std::vector<std::uint8_t> save;
     std::vector<std::uint8_t> items;
     int shift = 0;               // N
-    std::int16_t eventCount = 0;  // Q
+    std::int16_t eventCount = 0; // Q
     std::string titleLine;
 };
 
@@ -109,10 +110,10 @@ void AppendSectorOf(std::string& line, const NearestCityResult& city) {
 // The nearest city, then the nearest other one.
 void AppendNearestCities(std::string& line, int place) {
     const TwoNearestCitiesResult cities = TwoNearestCities(place);
-    line += '(';  // "(%s of %s, "
+    line += '('; // "(%s of %s, "
     AppendSectorOf(line, cities.first);
     line += ", ";
-    AppendSectorOf(line, cities.second);  // "%s of %s) "
+    AppendSectorOf(line, cities.second); // "%s of %s) "
     line += ") ";
 }
 
@@ -128,14 +129,14 @@ void AppendDate(std::string& line, int year, int month, int day) {
 std::string QuestLine(int number, const EventRecord& event) {
     std::string line;
     line.reserve(kLineCapacity);
-    AppendDecimal(line, number, 3);  // "%3i: "
+    AppendDecimal(line, number, 3); // "%3i: "
     line += ": ";
     if (event.item != 0 && event.dueYear == kFetchMarkerYear) {
-        line += "Get ";  // "Get %s from "
+        line += "Get "; // "Get %s from "
         AppendItemName(line, event.item);
         line += " from ";
     } else if (event.item != 0) {
-        line += "Return ";  // "Return %s to %s at "
+        line += "Return "; // "Return %s to %s at "
         AppendItemName(line, event.item);
         line += " to ";
         AppendGiverTitle(line, event.giver);
@@ -143,17 +144,17 @@ std::string QuestLine(int number, const EventRecord& event) {
     } else {
         line += "Raubritter Quest - go to - ";
     }
-    AppendLocationName(line, event.place);  // "%s "
+    AppendLocationName(line, event.place); // "%s "
     line += ' ';
     // A slot beyond the table has no coordinates to measure from.
     if (event.place >= LocationTable::kCities && LocationTable::Contains(event.place))
         AppendNearestCities(line, event.place);
     if (event.dueYear < kFetchMarkerYear) {
-        line += "by ";  // "by %4d/%02d/%02d "
+        line += "by "; // "by %4d/%02d/%02d "
         AppendDate(line, event.dueYear, event.dueMonth + 1, event.dueDay);
         line += ' ';
     } else {
-        line += "[from ";  // "[from %4d/%02d/%02d]"
+        line += "[from "; // "[from %4d/%02d/%02d]"
         AppendDate(line, event.startYear, event.startMonth + 1, event.startDay);
         line += ']';
     }
@@ -181,7 +182,7 @@ std::string MakeTitleLine(const SaveSuffix& suffix, SaveHeader header) {
                   header.day, header.hour);
 }
 
-}  // namespace
+} // namespace
 
 bool OpenSaveGame(const std::string& path, const SaveSuffix& suffix) {
     ReaderState& state = State();
@@ -229,7 +230,9 @@ int AppendQuestLines(QuestList& list) {
     return listed;
 }
 
-const std::string& TitleLine() { return State().titleLine; }
+const std::string& TitleLine() {
+    return State().titleLine;
+}
 
 std::string LocationName(int slot) {
     std::string name;

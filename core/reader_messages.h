@@ -3,7 +3,8 @@
 
 #include <string>
 
-inline constexpr const char* kNoSaveGameMessage = "Couldn't find a savegame (.\\SAVES\\DKSAVE0.SAV).";
+inline constexpr const char* kNoSaveGameMessage =
+    "Couldn't find a savegame (.\\SAVES\\DKSAVE0.SAV).";
 inline constexpr const char* kNoItemListMessage = "Couldn't open \"darkland.lst\".";
 
 // The path goes into the message as plain text.

@@ -28,7 +28,7 @@ void AppendFormatList(std::string& out, const char* format, std::va_list args) {
     va_end(again);
 }
 
-}  // namespace
+} // namespace
 
 std::string Format(const char* format, ...) {
     std::string out;
@@ -39,18 +39,12 @@ std::string Format(const char* format, ...) {
     return out;
 }
 
-void AppendFormat(std::string& out, const char* format, ...) {
-    std::va_list args;
-    va_start(args, format);
-    AppendFormatList(out, format, args);
-    va_end(args);
-}
-
 void AppendDecimal(std::string& out, int value, int width, char fill) {
     char digits[16];
     const bool negative = value < 0;
     // The magnitude as unsigned, so the most negative int has one too.
-    const unsigned magnitude = negative ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    const unsigned magnitude =
+        negative ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
     const auto end = std::to_chars(digits, digits + sizeof digits, magnitude).ptr;
     const auto length = static_cast<int>(end - digits) + (negative ? 1 : 0);
     const auto padding = static_cast<std::size_t>(width > length ? width - length : 0);

@@ -6,8 +6,5 @@
 
 [[gnu::format(printf, 1, 2)]] std::string Format(const char* format, ...);
 
-// Appends the formatted text to `out`.
-[[gnu::format(printf, 2, 3)]] void AppendFormat(std::string& out, const char* format, ...);
-
 // Appends value as printf's "%<width>d" does, or "%0<width>d" with fill '0'.
 void AppendDecimal(std::string& out, int value, int width = 0, char fill = ' ');

@@ -21,7 +21,8 @@ void RemoveGameDirectory() {
 
 void Write(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
     if (!out)
         std::abort();
 }
@@ -50,7 +51,7 @@ void CheckQuestLines(const QuestList& list, int quests) {
     Require(number == quests);
 }
 
-}  // namespace
+} // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::string pattern = (std::filesystem::temp_directory_path() / "zarvik-fuzz-XXXXXX").string();

@@ -22,7 +22,7 @@ std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) {
 }
 
 class Seeds {
-public:
+  public:
     explicit Seeds(std::filesystem::path directory) : directory_(std::move(directory)) {
         std::filesystem::create_directories(directory_);
     }
@@ -37,7 +37,7 @@ public:
         Add(items, gamewriter::SaveGameBytes(save));
     }
 
-private:
+  private:
     std::filesystem::path directory_;
     int count_ = 0;
 };
@@ -70,7 +70,8 @@ void AddExampleVariants(Seeds& seeds) {
     auto cut = gamewriter::SaveGameBytes(save);
     cut.resize(gamewriter::EventRecordOffset(save, 3) + 30);
     seeds.Add(items, cut);
-    seeds.Add(std::vector<std::uint8_t>(items.begin(), items.begin() + 60), gamewriter::SaveGameBytes(save));
+    seeds.Add(std::vector<std::uint8_t>(items.begin(), items.begin() + 60),
+              gamewriter::SaveGameBytes(save));
 }
 
 void AddDemoGame(Seeds& seeds, const std::filesystem::path& scratch) {
@@ -80,7 +81,7 @@ void AddDemoGame(Seeds& seeds, const std::filesystem::path& scratch) {
         seeds.Add(items, ReadFile(entry.path()));
 }
 
-}  // namespace
+} // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {

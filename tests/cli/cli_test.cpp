@@ -26,7 +26,7 @@ std::vector<std::string> AnnaExport() {
 }
 
 class CliTest : public testing::Test {
-protected:
+  protected:
     CliTest() {
         game.WriteItemList(gamewriter::ExampleItems());
         Write("DKSAVE3.SAV", AnnaSave(), {1996, 5, 4, 12, 0, 0});
@@ -64,9 +64,11 @@ TEST_F(CliTest, ConvertsCp1252ToUtf8UnlessRaw) {
     save.locationText = "L|beck";
     save.events.clear();
     game.WriteSave("DKSAVE5.SAV", save);
-    const std::string title = "Quests for DKSAVE5.SAV: J\xF6rg \x80\x9F L\xFC" "beck 1401/4/2 hour 14";
+    const std::string title = "Quests for DKSAVE5.SAV: J\xF6rg \x80\x9F L\xFC"
+                              "beck 1401/4/2 hour 14";
     EXPECT_EQ(Run({"5", "--raw"}).out, title + "\r\n\r\n");
-    EXPECT_EQ(Run({"5"}).out, "Quests for DKSAVE5.SAV: J\u00F6rg \u20AC\u0178 L\u00FC" "beck 1401/4/2 hour 14\n\n");
+    EXPECT_EQ(Run({"5"}).out, "Quests for DKSAVE5.SAV: J\u00F6rg \u20AC\u0178 L\u00FC"
+                              "beck 1401/4/2 hour 14\n\n");
 }
 
 TEST_F(CliTest, SuffixChoosesTheSaveGame) {
@@ -86,8 +88,9 @@ TEST_F(CliTest, ListPrintsOneLinePerSaveGameInDirectoryOrder) {
     const auto previous = std::filesystem::current_path();
     std::filesystem::current_path(game.Root());
     for (const auto& file : crt::FindFiles(".\\SAVES\\DKSAVE*.SAV"))
-        expected.push_back(file.name == "DKSAVE3.SAV" ? " DKSAVE3.SAV: Anna Ulm 1401/4/2  hour 14"
-                                                      : " DKSAVE12.SAV: Older Ulm 1401/4/2  hour 14");
+        expected.push_back(file.name == "DKSAVE3.SAV"
+                               ? " DKSAVE3.SAV: Anna Ulm 1401/4/2  hour 14"
+                               : " DKSAVE12.SAV: Older Ulm 1401/4/2  hour 14");
     std::filesystem::current_path(previous);
     ASSERT_EQ(expected.size(), 2u);
 
@@ -104,7 +107,7 @@ TEST_F(CliTest, DirectoryOption) {
              {"--directory", game.Root().string()},
              {"--directory=" + game.Root().string()},
              {"-C" + game.Root().string()},
-             {"-C", game.Root().string(), "-C", "SAVES", "-C", ".."},  // each relative to the last
+             {"-C", game.Root().string(), "-C", "SAVES", "-C", ".."}, // each relative to the last
          }) {
         const CliRun run = RunCli(args, elsewhere);
         EXPECT_EQ(run.status, 0) << args.back();
@@ -143,14 +146,26 @@ TEST_F(CliTest, AFailedWriteIsAFailure) {
 }
 
 TEST_F(CliTest, BadUsageExitsWithTwo) {
-    for (const auto& args : std::vector<std::vector<std::string>>{
-             {"--bogus"}, {"-x"}, {"1", "2"}, {"--list", "3"}, {"3", "--list"}, {"--list", "--help"},
-             {"-C"}, {"--directory"}, {"-C", ""}, {"123"}, {""}, {"a/"}, {"\\x"}, {"--raw=1"}}) {
+    for (const auto& args : std::vector<std::vector<std::string>>{{"--bogus"},
+                                                                  {"-x"},
+                                                                  {"1", "2"},
+                                                                  {"--list", "3"},
+                                                                  {"3", "--list"},
+                                                                  {"--list", "--help"},
+                                                                  {"-C"},
+                                                                  {"--directory"},
+                                                                  {"-C", ""},
+                                                                  {"123"},
+                                                                  {""},
+                                                                  {"a/"},
+                                                                  {"\\x"},
+                                                                  {"--raw=1"}}) {
         const CliRun run = Run(args);
         EXPECT_EQ(run.status, 2) << testing::PrintToString(args);
         EXPECT_EQ(run.out, "") << testing::PrintToString(args);
         EXPECT_EQ(run.err.rfind("zarvik-cli: ", 0), 0u) << run.err;
-        EXPECT_NE(run.err.find("Usage: zarvik-cli [-C DIR] [--raw] [SUFFIX | --list]"), std::string::npos);
+        EXPECT_NE(run.err.find("Usage: zarvik-cli [-C DIR] [--raw] [SUFFIX | --list]"),
+                  std::string::npos);
     }
 }
 
@@ -164,4 +179,4 @@ TEST_F(CliTest, HelpAndVersion) {
     EXPECT_EQ(version.out, "zarvik-cli 1.0\n");
 }
 
-}  // namespace
+} // namespace

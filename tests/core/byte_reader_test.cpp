@@ -7,7 +7,8 @@
 
 namespace {
 
-const std::vector<std::uint8_t> kBytes = {0x34, 0x12, 0xFF, 0xFF, 0x00, 0x80, 'K', '{', 'l', 0, 'x'};
+const std::vector<std::uint8_t> kBytes = {0x34, 0x12, 0xFF, 0xFF, 0x00, 0x80,
+                                          'K',  '{',  'l',  0,    'x'};
 
 TEST(ByteReader, DecodesLittleEndianSigned16) {
     const ByteReader reader(kBytes);
@@ -34,9 +35,9 @@ TEST(ByteReader, TextEndsAtZeroByteOrFieldEnd) {
     const ByteReader reader(kBytes);
     EXPECT_EQ(reader.Text(6, 20), "K{l");
     EXPECT_EQ(reader.Text(6, 2), "K{");
-    EXPECT_EQ(reader.Text(10, 20), "x");  // cut short by the end of the data
+    EXPECT_EQ(reader.Text(10, 20), "x"); // cut short by the end of the data
     EXPECT_EQ(reader.Text(11, 20), "");
-    EXPECT_EQ(reader.Text(-3, 20), "");  // the bytes before the start are zero
+    EXPECT_EQ(reader.Text(-3, 20), ""); // the bytes before the start are zero
     EXPECT_EQ(reader.Text(6, 0), "");
 }
 
@@ -51,4 +52,4 @@ TEST(ByteReader, CopyFillsMissingBytesWithZero) {
     EXPECT_EQ(out, (std::vector<std::uint8_t>{0, 0, 0, 0}));
 }
 
-}  // namespace
+} // namespace

@@ -8,7 +8,9 @@ namespace {
 TEST(TranslateGameText, ConvertsOnlyBraceAndBar) {
     std::string text = "a{cd|f}~";
     TranslateGameText(text);
-    EXPECT_EQ(text, "a\xF6" "cd\xFC" "f}~");
+    EXPECT_EQ(text, "a\xF6"
+                    "cd\xFC"
+                    "f}~");
 }
 
 TEST(TranslateGameText, LeavesOtherTextsAlone) {
@@ -20,4 +22,4 @@ TEST(TranslateGameText, LeavesOtherTextsAlone) {
     EXPECT_EQ(empty, "");
 }
 
-}  // namespace
+} // namespace

@@ -18,13 +18,26 @@ TEST(CompassSector, NamesTheSectorOfThePlaceSeenFromTheCity) {
         int x0, y0;
         const char* name;
     } cases[] = {
-        {10, 0, "E"},     {-10, 0, "W"},     {0, -10, "N"},    {0, 10, "S"},
-        {10, -10, "NE"},  {10, 10, "SE"},    {-10, 10, "SW"},  {-10, -10, "NW"},
-        {0, 0, "W"},  // same point: angle 0 and x0 not greater
+        {10, 0, "E"},
+        {-10, 0, "W"},
+        {0, -10, "N"},
+        {0, 10, "S"},
+        {10, -10, "NE"},
+        {10, 10, "SE"},
+        {-10, 10, "SW"},
+        {-10, -10, "NW"},
+        {0, 0, "W"}, // same point: angle 0 and x0 not greater
         // Close to the boundaries at pi/8 (tan 0.4142) and 3pi/8 (tan 2.4142).
-        {1000, 414, "E"}, {1000, 415, "SE"}, {1000, -2414, "NE"}, {1000, -2415, "N"},
-        {-1000, 414, "W"}, {-1000, 415, "SW"}, {-1000, 2414, "SW"}, {-1000, 2415, "S"},
-        {-1000, -415, "NW"}, {32767, -32768, "NE"},
+        {1000, 414, "E"},
+        {1000, 415, "SE"},
+        {1000, -2414, "NE"},
+        {1000, -2415, "N"},
+        {-1000, 414, "W"},
+        {-1000, 415, "SW"},
+        {-1000, 2414, "SW"},
+        {-1000, 2415, "S"},
+        {-1000, -415, "NW"},
+        {32767, -32768, "NE"},
     };
     for (const auto& c : cases)
         EXPECT_STREQ(SectorName(CompassSector(c.x0, c.y0, 0, 0)), c.name) << c.x0 << "," << c.y0;
@@ -40,7 +53,7 @@ TEST(SectorName, ListsTheEightSectorsClockwiseFromNorth) {
 }
 
 class NearestCityTest : public testing::Test {
-protected:
+  protected:
     // 92 cities far from the place at slot 100, which sits at (1000, 1000).
     NearestCityTest() : locations(93, Location{30000, 30000, "Far"}) {
         locations[92] = {1000, 1000, "Place"};
@@ -50,7 +63,8 @@ protected:
         gamewriter::SaveGame save;
         save.locations = locations;
         const auto bytes = gamewriter::SaveGameBytes(save);
-        table.Load(ByteReader(bytes), static_cast<std::int64_t>(gamewriter::LocationRecordOffset(save, 0)),
+        table.Load(ByteReader(bytes),
+                   static_cast<std::int64_t>(gamewriter::LocationRecordOffset(save, 0)),
                    static_cast<int>(locations.size()));
         return NearestCity(table, 92, exclude);
     }
@@ -61,7 +75,7 @@ protected:
 
 TEST_F(NearestCityTest, FindsTheClosestCityAndTheSectorFromIt) {
     locations[40] = {1000, 1300, "South"};
-    locations[41] = {1100, 900, "CloseNE"};  // distance 141
+    locations[41] = {1100, 900, "CloseNE"}; // distance 141
     const auto result = Find();
     EXPECT_EQ(result.city, 41);
     EXPECT_STREQ(SectorName(result.sector), "SW");
@@ -85,7 +99,7 @@ TEST_F(NearestCityTest, ExcludingSlotZeroStartsAtSlotOne) {
 
 TEST_F(NearestCityTest, LooksOnlyAtTheFirst92Slots) {
     locations[92] = {1000, 1000, "Place"};
-    locations.push_back({1000, 1000, "SamePointNoCity"});  // slot 93
+    locations.push_back({1000, 1000, "SamePointNoCity"}); // slot 93
     locations[91] = {1000, 1500, "LastCity"};
     EXPECT_EQ(Find().city, 91);
 }
@@ -120,7 +134,7 @@ NearestCityResult ReferenceNearest(const LocationTable& table, int place, int ex
 
 TEST(NearestCitySearch, AgreesWithThePlainSearchOnCrowdedAndWideMaps) {
     std::mt19937 random(20240608);
-    for (const int spread : {3, 40, 32767}) {  // a spread of 3 puts many cities at one distance
+    for (const int spread : {3, 40, 32767}) { // a spread of 3 puts many cities at one distance
         std::uniform_int_distribution<int> coordinate(-spread, spread);
         gamewriter::SaveGame save;
         for (int i = 0; i < 420; ++i)
@@ -128,7 +142,8 @@ TEST(NearestCitySearch, AgreesWithThePlainSearchOnCrowdedAndWideMaps) {
                                       static_cast<std::int16_t>(coordinate(random)), "L"});
         const auto bytes = gamewriter::SaveGameBytes(save);
         LocationTable& table = LoadedLocations();
-        table.Load(ByteReader(bytes), static_cast<std::int64_t>(gamewriter::LocationRecordOffset(save, 0)), 420);
+        table.Load(ByteReader(bytes),
+                   static_cast<std::int64_t>(gamewriter::LocationRecordOffset(save, 0)), 420);
         for (int place = 92; place < 420; ++place) {
             for (const int exclude : {-1, 0, 3, 91, place % 92}) {
                 const auto expected = ReferenceNearest(table, place, exclude);
@@ -147,4 +162,4 @@ TEST(NearestCitySearch, AgreesWithThePlainSearchOnCrowdedAndWideMaps) {
     }
 }
 
-}  // namespace
+} // namespace

@@ -42,7 +42,9 @@ Event Raubritter() {
 }
 
 // The lines behind the title line.
-QuestList Body(const QuestList& list) { return QuestList(list.begin() + 1, list.end()); }
+QuestList Body(const QuestList& list) {
+    return QuestList(list.begin() + 1, list.end());
+}
 
 TEST_F(ReaderTest, WorkedExampleComesOutExactly) {
     EXPECT_EQ(Load(AnnaSave(), "3"), AnnaQuestList());
@@ -60,7 +62,9 @@ TEST_F(ReaderTest, ListsRecordsWithAnItemOrTheRaubritterValues) {
         {"item", ReturnQuest(), true},
         {"raubritter", Raubritter(), true},
     };
-    auto add = [&](const char* what, Event event, bool listed) { cases.push_back({what, event, listed}); };
+    auto add = [&](const char* what, Event event, bool listed) {
+        cases.push_back({what, event, listed});
+    };
     Event e = ReturnQuest();
     e.giver = -1;
     add("negative giver", e, false);
@@ -109,7 +113,8 @@ TEST_F(ReaderTest, KindsOfQuestLineAndTheirDates) {
     std::vector<Case> cases;
     Event e = ReturnQuest();
     e.dueYear = 1498;
-    cases.push_back({"due 1498", e, {"  1: Return Silver Cup to Fugger at Ulm by 1498/03/15 ", " "}});
+    cases.push_back(
+        {"due 1498", e, {"  1: Return Silver Cup to Fugger at Ulm by 1498/03/15 ", " "}});
     e = ReturnQuest();
     e.dueYear = 1499;
     e.startDay = 7;
@@ -119,7 +124,8 @@ TEST_F(ReaderTest, KindsOfQuestLineAndTheirDates) {
                      {"  1: Get Silver Cup from Ulm [from 1401/12/07]",
                       "     Deliver to Fugger at Augsburg", " "}});
     e.dueYear = 1500;
-    cases.push_back({"due 1500", e, {"  1: Return Silver Cup to Fugger at Ulm [from 1401/12/07]", " "}});
+    cases.push_back(
+        {"due 1500", e, {"  1: Return Silver Cup to Fugger at Ulm [from 1401/12/07]", " "}});
     e = Raubritter();
     e.dueYear = 1499;
     cases.push_back({"raubritter due 1499",
@@ -131,12 +137,14 @@ TEST_F(ReaderTest, KindsOfQuestLineAndTheirDates) {
     e.startYear = -5;
     e.startMonth = -1;
     e.startDay = 123;
-    cases.push_back({"odd start date", e, {"  1: Return Silver Cup to Fugger at Ulm [from   -5/00/123]", " "}});
+    cases.push_back(
+        {"odd start date", e, {"  1: Return Silver Cup to Fugger at Ulm [from   -5/00/123]", " "}});
     e = ReturnQuest();
     e.dueYear = 7;
     e.dueMonth = -3;
     e.dueDay = 0;
-    cases.push_back({"odd due date", e, {"  1: Return Silver Cup to Fugger at Ulm by    7/-2/00 ", " "}});
+    cases.push_back(
+        {"odd due date", e, {"  1: Return Silver Cup to Fugger at Ulm by    7/-2/00 ", " "}});
 
     for (const auto& c : cases) {
         EXPECT_EQ(Body(Load(WithEvents({c.event}))), c.body) << c.what;
@@ -148,7 +156,7 @@ TEST_F(ReaderTest, QuestNumberTakesThreePlaces) {
     std::vector<Event> events;
     for (int i = 0; i < 101; ++i) {
         events.push_back(ReturnQuest());
-        if (i % 2 == 0) {  // records that are not listed do not use up a number
+        if (i % 2 == 0) { // records that are not listed do not use up a number
             Event skipped = ReturnQuest();
             skipped.giver = -1;
             events.push_back(skipped);
@@ -172,8 +180,10 @@ TEST_F(ReaderTest, CitiesHaveNoNearestCityPartAndOtherPlacesHave) {
         const char* line;
     } cases[] = {
         {91, "  1: Return Silver Cup to Fugger at Lastcity by 1402/03/15 "},
-        {92, "  1: Return Silver Cup to Fugger at Firstplace (N of Lastcity, S of Ulm) by 1402/03/15 "},
-        {kEckburg, "  1: Return Silver Cup to Fugger at Eckburg (N of Ulm, SE of Augsburg) by 1402/03/15 "},
+        {92,
+         "  1: Return Silver Cup to Fugger at Firstplace (N of Lastcity, S of Ulm) by 1402/03/15 "},
+        {kEckburg,
+         "  1: Return Silver Cup to Fugger at Eckburg (N of Ulm, SE of Augsburg) by 1402/03/15 "},
         {-1, "  1: Return Silver Cup to Fugger at <invalid index> by 1402/03/15 "},
         {420, "  1: Return Silver Cup to Fugger at <invalid index> by 1402/03/15 "},
         {32767, "  1: Return Silver Cup to Fugger at <invalid index> by 1402/03/15 "},
@@ -246,9 +256,9 @@ TEST_F(ReaderTest, EachLoadClearsTheSlotsItDoesNotRead) {
 }
 
 TEST_F(ReaderTest, GiverTitles) {
-    const char* titles[] = {"Merchant", "#1",     "#2",     "#3",    "Foreign Trader",
-                            "Pharmacist", "Medici", "Hanseatic League", "Fugger", "Schulz",
-                            "Mayor",    "#11"};
+    const char* titles[] = {"Merchant",       "#1",         "#2",     "#3",
+                            "Foreign Trader", "Pharmacist", "Medici", "Hanseatic League",
+                            "Fugger",         "Schulz",     "Mayor",  "#11"};
     for (int giver = 0; giver < 14; ++giver) {
         Event event = ReturnQuest();
         event.giver = static_cast<std::int16_t>(giver);
@@ -268,10 +278,10 @@ TEST_F(ReaderTest, ItemNames) {
         int item;
         std::string name;
     } cases[] = {
-        {1, "K{se|"},  // item names are not converted
-        {2, full},     // a name without a zero byte keeps all 46 characters
+        {1, "K{se|"}, // item names are not converted
+        {2, full},    // a name without a zero byte keeps all 46 characters
         {3, "Sealed Letter"},
-        {4, "<invalid index>"},  // record 4 would start at the end of the list
+        {4, "<invalid index>"}, // record 4 would start at the end of the list
         {-1, "<invalid index>"},
         {-32768, "<invalid index>"},
         {32767, "<invalid index>"},
@@ -300,7 +310,8 @@ TEST_F(ReaderTest, LocationNamesAreConvertedAndEndAtZeroOrTwentyBytes) {
     save.locations[kAugsburg].name = "L|beckABCDEFGHIJKLMNOPQRS";
     Load(save);
     EXPECT_EQ(LocationName(kUlm), "K\xF6ln");
-    EXPECT_EQ(LocationName(kAugsburg), "L\xFC" "beckABCDEFGHIJKLMN");
+    EXPECT_EQ(LocationName(kAugsburg), "L\xFC"
+                                       "beckABCDEFGHIJKLMN");
     EXPECT_EQ(LocationName(-1), "<invalid index>");
     EXPECT_EQ(LocationName(420), "<invalid index>");
 }
@@ -311,11 +322,9 @@ TEST_F(ReaderTest, TitleLines) {
         const char* suffix;
         std::string title;
     } cases[] = {
-        {gamewriter::SaveWithHeader("ABCDEFGHIJKLMNOPQRSTUVWXYZ", "M|nchen", 1405, 11, 30, 0),
-         "7",
+        {gamewriter::SaveWithHeader("ABCDEFGHIJKLMNOPQRSTUVWXYZ", "M|nchen", 1405, 11, 30, 0), "7",
          "Quests for DKSAVE7.SAV: ABCDEFGHIJKLMNOPQRSTU M\xFCnchen 1405/12/30 hour 0"},
-        {gamewriter::SaveWithHeader("", "", -32768, 32767, -1, 99),
-         "12",
+        {gamewriter::SaveWithHeader("", "", -32768, 32767, -1, 99), "12",
          "Quests for DKSAVE12.SAV:   -32768/-32768/-1 hour 99"},
     };
     for (const auto& c : cases) {
@@ -334,7 +343,7 @@ TEST_F(ReaderTest, SaveGameCutShortReadsZeroBehindItsEnd) {
                                 "  1: Return Silver Cup to Fugger at  by 1402/03/15 ", " "};
     EXPECT_EQ(LoadBytes(bytes), expected);
     EXPECT_EQ(quests, 1);
-    EXPECT_EQ(LoadBytes(bytes), expected);  // the same on every run
+    EXPECT_EQ(LoadBytes(bytes), expected); // the same on every run
 
     bytes.resize(3);
     EXPECT_EQ(LoadBytes(bytes), QuestList{"Quests for DKSAVE1.SAV: Ann  0/1/0 hour 0"});
@@ -407,4 +416,4 @@ TEST_F(ReaderTest, AppendingReleasesTheFilesAndKeepsTitleAndPlaces) {
     EXPECT_EQ(TitleLine(), AnnaQuestList().front());
 }
 
-}  // namespace
+} // namespace

@@ -13,63 +13,154 @@ namespace gamewriter {
 namespace {
 
 struct City {
-    const char* name;  // in the game's spelling: "{" is ö, "|" is ü
+    const char* name; // in the game's spelling: "{" is ö, "|" is ü
     double latitude;
     double longitude;
 };
 
 constexpr std::array<City, 92> kCities = {{
-    {"L|beck", 53.87, 10.69},      {"Hamburg", 53.55, 9.99},       {"Bremen", 53.08, 8.80},
-    {"L|neburg", 53.25, 10.41},    {"Wismar", 53.89, 11.47},       {"Rostock", 54.09, 12.10},
-    {"Stralsund", 54.31, 13.09},   {"Stettin", 53.43, 14.55},      {"Berlin", 52.52, 13.40},
-    {"Brandenburg", 52.41, 12.53}, {"Frankfurt/Oder", 52.34, 14.55}, {"Magdeburg", 52.13, 11.63},
-    {"Braunschweig", 52.27, 10.52}, {"Hannover", 52.37, 9.73},     {"Hildesheim", 52.15, 9.95},
-    {"Goslar", 51.91, 10.43},      {"Halberstadt", 51.90, 11.05},  {"Quedlinburg", 51.79, 11.15},
-    {"Halle", 51.48, 11.97},       {"Leipzig", 51.34, 12.37},      {"Meissen", 51.16, 13.47},
-    {"Dresden", 51.05, 13.74},     {"G{rlitz", 51.15, 14.99},      {"Breslau", 51.11, 17.03},
-    {"Prag", 50.08, 14.44},        {"Pilsen", 49.75, 13.38},       {"Eger", 50.08, 12.37},
-    {"Br|nn", 49.19, 16.61},       {"Olm|tz", 49.59, 17.25},       {"Wien", 48.21, 16.37},
-    {"Linz", 48.31, 14.29},        {"Passau", 48.57, 13.43},       {"Regensburg", 49.01, 12.10},
-    {"Landshut", 48.54, 12.15},    {"M|nchen", 48.14, 11.58},      {"Salzburg", 47.81, 13.05},
-    {"Innsbruck", 47.27, 11.40},   {"Augsburg", 48.37, 10.90},     {"Ulm", 48.40, 9.99},
-    {"N{rdlingen", 48.85, 10.49},  {"N|rnberg", 49.45, 11.08},     {"Bamberg", 49.89, 10.89},
-    {"W|rzburg", 49.79, 9.95},     {"Rothenburg", 49.38, 10.18},   {"Heilbronn", 49.14, 9.22},
-    {"Stuttgart", 48.78, 9.18},    {"Esslingen", 48.74, 9.31},     {"T|bingen", 48.52, 9.06},
-    {"Konstanz", 47.66, 9.18},     {"Basel", 47.56, 7.59},         {"Z|rich", 47.38, 8.54},
-    {"Bern", 46.95, 7.45},         {"Freiburg", 47.99, 7.85},      {"Strassburg", 48.57, 7.75},
-    {"Colmar", 48.08, 7.36},       {"Metz", 49.12, 6.18},          {"Nancy", 48.69, 6.18},
-    {"Luxemburg", 49.61, 6.13},    {"Trier", 49.75, 6.64},         {"Speyer", 49.32, 8.43},
-    {"Worms", 49.63, 8.36},        {"Heidelberg", 49.40, 8.67},    {"Mainz", 50.00, 8.27},
-    {"Frankfurt", 50.11, 8.68},    {"Wetzlar", 50.56, 8.50},       {"Marburg", 50.81, 8.77},
-    {"Fulda", 50.55, 9.68},        {"Kassel", 51.31, 9.48},        {"G{ttingen", 51.54, 9.93},
-    {"Erfurt", 50.98, 11.03},      {"M|hlhausen", 51.21, 10.45},   {"Koblenz", 50.36, 7.59},
-    {"Bonn", 50.74, 7.10},         {"K{ln", 50.94, 6.96},          {"Aachen", 50.78, 6.08},
-    {"J|lich", 50.92, 6.36},       {"D|sseldorf", 51.23, 6.78},    {"Duisburg", 51.43, 6.76},
-    {"Dortmund", 51.51, 7.47},     {"Soest", 51.57, 8.11},         {"M|nster", 51.96, 7.63},
-    {"Osnabr|ck", 52.28, 8.05},    {"Paderborn", 51.72, 8.75},     {"Minden", 52.29, 8.92},
-    {"Utrecht", 52.09, 5.12},      {"Nimwegen", 51.84, 5.86},      {"L|ttich", 50.63, 5.57},
-    {"Br|ssel", 50.85, 4.35},      {"Gent", 51.05, 3.72},          {"Br|gge", 51.21, 3.22},
-    {"Antwerpen", 51.22, 4.40},    {"Groningen", 53.22, 6.57},
+    {"L|beck", 53.87, 10.69},
+    {"Hamburg", 53.55, 9.99},
+    {"Bremen", 53.08, 8.80},
+    {"L|neburg", 53.25, 10.41},
+    {"Wismar", 53.89, 11.47},
+    {"Rostock", 54.09, 12.10},
+    {"Stralsund", 54.31, 13.09},
+    {"Stettin", 53.43, 14.55},
+    {"Berlin", 52.52, 13.40},
+    {"Brandenburg", 52.41, 12.53},
+    {"Frankfurt/Oder", 52.34, 14.55},
+    {"Magdeburg", 52.13, 11.63},
+    {"Braunschweig", 52.27, 10.52},
+    {"Hannover", 52.37, 9.73},
+    {"Hildesheim", 52.15, 9.95},
+    {"Goslar", 51.91, 10.43},
+    {"Halberstadt", 51.90, 11.05},
+    {"Quedlinburg", 51.79, 11.15},
+    {"Halle", 51.48, 11.97},
+    {"Leipzig", 51.34, 12.37},
+    {"Meissen", 51.16, 13.47},
+    {"Dresden", 51.05, 13.74},
+    {"G{rlitz", 51.15, 14.99},
+    {"Breslau", 51.11, 17.03},
+    {"Prag", 50.08, 14.44},
+    {"Pilsen", 49.75, 13.38},
+    {"Eger", 50.08, 12.37},
+    {"Br|nn", 49.19, 16.61},
+    {"Olm|tz", 49.59, 17.25},
+    {"Wien", 48.21, 16.37},
+    {"Linz", 48.31, 14.29},
+    {"Passau", 48.57, 13.43},
+    {"Regensburg", 49.01, 12.10},
+    {"Landshut", 48.54, 12.15},
+    {"M|nchen", 48.14, 11.58},
+    {"Salzburg", 47.81, 13.05},
+    {"Innsbruck", 47.27, 11.40},
+    {"Augsburg", 48.37, 10.90},
+    {"Ulm", 48.40, 9.99},
+    {"N{rdlingen", 48.85, 10.49},
+    {"N|rnberg", 49.45, 11.08},
+    {"Bamberg", 49.89, 10.89},
+    {"W|rzburg", 49.79, 9.95},
+    {"Rothenburg", 49.38, 10.18},
+    {"Heilbronn", 49.14, 9.22},
+    {"Stuttgart", 48.78, 9.18},
+    {"Esslingen", 48.74, 9.31},
+    {"T|bingen", 48.52, 9.06},
+    {"Konstanz", 47.66, 9.18},
+    {"Basel", 47.56, 7.59},
+    {"Z|rich", 47.38, 8.54},
+    {"Bern", 46.95, 7.45},
+    {"Freiburg", 47.99, 7.85},
+    {"Strassburg", 48.57, 7.75},
+    {"Colmar", 48.08, 7.36},
+    {"Metz", 49.12, 6.18},
+    {"Nancy", 48.69, 6.18},
+    {"Luxemburg", 49.61, 6.13},
+    {"Trier", 49.75, 6.64},
+    {"Speyer", 49.32, 8.43},
+    {"Worms", 49.63, 8.36},
+    {"Heidelberg", 49.40, 8.67},
+    {"Mainz", 50.00, 8.27},
+    {"Frankfurt", 50.11, 8.68},
+    {"Wetzlar", 50.56, 8.50},
+    {"Marburg", 50.81, 8.77},
+    {"Fulda", 50.55, 9.68},
+    {"Kassel", 51.31, 9.48},
+    {"G{ttingen", 51.54, 9.93},
+    {"Erfurt", 50.98, 11.03},
+    {"M|hlhausen", 51.21, 10.45},
+    {"Koblenz", 50.36, 7.59},
+    {"Bonn", 50.74, 7.10},
+    {"K{ln", 50.94, 6.96},
+    {"Aachen", 50.78, 6.08},
+    {"J|lich", 50.92, 6.36},
+    {"D|sseldorf", 51.23, 6.78},
+    {"Duisburg", 51.43, 6.76},
+    {"Dortmund", 51.51, 7.47},
+    {"Soest", 51.57, 8.11},
+    {"M|nster", 51.96, 7.63},
+    {"Osnabr|ck", 52.28, 8.05},
+    {"Paderborn", 51.72, 8.75},
+    {"Minden", 52.29, 8.92},
+    {"Utrecht", 52.09, 5.12},
+    {"Nimwegen", 51.84, 5.86},
+    {"L|ttich", 50.63, 5.57},
+    {"Br|ssel", 50.85, 4.35},
+    {"Gent", 51.05, 3.72},
+    {"Br|gge", 51.21, 3.22},
+    {"Antwerpen", 51.22, 4.40},
+    {"Groningen", 53.22, 6.57},
 }};
 
 constexpr std::size_t kPlaces = 420 - 92;
 
 const std::vector<std::string> kItems = {
-    "Empty Slot",        "Silver Chalice",    "Holy Relic",         "Sealed Letter",
-    "Gold Ring",         "Book of Hours",     "Alchemical Flask",   "Saint's Finger Bone",
-    "Bishop's Crozier",  "Merchant's Ledger", "Cask of Rhine Wine", "Bolt of Flemish Cloth",
-    "Pepper Sack",       "Amber Necklace",    "Ivory Casket",       "Herbal Remedy",
-    "Signet Ring",       "Jeweled Dagger",    "Map of the Alps",    "Letter of Credit",
-    "Ancient Scroll",    "Crystal Orb",       "Silver Candlestick", "Reliquary Box",
-    "Pilgrim's Badge",   "Salt Barrel",       "Bag of Florins",     "Hunting Falcon",
-    "Iron Key",          "Copper Ingots",     "Bundle of Furs",     "Illuminated Psalter",
-    "Stolen Chalice",    "Ransom Note",       "Wax Seal",           "Apothecary Scales",
-    "Lute",              "Chess Set",         "Golden Spur",        "Cloak of St. Martin",
+    "Empty Slot",
+    "Silver Chalice",
+    "Holy Relic",
+    "Sealed Letter",
+    "Gold Ring",
+    "Book of Hours",
+    "Alchemical Flask",
+    "Saint's Finger Bone",
+    "Bishop's Crozier",
+    "Merchant's Ledger",
+    "Cask of Rhine Wine",
+    "Bolt of Flemish Cloth",
+    "Pepper Sack",
+    "Amber Necklace",
+    "Ivory Casket",
+    "Herbal Remedy",
+    "Signet Ring",
+    "Jeweled Dagger",
+    "Map of the Alps",
+    "Letter of Credit",
+    "Ancient Scroll",
+    "Crystal Orb",
+    "Silver Candlestick",
+    "Reliquary Box",
+    "Pilgrim's Badge",
+    "Salt Barrel",
+    "Bag of Florins",
+    "Hunting Falcon",
+    "Iron Key",
+    "Copper Ingots",
+    "Bundle of Furs",
+    "Illuminated Psalter",
+    "Stolen Chalice",
+    "Ransom Note",
+    "Wax Seal",
+    "Apothecary Scales",
+    "Lute",
+    "Chess Set",
+    "Golden Spur",
+    "Cloak of St. Martin",
 };
 
 // A small fixed generator, so the demo bytes never depend on the standard library's.
 class Random {
-public:
+  public:
     explicit Random(std::uint32_t seed) : state_(seed) {}
     std::uint32_t Next() {
         state_ ^= state_ << 13;
@@ -80,7 +171,7 @@ public:
     int Below(int bound) { return static_cast<int>(Next() % static_cast<std::uint32_t>(bound)); }
     int Between(int low, int high) { return low + Below(high - low + 1); }
 
-private:
+  private:
     std::uint32_t state_;
 };
 
@@ -93,13 +184,13 @@ Location CityLocation(const City& city) {
 
 // Every place gets its own name: 24 beginnings times 14 endings.
 constexpr std::array<const char*, 24> kNameStarts = {
-    "Sch{n", "Gr|n",   "M|hl",    "H{hen",   "Raben",   "Falken", "Br|ck",   "Eich",
-    "Wolfs", "K{nigs", "Lind",    "Stein",   "Birken",  "Hirsch", "D|rr",    "Rosen",
-    "Adler", "Tann",   "Weissen", "Schwarz", "Otten",   "Finster", "Klingen", "Eber",
+    "Sch{n", "Gr|n",   "M|hl",    "H{hen",   "Raben",  "Falken",  "Br|ck",   "Eich",
+    "Wolfs", "K{nigs", "Lind",    "Stein",   "Birken", "Hirsch",  "D|rr",    "Rosen",
+    "Adler", "Tann",   "Weissen", "Schwarz", "Otten",  "Finster", "Klingen", "Eber",
 };
 constexpr std::array<const char*, 14> kNameEnds = {
-    "fels", "au", "berg", "stein", "bach", "eck", "thal",
-    "wald", "hof", "burg", "feld", "horst", "egg", "wang",
+    "fels", "au",  "berg", "stein", "bach",  "eck", "thal",
+    "wald", "hof", "burg", "feld",  "horst", "egg", "wang",
 };
 static_assert(kNameStarts.size() * kNameEnds.size() >= kPlaces);
 
@@ -145,26 +236,68 @@ struct DemoSave {
     const char* locationText;
     std::int16_t year, month, day, hour;
     std::uint8_t shift;
-    int events;      // records in the event table
-    int openQuests;  // of them listed
+    int events;     // records in the event table
+    int openQuests; // of them listed
     std::size_t locations;
     LocalTime written;
 };
 
 constexpr std::array<DemoSave, 4> kSaves = {{
-    {"DKSAVE0.SAV", "Die Wanderer", "K{ln", 1400, 4, 12, 9, 0, 140, 9, 392,
+    {"DKSAVE0.SAV",
+     "Die Wanderer",
+     "K{ln",
+     1400,
+     4,
+     12,
+     9,
+     0,
+     140,
+     9,
+     392,
      {2024, 3, 2, 18, 4, 10}},
-    {"DKSAVE1.SAV", "Fahrende Gesellen", "Kloster M|hlberg", 1402, 9, 3, 16, 1, 280, 24, 410,
+    {"DKSAVE1.SAV",
+     "Fahrende Gesellen",
+     "Kloster M|hlberg",
+     1402,
+     9,
+     3,
+     16,
+     1,
+     280,
+     24,
+     410,
      {2024, 5, 19, 21, 37, 44}},
-    {"DKSAVE3.SAV", "Br|der vom Rhein", "N|rnberg", 1404, 1, 27, 11, 2, 460, 52, 420,
+    {"DKSAVE3.SAV",
+     "Br|der vom Rhein",
+     "N|rnberg",
+     1404,
+     1,
+     27,
+     11,
+     2,
+     460,
+     52,
+     420,
      {2024, 6, 8, 9, 15, 2}},
-    {"DKSAVE12.SAV", "L|becker Bund", "Wismar", 1401, 11, 30, 20, 0, 200, 14, 400,
+    {"DKSAVE12.SAV",
+     "L|becker Bund",
+     "Wismar",
+     1401,
+     11,
+     30,
+     20,
+     0,
+     200,
+     14,
+     400,
      {2024, 6, 7, 23, 59, 58}},
 }};
 
 constexpr std::array<std::int16_t, 8> kGivers = {0, 4, 5, 6, 7, 8, 9, 10};
 
-std::int16_t AnyCity(Random& random) { return static_cast<std::int16_t>(random.Below(92)); }
+std::int16_t AnyCity(Random& random) {
+    return static_cast<std::int16_t>(random.Below(92));
+}
 
 std::int16_t AnyPlace(Random& random, std::size_t locations) {
     return static_cast<std::int16_t>(random.Between(92, static_cast<int>(locations) - 1));
@@ -175,9 +308,12 @@ std::int16_t AnyItem(Random& random) {
 }
 
 // A month count from year 0, and back to year and month (counted from 0).
-int Months(int year, int month) { return year * 12 + month; }
+int Months(int year, int month) {
+    return year * 12 + month;
+}
 
-void SetDate(std::int16_t& year, std::int16_t& month, std::int16_t& day, int months, int dayOfMonth) {
+void SetDate(std::int16_t& year, std::int16_t& month, std::int16_t& day, int months,
+             int dayOfMonth) {
     year = static_cast<std::int16_t>(months / 12);
     month = static_cast<std::int16_t>(months % 12);
     day = static_cast<std::int16_t>(dayOfMonth);
@@ -201,14 +337,14 @@ Event OpenQuest(Random& random, const DemoSave& save, int kind) {
     Dates(random, event, save);
     event.giver = kGivers[static_cast<std::size_t>(random.Below(static_cast<int>(kGivers.size())))];
     event.home = AnyCity(random);
-    if (kind == 0) {  // return an item to its owner in a city
+    if (kind == 0) { // return an item to its owner in a city
         event.item = AnyItem(random);
         event.place = AnyCity(random);
-    } else if (kind == 1) {  // fetch an item from a place outside the cities
+    } else if (kind == 1) { // fetch an item from a place outside the cities
         event.item = AnyItem(random);
         event.place = AnyPlace(random, save.locations);
         event.dueYear = 1499;
-    } else {  // a robber knight in his castle
+    } else { // a robber knight in his castle
         event.giver = random.Below(2) ? 9 : 10;
         event.place = AnyPlace(random, save.locations);
         event.test34 = 8;
@@ -252,17 +388,20 @@ SaveGame MakeSave(const DemoSave& demo, const std::vector<Location>& world, std:
     save.day = demo.day;
     save.hour = demo.hour;
     save.shift = demo.shift;
-    save.locations.assign(world.begin(), world.begin() + static_cast<std::ptrdiff_t>(demo.locations));
+    save.locations.assign(world.begin(),
+                          world.begin() + static_cast<std::ptrdiff_t>(demo.locations));
     Random random(seed);
     // Open quests spread evenly through the table, the other events between them.
     for (int i = 0, listed = 0; i < demo.events; ++i) {
-        const bool open = i * demo.openQuests / demo.events != (i + 1) * demo.openQuests / demo.events;
-        save.events.push_back(open ? OpenQuest(random, demo, listed++ % 3) : OtherEvent(random, demo));
+        const bool open =
+            i * demo.openQuests / demo.events != (i + 1) * demo.openQuests / demo.events;
+        save.events.push_back(open ? OpenQuest(random, demo, listed++ % 3)
+                                   : OtherEvent(random, demo));
     }
     return save;
 }
 
-}  // namespace
+} // namespace
 
 void WriteDemoGame(const std::filesystem::path& directory) {
     WriteFile(directory / "darkland.lst", ItemListBytes(kItems));
@@ -276,4 +415,4 @@ void WriteDemoGame(const std::filesystem::path& directory) {
     }
 }
 
-}  // namespace gamewriter
+} // namespace gamewriter
