@@ -26,7 +26,8 @@ constexpr std::size_t kTitlePrefixLength = 11;  // "Quests for "
 constexpr int kTitleIndent = 30;
 constexpr int kArrowStep = 10;
 
-constexpr std::uint32_t kSaveDialogFlags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
+// New names are accepted, and an existing file is replaced only once the user agrees.
+constexpr std::uint32_t kSaveDialogFlags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY;
 constexpr const char* kSaveDialogFilter = "Text Files (*.txt)|*.txt|";
 constexpr const char* kSaveDialogExtension = "txt";
 
@@ -45,7 +46,10 @@ const TResponseTable DrawWindow::Responses = {
     EvSizeEntry<&DrawWindow::EvSize>(),
     EvKeyDownEntry<&DrawWindow::EvKeyDown>(),
     CommandEntry<CM_RELOAD, &DrawWindow::CmReload>(),
+    CommandEntry<CM_OPEN, &DrawWindow::CmOpen>(),
+    CommandEntry<CM_SAVEAS, &DrawWindow::CmSaveAs>(),
     CommandEntry<CM_SORT, &DrawWindow::CmSort>(),
+    CommandEntry<CM_ABOUT, &DrawWindow::CmAbout>(),
 };
 
 DrawWindow::DrawWindow(TWindow* parent, TTextGadget* statusText)
@@ -58,6 +62,7 @@ DrawWindow::DrawWindow(TWindow* parent, TTextGadget* statusText)
           .DefExt = kSaveDialogExtension,
           .MaxPath = 260,
           .FileName = "",
+          .Error = 0,
       })),
       StatusText(statusText), DocSizeValid(false),
       TextFont(ViewFont("Times New Roman", FW_NORMAL, FF_ROMAN | VARIABLE_PITCH, false)),

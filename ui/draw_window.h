@@ -25,8 +25,11 @@ public:
     // Shows the save game of that suffix; a failure is reported and changes nothing.
     void LoadSaveGame(const SaveSuffix& suffix);
     void CmReload();
+    void CmOpen();
+    void CmSaveAs();
     // Sorts the save files by date after asking; reloads nothing.
     void CmSort();
+    void CmAbout();
 
     const ::QuestList& GetQuestList() const { return *QuestList; }
     const TOpenSaveDialog::TData& GetSaveDialogData() const { return *SaveDialogData; }
@@ -47,6 +50,7 @@ private:
     void MeasureLines();
     TSize DocumentSize();
     void UpdateScrollRange();
+    void WriteQuestList();
     void ShowFileError();
 
     static const TResponseTable Responses;

@@ -97,7 +97,8 @@ TEST_F(QuestViewTest, NoSaveGameAtStartGivesOneBoxAndABlankView) {
 TEST_F(QuestViewTest, SaveDialogDataHoldsTheExportSettings) {
     Start();
     const TOpenSaveDialog::TData& data = view->GetSaveDialogData();
-    EXPECT_EQ(data.Flags, 0x1004u);
+    // Asks before replacing a file, and takes names of files that do not exist yet.
+    EXPECT_EQ(data.Flags, 0x0006u);
     EXPECT_EQ(data.Filter, "Text Files (*.txt)|*.txt|");
     EXPECT_EQ(data.FilterIndex, 0);
     EXPECT_EQ(data.InitialDir, "");

@@ -1,0 +1,90 @@
+// The atomic file write over POSIX: a temporary file in the same folder, written, flushed to
+// the disk, closed and renamed over the target.
+#include "platform/crt/file_write.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
+
+namespace crt {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kNameAttempts = 100;
+constexpr mode_t kNewFileMode = 0666;  // less the process's umask, as any new file
+
+// The file to replace: the end of a chain of links, else the path itself.
+fs::path TargetOf(const std::string& path) {
+    std::error_code error;
+    const fs::path real = fs::canonical(path, error);
+    return error ? fs::path(path) : real;
+}
+
+// A hidden name beside the target, unique to this process and attempt.
+fs::path TemporaryBeside(const fs::path& target, int attempt) {
+    const std::string name = "." + target.filename().string() + "." + std::to_string(getpid()) +
+                             "." + std::to_string(attempt) + ".tmp";
+    return target.parent_path() / name;
+}
+
+int CreateTemporary(const fs::path& target, fs::path& temporary) {
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        temporary = TemporaryBeside(target, attempt);
+        const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(fd, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(written));
+    }
+    return true;
+}
+
+// Not a plain writable file, or a folder where nothing can be made: the file cannot be opened.
+bool CannotReplace(const fs::path& target, struct stat& existing, bool& exists) {
+    exists = stat(target.c_str(), &existing) == 0;
+    if (!exists)
+        return errno != ENOENT;
+    return !S_ISREG(existing.st_mode) || access(target.c_str(), W_OK) != 0;
+}
+
+}  // namespace
+
+WriteResult WriteFileAtomically(const std::string& path, std::string_view bytes) {
+    if (path.empty())
+        return WriteResult::CannotCreate;
+    const fs::path target = TargetOf(path);
+    struct stat existing{};
+    bool exists = false;
+    if (CannotReplace(target, existing, exists))
+        return WriteResult::CannotCreate;
+    fs::path temporary;
+    const int fd = CreateTemporary(target, temporary);
+    if (fd < 0)
+        return WriteResult::CannotCreate;
+    // Best effort: some file systems (FAT) keep no permissions and refuse to set them.
+    if (exists)
+        (void)fchmod(fd, existing.st_mode & 07777);
+    bool complete = WriteAll(fd, bytes) && fsync(fd) == 0;
+    complete = close(fd) == 0 && complete;
+    if (complete && rename(temporary.c_str(), target.c_str()) == 0)
+        return WriteResult::Written;
+    unlink(temporary.c_str());
+    return WriteResult::WriteFailed;
+}
+
+}  // namespace crt

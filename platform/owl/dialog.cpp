@@ -1,0 +1,108 @@
+// TDialog: the template looked up, the window built from it, the modal run and its end.
+#include "platform/owl/dialog.h"
+
+#include "platform/owl/application.h"
+#include "platform/owl/control_styles.h"
+#include "platform/owl/dc.h"
+#include "platform/owl/font.h"
+#include "platform/owl/message_box_types.h"
+#include "platform/owl/module.h"
+#include "platform/owl/mul_div.h"
+#include "platform/owl/qt/dialog_units.h"
+#include "platform/owl/qt/dialog_widget.h"
+#include "platform/owl/qt/window_handle.h"
+#include "platform/owl/resource_script.h"
+#include "platform/owl/screen_dc.h"
+#include "platform/owl/testing/dialog_responder.h"
+
+#include <QTimer>
+
+namespace {
+
+constexpr int kNoTemplate = -1;
+
+TModule* ModuleFor(TModule* given) {
+    if (given)
+        return given;
+    const TApplication* application = TApplication::Current();
+    return application ? application->GetModule() : nullptr;
+}
+
+// The template's font at its point size on the screen; the system's font without DS_SETFONT.
+std::unique_ptr<TFont> FontOf(const TDialogTemplate& dialogTemplate) {
+    if (!(dialogTemplate.Style & DS_SETFONT) || !dialogTemplate.FontName)
+        return std::make_unique<TFont>("", 0);
+    const int height =
+        -MulDiv(dialogTemplate.FontPoints, TScreenDC().GetDeviceCaps(LOGPIXELSY), 72);
+    return std::make_unique<TFont>(dialogTemplate.FontName, height, 0, 0, 0, FW_NORMAL,
+                                   VARIABLE_PITCH | FF_SWISS);
+}
+
+}  // namespace
+
+const TResponseTable TDialog::Responses = {
+    CommandEntry<IDOK, &TDialog::CmOk>(),
+    CommandEntry<IDCANCEL, &TDialog::CmCancel>(),
+    EvCloseEntry<&TDialog::EvClose>(),
+};
+
+TDialog::TDialog(TWindow* parent, TResId resId, TModule* module)
+    : TWindow(parent, nullptr), Module(ModuleFor(module)),
+      Template(Module ? Module->FindDialog(resId) : nullptr) {
+    if (Template && Template->Caption)
+        SetCaption(Template->Caption);
+}
+
+TDialog::~TDialog() = default;
+
+const TResponseEntry* TDialog::Find(const TMessage& message) const {
+    if (const TResponseEntry* entry = Responses.Find(message))
+        return entry;
+    return TWindow::Find(message);
+}
+
+std::unique_ptr<WindowHandle> TDialog::MakeHandle(QWidget* parentHost) {
+    Font = FontOf(*Template);
+    auto* widget = new DialogWidget(*this, *Template, Module, *Font, parentHost);
+    return std::make_unique<WindowHandle>(*this, widget, widget, nullptr);
+}
+
+// The controls exist with the window; setting up the children binds their objects to them.
+void TDialog::SetupWindow() { TWindow::SetupWindow(); }
+
+int TDialog::Execute() {
+    if (!Template)
+        return kNoTemplate;
+    EndCode.reset();
+    Create();
+    auto* widget = static_cast<DialogWidget*>(Handle()->Outer());
+    DialogResponder* responder = DialogResponder::Active();
+    if (!EndCode) {
+        // A test answers from inside the modal run, as a person would.
+        if (responder)
+            QTimer::singleShot(0, widget, [this, responder] { responder->Respond(*this); });
+        const int code = widget->exec();
+        if (!EndCode)
+            EndCode = code == QDialog::Accepted ? IDOK : IDCANCEL;
+    }
+    if (responder)
+        responder->Ended(*this, *EndCode);
+    return *EndCode;
+}
+
+void TDialog::CloseWindow(int retValue) {
+    EndCode = retValue;
+    if (IsWindow())
+        static_cast<QDialog*>(Handle()->Outer())->done(retValue);
+}
+
+void TDialog::CmOk() { CloseWindow(IDOK); }
+
+void TDialog::CmCancel() { CloseWindow(IDCANCEL); }
+
+void TDialog::EvClose() { SendMessage(WM_COMMAND, IDCANCEL); }
+
+void TDialog::MapDialogRect(TRect& rect) const {
+    if (IsWindow())
+        rect = DialogUnitsToPixels(rect, static_cast<DialogWidget*>(Handle()->Outer())->BaseUnits());
+}

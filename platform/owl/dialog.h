@@ -1,0 +1,56 @@
+// A modal dialog made from a dialog template of the program's resources.
+//
+// A derived dialog binds IDOK and IDCANCEL in its own response table to its own CmOk and
+// CmCancel, which end by calling TDialog's; controls it addresses are members bound to their
+// template ids (see TListBox) and are set up before its SetupWindow goes on.
+#pragma once
+
+#include "platform/owl/res_id.h"
+#include "platform/owl/window.h"
+
+#include <memory>
+#include <optional>
+
+class TFont;
+class TModule;
+struct TDialogTemplate;
+
+class TDialog : public TWindow {
+public:
+    // The template comes from the module given, else from the application's.
+    TDialog(TWindow* parent, TResId resId, TModule* module = nullptr);
+    ~TDialog() override;
+
+    // Shows the dialog and takes input until a handler ends it; returns the code it ended
+    // with (IDOK, IDCANCEL), or -1 when there is no such template.
+    int Execute();
+
+    // Ends the modal run with the code; the dialog's window disappears.
+    void CloseWindow(int retValue);
+    using TWindow::CloseWindow;  // as the close box: IDCANCEL
+
+    // The library's handlers of the two standard buttons: end with IDOK and IDCANCEL.
+    void CmOk();
+    void CmCancel();
+
+    const TDialogTemplate* GetTemplate() const { return Template; }
+    // Dialog units of this dialog's font into pixels, as its controls are placed; the rectangle
+    // stays as it is until the window exists.
+    void MapDialogRect(TRect& rect) const;
+
+protected:
+    void SetupWindow() override;
+    const TResponseEntry* Find(const TMessage& message) const override;
+    std::unique_ptr<WindowHandle> MakeHandle(QWidget* parentHost) override;
+
+private:
+    // The close box, as in every dialog, is Cancel.
+    void EvClose();
+
+    static const TResponseTable Responses;
+
+    TModule* Module;
+    const TDialogTemplate* Template;
+    std::unique_ptr<TFont> Font;
+    std::optional<int> EndCode;
+};

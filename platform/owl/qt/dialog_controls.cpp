@@ -1,0 +1,117 @@
+// Each control class with the style bits the program's templates use.
+#include "platform/owl/qt/dialog_controls.h"
+
+#include "platform/owl/control_styles.h"
+#include "platform/owl/qt/dialog_units.h"
+#include "platform/owl/qt/resource_image.h"
+#include "platform/owl/qt/text.h"
+#include "platform/owl/resource_script.h"
+#include "platform/owl/window_styles.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+namespace {
+
+// A push button whose text can sit at the bottom of its face (BS_BOTTOM).
+class DialogButton : public QPushButton {
+public:
+    DialogButton(const QString& text, bool textAtBottom, QWidget* parent)
+        : QPushButton(text, parent), TextAtBottom(textAtBottom) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (!TextAtBottom) {
+            QPushButton::paintEvent(event);
+            return;
+        }
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        const QString label = option.text;
+        option.text.clear();
+        painter.drawControl(QStyle::CE_PushButton, option);
+        const QRect face = style()->subElementRect(QStyle::SE_PushButtonContents, &option, this);
+        painter.drawItemText(face, Qt::AlignHCenter | Qt::AlignBottom | Qt::TextShowMnemonic,
+                             palette(), isEnabled(), label, QPalette::ButtonText);
+    }
+
+private:
+    bool TextAtBottom;
+};
+
+QWidget* MakeButton(const TDialogItem& item, QWidget* dialog) {
+    auto* button = new DialogButton(FromCp1252(item.Text ? item.Text : ""),
+                                    (item.Style & BS_BOTTOM) == BS_BOTTOM, dialog);
+    // Return is the dialog's to answer (see DialogWidget), not the focused button's.
+    button->setAutoDefault(false);
+    button->setDefault((item.Style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
+    return button;
+}
+
+// The bitmap at its own size, never scaled; centred (SS_CENTERIMAGE) or at the top left, and
+// cut by the control's edges where it is larger.
+QWidget* MakePicture(const TDialogItem& item, const TModule* module, QWidget* dialog) {
+    auto* picture = new QLabel(dialog);
+    if (module && item.Text)
+        picture->setPixmap(LoadBitmapResource(*module, item.Text));
+    picture->setAlignment((item.Style & SS_CENTERIMAGE) ? Qt::AlignCenter
+                                                        : Qt::AlignLeft | Qt::AlignTop);
+    return picture;
+}
+
+QWidget* MakeText(const TDialogItem& item, QWidget* dialog) {
+    auto* text = new QLabel(FromCp1252(item.Text ? item.Text : ""), dialog);
+    text->setTextFormat(Qt::PlainText);
+    text->setWordWrap(true);
+    text->setAlignment(((item.Style & SS_TYPEMASK) == SS_CENTER ? Qt::AlignHCenter : Qt::AlignLeft) |
+                       Qt::AlignTop);
+    return text;
+}
+
+QWidget* MakeStatic(const TDialogItem& item, const TModule* module, QWidget* dialog) {
+    QLabel* control = (item.Style & SS_TYPEMASK) == SS_BITMAP
+                          ? static_cast<QLabel*>(MakePicture(item, module, dialog))
+                          : static_cast<QLabel*>(MakeText(item, dialog));
+    if (item.Style & SS_SUNKEN)
+        control->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return control;
+}
+
+// Unsorted, one line selected at most; the lines keep the order they are added in.
+QWidget* MakeListBox(const TDialogItem& item, QWidget* dialog) {
+    auto* list = new QListWidget(dialog);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSortingEnabled(false);
+    list->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy((item.Style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded
+                                                               : Qt::ScrollBarAlwaysOff);
+    if (!(item.Style & WS_BORDER))
+        list->setFrameStyle(QFrame::NoFrame);
+    return list;
+}
+
+}  // namespace
+
+QWidget* MakeDialogControl(const TDialogItem& item, const TModule* module, const TSize& baseUnits,
+                           QWidget* dialog) {
+    QWidget* control = nullptr;
+    switch (item.Class) {
+    case TControlClass::Button: control = MakeButton(item, dialog); break;
+    case TControlClass::Static: control = MakeStatic(item, module, dialog); break;
+    case TControlClass::ListBox: control = MakeListBox(item, dialog); break;
+    }
+    const TRect place =
+        DialogUnitsToPixels({item.X, item.Y, item.X + item.W, item.Y + item.H}, baseUnits);
+    control->setGeometry(place.left, place.top, place.Width(), place.Height());
+    // Without WS_TABSTOP a control takes the focus only when clicked.
+    control->setFocusPolicy((item.Style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+    if (item.Class == TControlClass::Static)
+        control->setFocusPolicy(Qt::NoFocus);
+    control->setVisible((item.Style & WS_VISIBLE) != 0);
+    return control;
+}

@@ -1,0 +1,188 @@
+// The Save As dialog: what it shows from its data, the name it returns, the default extension,
+// the question before replacing a file, cancelling, and where it leaves the current directory.
+#include "platform/owl/application.h"
+#include "platform/owl/file_dialog_flags.h"
+#include "platform/owl/file_save_dialog.h"
+#include "platform/owl/message_box_types.h"
+#include "platform/owl/testing/message_box_recorder.h"
+#include "platform/owl/testing/save_dialog_responder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class FileSaveDialogTest : public testing::Test {
+protected:
+    FileSaveDialogTest() : start(QDir::currentPath()) {
+        root = QDir(folder.path()).canonicalPath().toStdString();
+        QDir(folder.path()).mkdir("other");
+        QDir::setCurrent(QString::fromStdString(root));
+    }
+    ~FileSaveDialogTest() override { QDir::setCurrent(start); }
+
+    void WriteFile(const std::string& name) {
+        QFile file(QString::fromStdString(root + "/" + name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("old");
+    }
+
+    static std::string Current() { return QDir::currentPath().toStdString(); }
+
+    // Runs a dialog over the data, answered as given.
+    int Run(SaveDialogResponder::Answerer answer) {
+        SaveDialogResponder responder(std::move(answer));
+        TFileSaveDialog dialog(nullptr, data);
+        const int result = dialog.Execute();
+        EXPECT_EQ(responder.Dialogs().size(), 1u);
+        if (!responder.Dialogs().empty())
+            record = responder.Dialogs().front();
+        return result;
+    }
+
+    static SaveDialogResponder::Answerer Typing(const std::string& name) {
+        return [name](TFileSaveDialog& d) {
+            TypeFileName(d, name);
+            PressSave(d);
+        };
+    }
+
+    QString start;
+    QTemporaryDir folder;
+    std::string root;
+    TOpenSaveDialog::TData data{.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+                                .Filter = "Text Files (*.txt)|*.txt|",
+                                .FilterIndex = 0,
+                                .InitialDir = "",
+                                .DefExt = "txt",
+                                .MaxPath = 260,
+                                .FileName = "",
+                                .Error = 0};
+    SaveDialogRecord record;
+    MessageBoxRecorder boxes;
+    TApplication app;
+};
+
+TEST_F(FileSaveDialogTest, ShowsItsDataInTheCurrentDirectory) {
+    std::vector<std::string> filters;
+    std::string selected, suffix;
+    Run([&](TFileSaveDialog& d) {
+        filters = ShownFilters(d);
+        selected = SelectedFilter(d);
+        suffix = DefaultSuffix(d);
+        PressCancel(d);
+    });
+    EXPECT_EQ(record.Title, "Save As");
+    EXPECT_EQ(filters, std::vector<std::string>{"Text Files (*.txt)"});
+    EXPECT_EQ(selected, "Text Files (*.txt)");
+    EXPECT_EQ(suffix, "txt");
+    EXPECT_EQ(record.ShownDirectory, root);
+    EXPECT_EQ(record.ShownName, "");
+}
+
+TEST_F(FileSaveDialogTest, ProposesTheDataNameAndStartsInTheInitialFolder) {
+    data.FileName = "proposed.txt";
+    data.InitialDir = root + "/other";
+    Run([](TFileSaveDialog& d) { PressCancel(d); });
+    EXPECT_EQ(record.ShownName, "proposed.txt");
+    EXPECT_EQ(record.ShownDirectory, root + "/other");
+}
+
+TEST_F(FileSaveDialogTest, ReturnsTheFullPathWithTheDefaultExtensionWhereNoneIsTyped) {
+    struct Case {
+        std::string typed, chosen;
+    };
+    for (const Case& c : {Case{"export", root + "/export.txt"},
+                          Case{"notes.dat", root + "/notes.dat"},
+                          Case{"other/inner", root + "/other/inner.txt"},
+                          Case{root + "/other/full.txt", root + "/other/full.txt"},
+                          Case{"M\xC3\xBCtze", root + "/M\xC3\xBCtze.txt"}}) {
+        QDir::setCurrent(QString::fromStdString(root));
+        data.FileName.clear();
+        EXPECT_EQ(Run(Typing(c.typed)), IDOK) << c.typed;
+        EXPECT_EQ(data.FileName, c.chosen);
+        EXPECT_EQ(data.Error, 0u);
+    }
+    EXPECT_TRUE(boxes.Boxes().empty()) << "new names are taken without a question";
+}
+
+TEST_F(FileSaveDialogTest, AsksBeforeAnExistingFileIsChosen) {
+    WriteFile("taken.txt");
+    int answer = IDNO;
+    MessageBoxRecorder questions([&](const MessageBoxRecord&) { return answer; });
+    bool openAfterNo = false;
+    EXPECT_EQ(Run([&](TFileSaveDialog& d) {
+                  TypeFileName(d, "taken");
+                  PressSave(d);
+                  openAfterNo = IsShown(d);
+                  PressCancel(d);
+              }),
+              IDCANCEL);
+    EXPECT_TRUE(openAfterNo) << "No keeps the dialog open for another name";
+    EXPECT_EQ(data.FileName, "");
+    ASSERT_EQ(questions.Boxes().size(), 1u);
+    EXPECT_EQ(questions.Boxes()[0].Text, "taken.txt already exists.\nDo you want to replace it?");
+    EXPECT_EQ(questions.Boxes()[0].Caption, "Save As");
+    EXPECT_EQ(questions.Boxes()[0].Type, MB_YESNO | MB_ICONWARNING);
+
+    answer = IDYES;
+    EXPECT_EQ(Run(Typing("taken")), IDOK);
+    EXPECT_EQ(data.FileName, root + "/taken.txt");
+    EXPECT_EQ(questions.Boxes().size(), 2u);
+}
+
+TEST_F(FileSaveDialogTest, WithoutTheFlagAnExistingFileIsTakenUnasked) {
+    WriteFile("taken.txt");
+    data.Flags = OFN_HIDEREADONLY;
+    EXPECT_EQ(Run(Typing("taken.txt")), IDOK);
+    EXPECT_EQ(data.FileName, root + "/taken.txt");
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(FileSaveDialogTest, CancelAndAnEmptyNameReturnNothing) {
+    data.FileName = "kept";
+    EXPECT_EQ(Run([](TFileSaveDialog& d) { PressCancel(d); }), IDCANCEL);
+    EXPECT_EQ(data.FileName, "kept");
+    EXPECT_FALSE(record.LeftOpen);
+
+    data.FileName = "";
+    EXPECT_EQ(Run(Typing("")), IDCANCEL);
+    EXPECT_TRUE(record.LeftOpen) << "Save does nothing without a name";
+    EXPECT_EQ(data.FileName, "");
+}
+
+TEST_F(FileSaveDialogTest, APathLongerThanTheDataTakesFails) {
+    data.MaxPath = static_cast<int>(root.size() + 6);  // room for "/a.txt" without its end
+    EXPECT_EQ(Run(Typing("a")), IDCANCEL);
+    EXPECT_EQ(data.Error, FNERR_BUFFERTOOSMALL);
+    EXPECT_EQ(data.FileName, "");
+    data.MaxPath = static_cast<int>(root.size() + 7);
+    EXPECT_EQ(Run(Typing("a")), IDOK);
+    EXPECT_EQ(data.Error, 0u);
+}
+
+// As the platform's dialog does, it leaves the current directory where the user ended up,
+// unless the data forbids it.
+TEST_F(FileSaveDialogTest, LeavesTheCurrentDirectoryWhereTheUserWas) {
+    EXPECT_EQ(Run(Typing("other/x")), IDOK);
+    EXPECT_EQ(Current(), root + "/other");
+
+    QDir::setCurrent(QString::fromStdString(root));
+    Run([&](TFileSaveDialog& d) {
+        GoToFolder(d, root + "/other");
+        PressCancel(d);
+    });
+    EXPECT_EQ(Current(), root + "/other");
+
+    QDir::setCurrent(QString::fromStdString(root));
+    data.Flags |= OFN_NOCHANGEDIR;
+    EXPECT_EQ(Run(Typing("other/y")), IDOK);
+    EXPECT_EQ(Current(), root);
+}
+
+}  // namespace

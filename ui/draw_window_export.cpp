@@ -1,0 +1,41 @@
+// DrawWindow::CmSaveAs and WriteQuestList: the Save As dialog, the quest list written into the
+// chosen file, and the current directory back where every game path starts.
+#include "platform/crt/current_dir.h"
+#include "platform/crt/file_write.h"
+#include "platform/owl/file_save_dialog.h"
+#include "platform/owl/message_box_types.h"
+#include "ui/draw_window.h"
+#include "ui/export_text.h"
+
+namespace {
+constexpr const char* kFileErrorCaption = "File Error";
+constexpr const char* kCannotOpen = "Unable to open file";
+constexpr const char* kCannotWrite = "Unable to write file";
+}  // namespace
+
+void DrawWindow::CmSaveAs() {
+    SaveDialogData->FileName.clear();  // never propose the previous export's name
+    int result = IDCANCEL;
+    {
+        auto dialog = std::make_unique<TFileSaveDialog>(this, *SaveDialogData);
+        result = dialog->Execute();
+    }
+    if (result == IDOK)
+        WriteQuestList();
+    // The dialog may have moved it; nothing to report if it cannot go back.
+    (void)crt::ChangeDirectory(StartDirectory);
+}
+
+// The file is replaced only by a complete export, so a failure keeps what it held.
+void DrawWindow::WriteQuestList() {
+    switch (crt::WriteFileAtomically(SaveDialogData->FileName, ExportText(*QuestList))) {
+    case crt::WriteResult::Written:
+        break;
+    case crt::WriteResult::CannotCreate:
+        MessageBox(kCannotOpen, kFileErrorCaption, MB_OK | MB_ICONWARNING);
+        break;
+    case crt::WriteResult::WriteFailed:
+        MessageBox(kCannotWrite, kFileErrorCaption, MB_OK | MB_ICONWARNING);
+        break;
+    }
+}

@@ -1,0 +1,32 @@
+// The save-game chooser: dialog 212 lists one summary line per save game, the first selected,
+// and hands the suffix of the chosen line back to its caller.
+#pragma once
+
+#include "core/discovery.h"
+#include "core/quest_list.h"
+#include "platform/owl/dialog.h"
+#include "platform/owl/list_box.h"
+
+#include <memory>
+
+class FileDlg : public TDialog {
+public:
+    // OK writes the chosen line's suffix (at most two characters, empty when no line is
+    // chosen) into the caller's suffix; Cancel leaves it as it is.
+    FileDlg(TWindow* parent, SaveSuffix& suffix);
+    ~FileDlg() override;
+
+protected:
+    void SetupWindow() override;
+    const TResponseEntry* Find(const TMessage& message) const override;
+
+private:
+    void CmOk();
+    void CmCancel();
+
+    static const TResponseTable Responses;
+
+    std::unique_ptr<QuestList> SummaryLines;
+    TListBox ListBox;
+    SaveSuffix& Suffix;
+};
