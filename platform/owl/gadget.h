@@ -40,10 +40,8 @@ public:
     virtual TSize GetDesiredSize() const;
     virtual void Paint(QPainter& painter) const;
 
-    // Pointer events, in the bar's coordinates. The bar sends them to the gadget under the
-    // pointer, and all of them to the gadget that took the button press until it is released.
-    virtual void MouseEnter(const TPoint&) {}
-    virtual void MouseLeave(const TPoint&) {}
+    // Pointer events, in the bar's coordinates: the press goes to the gadget under the
+    // pointer, which then takes every move until the release.
     virtual void MouseMove(const TPoint&) {}
     virtual void LButtonDown(const TPoint&) {}
     virtual void LButtonUp(const TPoint&) {}

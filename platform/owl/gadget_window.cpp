@@ -162,27 +162,22 @@ void TGadgetWindow::MouseMove(const TPoint& point) {
     TGadget* under = GadgetFromPoint(point);
     if (under == AtMouse)
         return;
-    if (AtMouse)
-        AtMouse->MouseLeave(point);
-    const bool hadHint = HintMode == EnterHints && AtMouse && AtMouse->GetId() != 0;
+    const bool hadHint = AtMouse && AtMouse->GetId() != 0;
     AtMouse = under;
-    if (AtMouse)
-        AtMouse->MouseEnter(point);
-    if (HintMode == EnterHints) {
-        if (AtMouse && AtMouse->GetId() != 0)
-            SetHintCommand(AtMouse->GetId());
-        else if (hadHint)
-            SetHintCommand(-1);
-    }
+    if (HintMode != EnterHints)
+        return;
+    if (AtMouse && AtMouse->GetId() != 0)
+        SetHintCommand(AtMouse->GetId());
+    else if (hadHint)
+        SetHintCommand(-1);
 }
 
 void TGadgetWindow::MouseLeave() {
     if (Capture || !AtMouse)
         return;
-    TGadget* left = AtMouse;
+    const bool hadHint = AtMouse->GetId() != 0;
     AtMouse = nullptr;
-    left->MouseLeave({-1, -1});
-    if (HintMode == EnterHints && left->GetId() != 0)
+    if (HintMode == EnterHints && hadHint)
         SetHintCommand(-1);
 }
 
