@@ -6,12 +6,13 @@
 #include <utility>
 
 const char* const kUsageText =
-    "Usage: zarvik-cli [-C DIR] [--raw] [SUFFIX | --list]\n"
+    "Usage: zarvik-cli [-C DIR] [--raw] [SUFFIX | --list | --sort]\n"
     "Shows the open quests of a Darklands save game. Run it in the game's directory.\n"
     "\n"
     "  (no argument)        the quest list of the newest save game\n"
     "  SUFFIX               the quest list of that save game: 3 for DKSAVE3.SAV\n"
     "  --list               one line per save game, in directory order\n"
+    "  --sort               write the save files anew in date order, newest first\n"
     "  --raw                the exact bytes of the export file (cp1252, CR LF)\n"
     "                       instead of UTF-8 text\n"
     "  -C, --directory DIR  change to DIR first\n"
@@ -20,8 +21,9 @@ const char* const kUsageText =
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Command>, 3> kCommandFlags = {{
+constexpr std::array<std::pair<std::string_view, Command>, 4> kCommandFlags = {{
     {"--list", Command::List},
+    {"--sort", Command::Sort},
     {"--help", Command::Help},
     {"--version", Command::Version},
 }};
@@ -97,7 +99,7 @@ class Parser {
 
     bool SetCommand(Command command, std::string_view arg) {
         if (commandGiven_)
-            return Fail("only one of SUFFIX, --list, --help and --version, not also " +
+            return Fail("only one of SUFFIX, --list, --sort, --help and --version, not also " +
                         std::string(arg));
         commandGiven_ = true;
         arguments_.command = command;

@@ -11,6 +11,7 @@ enum class Command {
     NewestQuests, // no argument: the quest list of the newest save game
     SuffixQuests, // SUFFIX: the quest list of that save game
     List,         // --list: one summary line per save game
+    Sort,         // --sort: the save files written anew in date order, newest first
     Help,
     Version,
 };

@@ -5,6 +5,7 @@
 #include "core/discovery.h"
 #include "core/last_error.h"
 #include "core/quest_reader.h"
+#include "core/sorter.h"
 #include "platform/crt/current_dir.h"
 
 #include <string>
@@ -12,6 +13,7 @@
 namespace {
 
 constexpr const char* kVersionLine = "zarvik-cli " ZARVIK_VERSION;
+constexpr const char* kSortedLine = "Save games sorted.";
 
 // The export file's order: the title line, an empty line, then the quest lines.
 QuestList ExportLines(const QuestList& questList) {
@@ -41,7 +43,14 @@ bool EnterDirectories(const Arguments& arguments, std::FILE* err) {
     return true;
 }
 
-// The lines of a reading command; false with the reason in LastError.
+bool SortAndReport(QuestList& lines) {
+    if (!SortSaveGames())
+        return false;
+    lines = {kSortedLine};
+    return true;
+}
+
+// The lines a command prints; false with the reason in LastError.
 bool CommandLines(const Arguments& arguments, QuestList& lines) {
     switch (arguments.command) {
     case Command::NewestQuests:
@@ -50,6 +59,8 @@ bool CommandLines(const Arguments& arguments, QuestList& lines) {
         return LoadQuestList(arguments.suffix, lines);
     case Command::List:
         return ListSaveGames(lines);
+    case Command::Sort:
+        return SortAndReport(lines);
     case Command::Help:
     case Command::Version:
         break;

@@ -16,7 +16,8 @@ bool WriteLines(std::FILE* stream, const QuestList& lines, bool raw) {
 }
 
 void WriteMessage(std::FILE* stream, std::string_view message) {
-    const std::string line = Cp1252ToUtf8(message) + "\n";
+    const bool ended = !message.empty() && message.back() == '\n';
+    const std::string line = Cp1252ToUtf8(message) + (ended ? "" : "\n");
     std::fwrite(line.data(), 1, line.size(), stream);
     std::fflush(stream);
 }

@@ -10,5 +10,5 @@
 // False when the stream could not take them.
 bool WriteLines(std::FILE* stream, const QuestList& lines, bool raw);
 
-// One message line for standard error, in UTF-8.
+// One message for standard error, in UTF-8, ended by a line feed unless it ends with its own.
 void WriteMessage(std::FILE* stream, std::string_view message);

@@ -67,9 +67,6 @@ std::unique_ptr<WindowHandle> TDialog::MakeHandle(QWidget* parentHost) {
     return std::make_unique<WindowHandle>(*this, widget, widget, nullptr);
 }
 
-// The controls exist with the window; setting up the children binds their objects to them.
-void TDialog::SetupWindow() { TWindow::SetupWindow(); }
-
 int TDialog::Execute() {
     if (!Template)
         return kNoTemplate;
@@ -85,6 +82,8 @@ int TDialog::Execute() {
         if (!EndCode)
             EndCode = code == QDialog::Accepted ? IDOK : IDCANCEL;
     }
+    // The window goes with the run, so another run sets the dialog up afresh.
+    delete widget;
     if (responder)
         responder->Ended(*this, *EndCode);
     return *EndCode;

@@ -1,8 +1,8 @@
 // A modal dialog made from a dialog template of the program's resources.
 //
 // A derived dialog binds IDOK and IDCANCEL in its own response table to its own CmOk and
-// CmCancel, which end by calling TDialog's; controls it addresses are members bound to their
-// template ids (see TListBox) and are set up before its SetupWindow goes on.
+// CmCancel, which end by calling TDialog's. The controls it addresses are members bound to
+// their template ids (see TListBox); its SetupWindow first calls TDialog's, which binds them.
 #pragma once
 
 #include "platform/owl/res_id.h"
@@ -39,7 +39,6 @@ public:
     void MapDialogRect(TRect& rect) const;
 
 protected:
-    void SetupWindow() override;
     const TResponseEntry* Find(const TMessage& message) const override;
     std::unique_ptr<WindowHandle> MakeHandle(QWidget* parentHost) override;
 

@@ -164,7 +164,7 @@ TEST_F(CliTest, BadUsageExitsWithTwo) {
         EXPECT_EQ(run.status, 2) << testing::PrintToString(args);
         EXPECT_EQ(run.out, "") << testing::PrintToString(args);
         EXPECT_EQ(run.err.rfind("zarvik-cli: ", 0), 0u) << run.err;
-        EXPECT_NE(run.err.find("Usage: zarvik-cli [-C DIR] [--raw] [SUFFIX | --list]"),
+        EXPECT_NE(run.err.find("Usage: zarvik-cli [-C DIR] [--raw] [SUFFIX | --list | --sort]"),
                   std::string::npos);
     }
 }
@@ -172,7 +172,7 @@ TEST_F(CliTest, BadUsageExitsWithTwo) {
 TEST_F(CliTest, HelpAndVersion) {
     const CliRun help = Run({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.out.rfind("Usage: zarvik-cli [-C DIR] [--raw] [SUFFIX | --list]\n", 0), 0u);
+    EXPECT_EQ(help.out.rfind("Usage: zarvik-cli [-C DIR] [--raw] [SUFFIX | --list | --sort]\n", 0), 0u);
     EXPECT_EQ(help.err, "");
     const CliRun version = Run({"--version"});
     EXPECT_EQ(version.status, 0);

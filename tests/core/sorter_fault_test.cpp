@@ -117,7 +117,7 @@ void ExpectNextRunIsSafe(const FolderImage& originals, const SorterGame& game) {
     EXPECT_EQ(ImageOf(game.root()), scratch);
 }
 
-// Where the Part's steps leave the files when the command of `line` fails.
+// Where the sort's steps leave the files when the command of `line` fails.
 void ExpectFilesStandAsAfterFailing(const std::string& line, const FolderImage& originals,
                                     const SorterGame& game) {
     const FolderImage saves = Family(ImageOf(game.saves()));

@@ -10,12 +10,14 @@ namespace {
 TEST(FreeSpaceTest, AnswersWithTheSpaceOfTheCurrentDrive) {
     ScratchDir dir;
     const crt::FreeSpace space = crt::QueryFreeSpace();
-    const auto available = std::filesystem::space(".").available;
+    const double available = static_cast<double>(std::filesystem::space(".").available);
     ASSERT_NE(space.sectorsPerCluster, crt::kFreeSpaceFailed);
     EXPECT_GT(space.bytesPerSector, 0u);
-    EXPECT_EQ(space.freeClusters * static_cast<std::uint64_t>(space.sectorsPerCluster) *
-                  space.bytesPerSector,
-              available);
+    // Tests running beside this one write files meanwhile, so the two answers may differ a
+    // little; a wrong unit or the blocks kept for root would differ by far more.
+    const double answered = static_cast<double>(space.freeClusters) *
+                            space.sectorsPerCluster * space.bytesPerSector;
+    EXPECT_NEAR(answered, available, 64.0 * 1024 * 1024);
 }
 
 TEST(FreeSpaceTest, SeamReplacesTheAnswerUntilCleared) {

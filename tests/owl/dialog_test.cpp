@@ -106,6 +106,11 @@ class CountingDialog : public TDialog {
 public:
     CountingDialog(TWindow* parent, unsigned id) : TDialog(parent, id), List(this, kList) {}
 
+    void SetupWindow() override {
+        TDialog::SetupWindow();
+        ++Setups;
+        BoundAtSetup = List.IsWindow();
+    }
     void CmOk() {
         ++Oks;
         TDialog::CmOk();
@@ -115,6 +120,8 @@ public:
         TDialog::CmCancel();
     }
 
+    int Setups = 0;
+    bool BoundAtSetup = false;
     int Oks = 0;
     int Cancels = 0;
     TListBox List;
@@ -185,6 +192,22 @@ TEST_F(DialogTest, DerivedHandlersAnswerButtonsKeysAndTheCloseBox) {
         EXPECT_EQ(dialog.Oks, c.oks) << c.how;
         EXPECT_EQ(dialog.Cancels, c.cancels) << c.how;
     }
+}
+
+TEST_F(DialogTest, EveryRunSetsTheDialogUpAfreshWithItsControlsBound) {
+    CountingDialog dialog(nullptr, kChooser);
+    std::vector<std::vector<std::string>> shown;
+    const auto addAndClose = [&](TDialog&) {
+        dialog.List.AddString("line");
+        shown.push_back(ListLines(dialog, kList));
+        ClickButton(dialog, IDOK);
+    };
+    Run(dialog, addAndClose);
+    EXPECT_FALSE(dialog.IsWindow()) << "the window goes with the run";
+    Run(dialog, addAndClose);
+    EXPECT_EQ(dialog.Setups, 2);
+    EXPECT_TRUE(dialog.BoundAtSetup);
+    EXPECT_EQ(shown, (std::vector<std::vector<std::string>>{{"line"}, {"line"}}));
 }
 
 TEST_F(DialogTest, MissingTemplateIsNotShown) {

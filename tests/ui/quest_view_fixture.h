@@ -10,6 +10,7 @@
 #include "platform/owl/scroller.h"
 #include "platform/owl/testing/message_box_recorder.h"
 #include "platform/owl/text_gadget.h"
+#include "res/program_resources.h"
 #include "tests/support/example_game.h"
 #include "ui/draw_window.h"
 
@@ -88,7 +89,7 @@ protected:
     gamewriter::GameDirectory game;
     TTextGadget status{0};
     MessageBoxRecorder boxes;
-    TApplication app;
+    TApplication app{nullptr, &ProgramModule()};  // the program's resources, as ZarvikApp has
     DrawWindow* view = nullptr;
     TDecoratedFrame* frame = nullptr;
 };

@@ -55,8 +55,6 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
 
 bool CopyBytes(int from, int to) {
     std::array<char, 64 * 1024> buffer;
-    if (::lseek(from, 0, SEEK_SET) != 0)
-        return false;
     while (true) {
         const ssize_t got = ::read(from, buffer.data(), buffer.size());
         if (got < 0 && errno == EINTR)
@@ -133,7 +131,9 @@ bool CopyKeepingTime(const fs::path& source, const fs::path& target,
         return false;
     if (const std::optional<bool> copied = CopyAsUnnamed(input.get(), sourceInfo, target, mayRename))
         return *copied;
-    return CopyThroughTemporary(input.get(), sourceInfo, target, mayRename);
+    // The unnamed way may have read the source already.
+    return ::lseek(input.get(), 0, SEEK_SET) == 0 &&
+           CopyThroughTemporary(input.get(), sourceInfo, target, mayRename);
 }
 
 }  // namespace crt

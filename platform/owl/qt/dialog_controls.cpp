@@ -54,7 +54,7 @@ QWidget* MakeButton(const TDialogItem& item, QWidget* dialog) {
 
 // The bitmap at its own size, never scaled; centred (SS_CENTERIMAGE) or at the top left, and
 // cut by the control's edges where it is larger.
-QWidget* MakePicture(const TDialogItem& item, const TModule* module, QWidget* dialog) {
+QLabel* MakePicture(const TDialogItem& item, const TModule* module, QWidget* dialog) {
     auto* picture = new QLabel(dialog);
     if (module && item.Text)
         picture->setPixmap(LoadBitmapResource(*module, item.Text));
@@ -63,7 +63,7 @@ QWidget* MakePicture(const TDialogItem& item, const TModule* module, QWidget* di
     return picture;
 }
 
-QWidget* MakeText(const TDialogItem& item, QWidget* dialog) {
+QLabel* MakeText(const TDialogItem& item, QWidget* dialog) {
     auto* text = new QLabel(FromCp1252(item.Text ? item.Text : ""), dialog);
     text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
@@ -73,9 +73,8 @@ QWidget* MakeText(const TDialogItem& item, QWidget* dialog) {
 }
 
 QWidget* MakeStatic(const TDialogItem& item, const TModule* module, QWidget* dialog) {
-    QLabel* control = (item.Style & SS_TYPEMASK) == SS_BITMAP
-                          ? static_cast<QLabel*>(MakePicture(item, module, dialog))
-                          : static_cast<QLabel*>(MakeText(item, dialog));
+    QLabel* control = (item.Style & SS_TYPEMASK) == SS_BITMAP ? MakePicture(item, module, dialog)
+                                                              : MakeText(item, dialog);
     if (item.Style & SS_SUNKEN)
         control->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     return control;

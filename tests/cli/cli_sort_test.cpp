@@ -1,0 +1,106 @@
+// zarvik-cli --sort end to end: the demo game sorted intact, the newest save still found, and
+// the sorter's refusals on standard error with status 1.
+#include "tests/cli/run_cli.h"
+
+#include "tests/support/demo_game.h"
+#include "tests/support/game_writer.h"
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <utility>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Each file of a folder with its bytes and its last-write time to the nanosecond.
+using FolderImage = std::map<std::string, std::pair<std::string, std::pair<long, long>>>;
+
+FolderImage ImageOf(const fs::path& dir) {
+    FolderImage image;
+    for (const auto& entry : fs::directory_iterator(dir)) {
+        if (!entry.is_regular_file())
+            continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        struct stat info {};
+        stat(entry.path().c_str(), &info);
+        image[entry.path().filename().string()] = {
+            {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()},
+            {info.st_mtim.tv_sec, info.st_mtim.tv_nsec}};
+    }
+    return image;
+}
+
+class CliSortTest : public testing::Test {
+  protected:
+    CliSortTest() { gamewriter::WriteDemoGame(game.Root()); }
+
+    CliRun Run(const std::vector<std::string>& args) { return RunCli(args, game.Root()); }
+
+    gamewriter::GameDirectory game;
+};
+
+TEST_F(CliSortTest, SortsTheDemoGameKeepingEverySaveAndTheNewest) {
+    const FolderImage saves = ImageOf(game.Saves());
+    const FolderImage gameFiles = ImageOf(game.Root());
+    const CliRun newestBefore = Run({});
+    ASSERT_EQ(newestBefore.status, 0) << newestBefore.err;
+    ASSERT_EQ(saves.size(), 4u);
+
+    const CliRun sort = Run({"--sort"});
+    EXPECT_EQ(sort.status, 0);
+    EXPECT_EQ(sort.out, "Save games sorted.\n");
+    EXPECT_EQ(sort.err, "");
+
+    EXPECT_EQ(ImageOf(game.Saves()), saves);     // same names, bytes and last-write times
+    EXPECT_EQ(ImageOf(game.Root()), gameFiles);  // no copy left behind
+    EXPECT_EQ(Run({}).out, newestBefore.out);
+
+    EXPECT_EQ(Run({"--sort", "--raw"}).out, "Save games sorted.\r\n");
+}
+
+TEST_F(CliSortTest, DirectoryOptionSortsThere) {
+    const FolderImage saves = ImageOf(game.Saves());
+    const CliRun sort = RunCli({"-C", game.Root().string(), "--sort"}, game.Root().parent_path());
+    EXPECT_EQ(sort.status, 0) << sort.err;
+    EXPECT_EQ(sort.out, "Save games sorted.\n");
+    EXPECT_EQ(ImageOf(game.Saves()), saves);
+}
+
+TEST_F(CliSortTest, RefusalsGoToStandardErrorWithStatusOne) {
+    gamewriter::WriteFile(game.Root() / "DKSAVE1.SAV", std::vector<std::uint8_t>{1, 2, 3});
+    const FolderImage saves = ImageOf(game.Saves());
+    const CliRun inTheWay = Run({"--sort"});
+    EXPECT_EQ(inTheWay.status, 1);
+    EXPECT_EQ(inTheWay.out, "");
+    EXPECT_EQ(inTheWay.err,
+              "Can't sort: the game directory already holds save files (.\\DKSAVE*.??V).\n"
+              "Move them away and sort again.\n");
+    EXPECT_EQ(ImageOf(game.Saves()), saves);
+
+    fs::remove(game.Root() / "DKSAVE1.SAV");
+    fs::remove_all(game.Saves());
+    const CliRun none = Run({"--sort"});
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.out, "");
+    // The message ends with its own line feed; none is added.
+    EXPECT_EQ(none.err, "No save games found in directory .\\SAVES\\\n");
+}
+
+TEST_F(CliSortTest, SortTakesNoSaveGameAndNoSecondCommand) {
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {"--sort", "3"}, {"3", "--sort"}, {"--sort", "--list"}, {"--sort", "--sort"}}) {
+        const CliRun run = Run(args);
+        EXPECT_EQ(run.status, 2) << testing::PrintToString(args);
+        EXPECT_EQ(run.out, "");
+    }
+    EXPECT_NE(Run({"--help"}).out.find("--sort"), std::string::npos);
+}
+
+}  // namespace

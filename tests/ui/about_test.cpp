@@ -1,0 +1,88 @@
+// The About box: made from dialog 211 by command 205, placed in dialog units, with its picture;
+// its button, Return, Escape and the close box end it and nothing else happens.
+#include "platform/owl/dialog.h"
+#include "platform/owl/message_box_types.h"
+#include "platform/owl/messages.h"
+#include "platform/owl/qt/dialog_widget.h"
+#include "platform/owl/qt/window_handle.h"
+#include "platform/owl/testing/dialog_actions.h"
+#include "platform/owl/testing/dialog_responder.h"
+#include "platform/owl/virtual_keys.h"
+#include "quest_view_fixture.h"
+#include "ui/commands.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+class AboutTest : public QuestViewTest {
+protected:
+    AboutTest() { WriteSave("3", gamewriter::AnnaSave()); }
+
+    DialogRecord About(DialogResponder::Answerer answer) {
+        DialogResponder responder(std::move(answer));
+        view->SendMessage(WM_COMMAND, CM_ABOUT);
+        EXPECT_EQ(responder.Dialogs().size(), 1u);
+        return responder.Dialogs().empty() ? DialogRecord{} : responder.Dialogs()[0];
+    }
+};
+
+TEST_F(AboutTest, EndsByItsButtonReturnEscapeOrCloseBoxAndNothingElseHappens) {
+    Start();
+    const QuestList list = view->GetQuestList();
+    const std::string caption = frame->GetCaption();
+    const std::string text = status.GetText();
+    struct Case {
+        const char* how;
+        DialogResponder::Answerer answer;
+        int code;
+    };
+    const std::vector<Case> cases = {
+        {"Ok", [](TDialog& d) { ClickButton(d, IDOK); }, IDOK},
+        {"Return", [](TDialog& d) { PressDialogKey(d, VK_RETURN); }, IDOK},
+        {"Escape", [](TDialog& d) { PressDialogKey(d, VK_ESCAPE); }, IDCANCEL},
+        {"close box", [](TDialog& d) { ClickCloseBox(d); }, IDCANCEL},
+    };
+    for (const Case& c : cases) {
+        const DialogRecord record = About(c.answer);
+        EXPECT_EQ(record.Caption, "About Zarvik") << c.how;
+        EXPECT_EQ(record.Parent, view) << c.how;
+        EXPECT_EQ(record.Result, c.code) << c.how;
+        EXPECT_FALSE(record.LeftOpen) << c.how;
+        app.RunUntilIdle();
+        EXPECT_TRUE(boxes.Boxes().empty()) << c.how;
+        EXPECT_EQ(view->GetQuestList(), list) << c.how;
+        EXPECT_EQ(frame->GetCaption(), caption) << c.how;
+        EXPECT_EQ(status.GetText(), text) << c.how;
+    }
+}
+
+TEST_F(AboutTest, PlacedInDialogUnitsWithItsTextsAndPicture) {
+    Start();
+    About([](TDialog& d) {
+        TRect size{0, 0, 167, 175};
+        d.MapDialogRect(size);
+        EXPECT_EQ(ClientSize(d), (TSize{size.right, size.bottom}));
+        const std::vector<TRect> units = {
+            {59, 155, 109, 169}, {11, 90, 161, 100}, {21, 4, 148, 77}, {9, 82, 159, 90}};
+        for (std::size_t i = 0; i < units.size(); ++i) {
+            TRect place = units[i];
+            d.MapDialogRect(place);
+            EXPECT_EQ(ControlRect(d, i), place) << i;
+        }
+        EXPECT_EQ(ControlText(d, 0), "Ok");
+        EXPECT_EQ(ControlText(d, 1), "A Darklands Quest Lister");
+        EXPECT_EQ(ControlText(d, 3), "Zarvik V1.0");
+        const auto& controls = static_cast<DialogWidget*>(d.Handle()->Outer())->Controls();
+        EXPECT_TRUE(qobject_cast<QPushButton*>(controls[0])->isDefault());
+        const auto* picture = qobject_cast<QLabel*>(controls[2]);
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->pixmap().size(), QSize(200, 125));
+        EXPECT_EQ(picture->alignment(), Qt::AlignCenter);
+        EXPECT_EQ(picture->frameStyle(), QFrame::Panel | QFrame::Sunken);
+        ClickButton(d, IDOK);
+    });
+}
+
+}  // namespace

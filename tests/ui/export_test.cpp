@@ -1,0 +1,216 @@
+// Save As through the real dialog: the bytes of the file, the name it is written under, the
+// question before replacing, the failures and their boxes, and the current directory after.
+#include "platform/crt/current_dir.h"
+#include "platform/owl/message_box_types.h"
+#include "platform/owl/messages.h"
+#include "platform/owl/testing/save_dialog_responder.h"
+#include "quest_view_fixture.h"
+#include "tests/support/file_size_limit.h"
+#include "ui/commands.h"
+#include "ui/export_text.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ExportTest : public QuestViewTest {
+protected:
+    ExportTest() {
+        fs::create_directory(game.Root() / "out");
+        out = fs::canonical(game.Root() / "out");
+    }
+
+    // Save As, answered as given; the one dialog's record.
+    SaveDialogRecord SaveAs(SaveDialogResponder::Answerer answer) {
+        SaveDialogResponder responder(std::move(answer));
+        view->SendMessage(WM_COMMAND, CM_SAVEAS);
+        EXPECT_EQ(responder.Dialogs().size(), 1u);
+        return responder.Dialogs().empty() ? SaveDialogRecord{} : responder.Dialogs()[0];
+    }
+
+    static SaveDialogResponder::Answerer Typing(const std::string& name) {
+        return [name](TFileSaveDialog& d) {
+            TypeFileName(d, name);
+            PressSave(d);
+        };
+    }
+
+    static std::string Bytes(const fs::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    static std::string Current() { return crt::CurrentDirectory().value_or("?"); }
+
+    static gamewriter::SaveGame SaveWithEvents(std::vector<gamewriter::Event> events) {
+        gamewriter::SaveGame save = gamewriter::AnnaSave();
+        save.events = std::move(events);
+        return save;
+    }
+
+    static gamewriter::Event ReturnCup() { return gamewriter::AnnaSave().events.at(1); }
+
+    fs::path out;
+};
+
+TEST_F(ExportTest, TitleEmptyLineThenTheOtherLinesEachEndedByCrLf) {
+    WriteSave("3", SaveWithEvents({ReturnCup(), ReturnCup()}));
+    Start();
+    ASSERT_EQ(view->GetQuestList().size(), 5u);
+    SaveAs(Typing((out / "two.txt").string()));
+    EXPECT_EQ(Bytes(out / "two.txt"),
+              "Quests for DKSAVE3.SAV: Anna Ulm 1401/4/2 hour 14\r\n"
+              "\r\n"
+              "  1: Return Silver Cup to Fugger at Ulm by 1402/03/15 \r\n"
+              " \r\n"
+              "  2: Return Silver Cup to Fugger at Ulm by 1402/03/15 \r\n"
+              " \r\n");
+    EXPECT_TRUE(boxes.Boxes().empty()) << "no message tells of success";
+}
+
+TEST_F(ExportTest, TheWorkedExampleWithContinuationLines) {
+    WriteSave("3", gamewriter::AnnaSave());
+    Start();
+    std::string expected = gamewriter::AnnaQuestList()[0] + "\r\n\r\n";
+    for (std::size_t i = 1; i < gamewriter::AnnaQuestList().size(); ++i)
+        expected += gamewriter::AnnaQuestList()[i] + "\r\n";
+    SaveAs(Typing((out / "anna.txt").string()));
+    EXPECT_EQ(Bytes(out / "anna.txt"), expected);
+}
+
+TEST_F(ExportTest, ASaveGameWithoutQuestsGivesTheTitleAndTwoLineEnds) {
+    WriteSave("3", SaveWithEvents({}));
+    Start();
+    SaveAs(Typing((out / "none.txt").string()));
+    EXPECT_EQ(Bytes(out / "none.txt"), "Quests for DKSAVE3.SAV: Anna Ulm 1401/4/2 hour 14\r\n\r\n");
+}
+
+TEST_F(ExportTest, BeforeAnyLoadTheFileHoldsTwoLineEnds) {
+    Start();  // no save game: the first Reload fails
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    SaveAs(Typing((out / "empty.txt").string()));
+    EXPECT_EQ(Bytes(out / "empty.txt"), "\r\n\r\n");
+    EXPECT_EQ(boxes.Boxes().size(), 1u);
+}
+
+TEST_F(ExportTest, GameLettersAreWrittenAsTheirBytes) {
+    gamewriter::SaveGame save = SaveWithEvents({});
+    save.saveName = "J{rg M|ller";
+    WriteSave("3", save);
+    Start();
+    SaveAs(Typing((out / "letters.txt").string()));
+    EXPECT_EQ(Bytes(out / "letters.txt"),
+              "Quests for DKSAVE3.SAV: J\xF6rg M\xFCller Ulm 1401/4/2 hour 14\r\n\r\n");
+}
+
+TEST_F(ExportTest, ANameWithoutExtensionGetsTxtAndTheNextRunShowsNoName) {
+    WriteSave("3", gamewriter::AnnaSave());
+    Start();
+    const SaveDialogRecord first = SaveAs(Typing((out / "quests").string()));
+    EXPECT_EQ(first.Result, IDOK);
+    EXPECT_EQ(first.Title, "Save As");
+    EXPECT_EQ(first.Parent, view);
+    EXPECT_EQ(first.ShownName, "");
+    EXPECT_TRUE(fs::exists(out / "quests.txt"));
+    EXPECT_FALSE(fs::exists(out / "quests"));
+    EXPECT_EQ(view->GetSaveDialogData().FileName, (out / "quests.txt").string());
+    const SaveDialogRecord second = SaveAs([](TFileSaveDialog& d) { PressCancel(d); });
+    EXPECT_EQ(second.ShownName, "") << "not the name chosen before";
+}
+
+TEST_F(ExportTest, ExportingTwiceToOneFileLeavesTheSecondContent) {
+    WriteSave("3", gamewriter::AnnaSave());
+    Start();
+    MessageBoxRecorder questions([](const MessageBoxRecord&) { return IDYES; });
+    SaveAs(Typing((out / "twice.txt").string()));
+    EXPECT_TRUE(questions.Boxes().empty()) << "a new file is taken unasked";
+    WriteSave("3", SaveWithEvents({}));
+    view->CmReload();
+    SaveAs(Typing((out / "twice.txt").string()));
+    ASSERT_EQ(questions.Boxes().size(), 1u);
+    EXPECT_EQ(questions.Boxes()[0].Text, "twice.txt already exists.\nDo you want to replace it?");
+    EXPECT_EQ(questions.Boxes()[0].Type, MB_YESNO | MB_ICONWARNING);
+    EXPECT_EQ(Bytes(out / "twice.txt"), "Quests for DKSAVE3.SAV: Anna Ulm 1401/4/2 hour 14\r\n\r\n");
+}
+
+TEST_F(ExportTest, RefusingToReplaceLeavesTheFile) {
+    WriteSave("3", gamewriter::AnnaSave());
+    Start();
+    std::ofstream(out / "keep.txt", std::ios::binary) << "mine";
+    MessageBoxRecorder questions([](const MessageBoxRecord&) { return IDNO; });
+    const SaveDialogRecord record = SaveAs([&](TFileSaveDialog& d) {
+        TypeFileName(d, (out / "keep.txt").string());
+        PressSave(d);
+        PressCancel(d);
+    });
+    EXPECT_EQ(record.Result, IDCANCEL);
+    EXPECT_EQ(questions.Boxes().size(), 1u);
+    EXPECT_EQ(Bytes(out / "keep.txt"), "mine");
+}
+
+TEST_F(ExportTest, AFileThatCannotBeMadeIsReported) {
+    WriteSave("3", gamewriter::AnnaSave());
+    Start();
+    SaveAs(Typing((out / "missing" / "x.txt").string()));
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].Text, "Unable to open file");
+    EXPECT_EQ(boxes.Boxes()[0].Caption, "File Error");
+    EXPECT_EQ(boxes.Boxes()[0].Type, MB_OK | MB_ICONWARNING);
+    EXPECT_EQ(boxes.Boxes()[0].Owner, view);
+    EXPECT_FALSE(fs::exists(out / "missing"));
+}
+
+TEST_F(ExportTest, AFailedWriteIsReportedAndTheOldFileStays) {
+    WriteSave("3", gamewriter::AnnaSave());
+    Start();
+    std::ofstream(out / "old.txt", std::ios::binary) << "old content";
+    MessageBoxRecorder answers([](const MessageBoxRecord& box) {
+        return box.Type == (MB_YESNO | MB_ICONWARNING) ? IDYES : IDOK;
+    });
+    {
+        const FileSizeLimit limit(20);  // the export is longer
+        SaveAs(Typing((out / "old.txt").string()));
+    }
+    ASSERT_EQ(answers.Boxes().size(), 2u);  // replace?, then the failure
+    EXPECT_EQ(answers.Boxes()[1].Text, "Unable to write file");
+    EXPECT_EQ(answers.Boxes()[1].Caption, "File Error");
+    EXPECT_EQ(answers.Boxes()[1].Type, MB_OK | MB_ICONWARNING);
+    EXPECT_EQ(Bytes(out / "old.txt"), "old content");
+    EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 1)
+        << "no half-written file is left beside it";
+}
+
+// Every path of the reader is relative to the start directory, whatever the dialog did (it
+// leaves the current directory where the user was, as its own tests show).
+TEST_F(ExportTest, TheCurrentDirectoryIsBackAtTheStartAfterEveryRun) {
+    WriteSave("3", gamewriter::AnnaSave());
+    Start();
+    const std::string startDirectory = view->GetStartDirectory();
+    ASSERT_EQ(fs::path(startDirectory), fs::canonical(game.Root()));
+    const std::vector<std::pair<const char*, SaveDialogResponder::Answerer>> runs = {
+        {"saved in another folder", Typing((out / "a.txt").string())},
+        {"cancelled after browsing", [&](TFileSaveDialog& d) {
+             GoToFolder(d, out.string());
+             PressCancel(d);
+         }},
+        {"failed", Typing((out / "missing" / "b.txt").string())},
+    };
+    for (const auto& [how, answer] : runs) {
+        SaveAs(answer);
+        EXPECT_EQ(Current(), startDirectory) << how;
+        view->CmReload();
+        EXPECT_EQ(boxes.Boxes().size(), how == std::string("failed") ? 1u : 0u) << how;
+    }
+}
+
+TEST(ExportText, LineFeedsInsideALineEndAsEveryLine) {
+    EXPECT_EQ(ExportText({}), "\r\n\r\n");
+    EXPECT_EQ(ExportText({"T"}), "T\r\n\r\n");
+    EXPECT_EQ(ExportText({"T", "a\nb", " "}), "T\r\n\r\na\r\nb\r\n \r\n");
+}
+
+}  // namespace

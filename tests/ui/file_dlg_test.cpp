@@ -1,0 +1,245 @@
+// The save-game chooser through Open: its list in directory order with the first line
+// selected, the suffix of the chosen line, Cancel, double clicks, and the failures of listing.
+#include "core/discovery.h"
+#include "platform/crt/file_read.h"
+#include "platform/owl/message_box_types.h"
+#include "platform/owl/messages.h"
+#include "platform/owl/testing/dialog_actions.h"
+#include "platform/owl/testing/dialog_responder.h"
+#include "platform/owl/virtual_keys.h"
+#include "quest_view_fixture.h"
+#include "ui/commands.h"
+#include "ui/file_dlg.h"
+
+#include <algorithm>
+#include <map>
+#include <tuple>
+
+namespace {
+
+constexpr int kList = 213;
+
+class FileDlgTest : public QuestViewTest {
+protected:
+    // Save games 0, 3 and 12, each with a name of its own; 3 is the newest.
+    void WriteThreeSaves() {
+        for (const auto& [suffix, name] : {std::pair{"0", "Zero"}, {"3", "Three"}, {"12", "Twelve"}}) {
+            gamewriter::SaveGame save = gamewriter::AnnaSave();
+            save.saveName = name;
+            WriteSave(suffix, save);
+            gamewriter::SetLastWriteTime(game.Saves() / ("DKSAVE" + std::string(suffix) + ".SAV"),
+                                         {1995, 1, suffix == std::string("3") ? 3 : 1, 12, 0, 0});
+        }
+    }
+
+    static std::string CaptionOf(const std::string& suffix, const std::string& name) {
+        return "Zarvik - DKSAVE" + suffix + ".SAV: " + name + " Ulm 1401/4/2 hour 14";
+    }
+
+    // The summary lines as discovery makes them, in the order of the directory search.
+    static std::vector<std::string> ListedNow() {
+        QuestList lines;
+        EXPECT_TRUE(ListSaveGames(lines));
+        return lines;
+    }
+
+    static int LineOf(const TDialog& dialog, const std::string& fileName) {
+        const std::vector<std::string> lines = ListLines(dialog, kList);
+        const auto found = std::ranges::find_if(
+            lines, [&](const std::string& line) { return line.find(fileName) != std::string::npos; });
+        return found == lines.end() ? -1 : static_cast<int>(found - lines.begin());
+    }
+
+    // Open, answered as given; the one dialog's record.
+    DialogRecord Open(DialogResponder::Answerer answer) {
+        DialogResponder responder(std::move(answer));
+        view->SendMessage(WM_COMMAND, CM_OPEN);
+        EXPECT_EQ(responder.Dialogs().size(), 1u);
+        return responder.Dialogs().empty() ? DialogRecord{} : responder.Dialogs()[0];
+    }
+};
+
+TEST_F(FileDlgTest, ListsEverySaveGameInDirectoryOrderWithTheFirstSelected) {
+    WriteThreeSaves();
+    Start();
+    std::vector<std::string> shown;
+    int selected = -2;
+    const DialogRecord record = Open([&](TDialog& d) {
+        shown = ListLines(d, kList);
+        selected = SelectedLine(d, kList);
+        ClickButton(d, IDCANCEL);
+    });
+    EXPECT_EQ(record.Caption, "Open save game");
+    EXPECT_EQ(record.Parent, view);
+    EXPECT_EQ(shown, ListedNow());
+    ASSERT_EQ(shown.size(), 3u);
+    for (const char* name : {"DKSAVE0.SAV", "DKSAVE3.SAV", "DKSAVE12.SAV"})
+        EXPECT_EQ(std::ranges::count_if(shown, [&](const std::string& l) {
+                      return l.starts_with(std::string(" ") + name);
+                  }),
+                  1)
+            << name;
+    EXPECT_EQ(selected, 0);
+}
+
+TEST_F(FileDlgTest, OkAtOnceLoadsTheFirstLinesSaveGame) {
+    WriteThreeSaves();
+    Start();
+    ASSERT_EQ(frame->GetCaption(), CaptionOf("3", "Three")) << "the newest, at start";
+    const std::string first = ListedNow().front();
+    const std::string suffix = first.substr(7, first[8] == '.' ? 1 : 2);
+    const std::map<std::string, std::string> names = {{"0", "Zero"}, {"3", "Three"}, {"12", "Twelve"}};
+    EXPECT_EQ(Open([](TDialog& d) { ClickButton(d, IDOK); }).Result, IDOK);
+    EXPECT_EQ(frame->GetCaption(), CaptionOf(suffix, names.at(suffix)));
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(FileDlgTest, TheChosenLineGivesItsSuffix) {
+    WriteThreeSaves();
+    Start();
+    for (const auto& [file, suffix, name] :
+         {std::tuple{"DKSAVE12.SAV", "12", "Twelve"}, {"DKSAVE0.SAV", "0", "Zero"},
+          {"DKSAVE3.SAV", "3", "Three"}}) {
+        Open([&](TDialog& d) {
+            ClickListLine(d, kList, LineOf(d, file));
+            ClickButton(d, IDOK);
+        });
+        EXPECT_EQ(frame->GetCaption(), CaptionOf(suffix, name)) << file;
+        EXPECT_EQ(status.GetText(), "Total: 3 Quests");
+    }
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(FileDlgTest, CancelEscapeAndTheCloseBoxLoadNothing) {
+    WriteThreeSaves();
+    Start();
+    const QuestList before = view->GetQuestList();
+    for (const auto& close : std::vector<DialogResponder::Answerer>{
+             [](TDialog& d) { ClickButton(d, IDCANCEL); },
+             [](TDialog& d) { PressDialogKey(d, VK_ESCAPE); },
+             [](TDialog& d) { ClickCloseBox(d); }}) {
+        const DialogRecord record = Open([&](TDialog& d) {
+            ClickListLine(d, kList, LineOf(d, "DKSAVE12.SAV"));
+            close(d);
+        });
+        EXPECT_EQ(record.Result, IDCANCEL);
+        EXPECT_EQ(frame->GetCaption(), CaptionOf("3", "Three"));
+        EXPECT_EQ(view->GetQuestList(), before);
+    }
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(FileDlgTest, ReturnIsOk) {
+    WriteThreeSaves();
+    Start();
+    Open([&](TDialog& d) {
+        ClickListLine(d, kList, LineOf(d, "DKSAVE0.SAV"));
+        PressDialogKey(d, VK_RETURN);
+    });
+    EXPECT_EQ(frame->GetCaption(), CaptionOf("0", "Zero"));
+}
+
+TEST_F(FileDlgTest, ADoubleClickOnlySelects) {
+    WriteThreeSaves();
+    Start();
+    bool stillOpen = false;
+    int selected = -1;
+    int wanted = -2;
+    Open([&](TDialog& d) {
+        wanted = LineOf(d, "DKSAVE12.SAV");
+        DoubleClickListLine(d, kList, wanted);
+        stillOpen = IsShown(d);
+        selected = SelectedLine(d, kList);
+        ClickButton(d, IDOK);
+    });
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(selected, wanted);
+    EXPECT_EQ(frame->GetCaption(), CaptionOf("12", "Twelve")) << "loaded by OK, after the double click";
+}
+
+TEST_F(FileDlgTest, NoSaveDirectoryShowsTheBoxThenAnEmptyList) {
+    std::filesystem::remove_all(game.Saves());
+    Start();
+    ASSERT_EQ(boxes.Boxes().size(), 1u);  // the first Reload's
+    std::size_t boxesWhenShown = 0;
+    std::vector<std::string> shown = {"not looked at"};
+    const TDialog* chooser = nullptr;
+    const DialogRecord record = Open([&](TDialog& d) {
+        chooser = &d;
+        boxesWhenShown = boxes.Boxes().size();
+        shown = ListLines(d, kList);
+        ClickButton(d, IDOK);
+    });
+    EXPECT_EQ(boxesWhenShown, 2u) << "the box comes before the dialog";
+    ASSERT_EQ(boxes.Boxes().size(), 2u) << "OK on the empty list loads nothing";
+    EXPECT_EQ(boxes.Boxes()[1].Text, "Couldn't find a savegame (.\\SAVES\\DKSAVE0.SAV).");
+    EXPECT_EQ(boxes.Boxes()[1].Caption, "File Error");
+    EXPECT_EQ(boxes.Boxes()[1].Type, MB_OK | MB_ICONWARNING);
+    EXPECT_EQ(boxes.Boxes()[1].Owner, chooser);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_EQ(record.Result, IDOK);
+    EXPECT_TRUE(view->GetQuestList().empty());
+    EXPECT_EQ(frame->GetCaption(), "Zarvik");
+}
+
+TEST_F(FileDlgTest, AnUnreadableSaveGameIsNamedAndNoLineIsShown) {
+    WriteThreeSaves();
+    Start();
+    const std::vector<std::string> order = ListedNow();
+    const std::string middle = order[1].substr(1, order[1].find(".SAV") + 3);
+    crt::SetOpenFailureForTests(
+        [&](std::string_view path) { return path.ends_with("\\" + middle); });
+    std::vector<std::string> shown = {"not looked at"};
+    Open([&](TDialog& d) {
+        shown = ListLines(d, kList);
+        ClickButton(d, IDOK);
+    });
+    crt::SetOpenFailureForTests(nullptr);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].Text, "Couldn't open \".\\SAVES\\" + middle + "\".");
+    EXPECT_EQ(boxes.Boxes()[0].Caption, "File Error");
+    EXPECT_TRUE(shown.empty()) << "not even the line gathered before it";
+    EXPECT_EQ(frame->GetCaption(), CaptionOf("3", "Three"));
+}
+
+TEST_F(FileDlgTest, EveryOpenListsWhatIsThereThen) {
+    WriteSave("3", gamewriter::AnnaSave());
+    Start();
+    std::vector<std::string> first, second;
+    Open([&](TDialog& d) {
+        first = ListLines(d, kList);
+        ClickButton(d, IDCANCEL);
+    });
+    WriteSave("7", gamewriter::AnnaSave());
+    Open([&](TDialog& d) {
+        second = ListLines(d, kList);
+        ClickButton(d, IDCANCEL);
+    });
+    EXPECT_EQ(first.size(), 1u);
+    EXPECT_EQ(second, ListedNow());
+    EXPECT_EQ(second.size(), 2u);
+}
+
+// The chooser as the template places it, in the dialog units of its font.
+TEST_F(FileDlgTest, ChooserIsPlacedInDialogUnits) {
+    WriteThreeSaves();
+    Start();
+    Open([&](TDialog& d) {
+        const TDialogTemplate& t = *d.GetTemplate();
+        TRect size{0, 0, 259, 194};
+        d.MapDialogRect(size);
+        EXPECT_EQ(ClientSize(d), (TSize{size.right, size.bottom}));
+        const std::vector<TRect> units = {{60, 172, 110, 186}, {149, 172, 199, 186}, {16, 9, 244, 163}};
+        ASSERT_EQ(t.Items.size(), units.size());
+        for (std::size_t i = 0; i < units.size(); ++i) {
+            TRect place = units[i];
+            d.MapDialogRect(place);
+            EXPECT_EQ(ControlRect(d, i), place) << i;
+        }
+        EXPECT_EQ(ControlText(d, 0), "OK");
+        EXPECT_EQ(ControlText(d, 1), "Cancel");
+        ClickButton(d, IDCANCEL);
+    });
+}
+
+}  // namespace
