@@ -4,22 +4,15 @@
 #include <algorithm>
 #include <cstring>
 
-std::string ByteReader::Text(std::int64_t offset, std::int64_t width) const {
-    std::string text;
-    AppendText(text, offset, width);
-    return text;
-}
-
-void ByteReader::AppendText(std::string& out, std::int64_t offset, std::int64_t width) const {
+std::string_view ByteReader::TextView(std::int64_t offset, std::int64_t width) const {
     // Before the start the field reads as zero bytes, so its text is empty at once.
     if (offset < 0 || offset >= Size() || width <= 0)
-        return;
-    const auto* start = bytes_.data() + offset;
+        return {};
+    const auto* start = reinterpret_cast<const char*>(bytes_.data() + offset);
     const auto available = static_cast<std::size_t>(std::min(width, Size() - offset));
     const void* zero = std::memchr(start, 0, available);
-    const std::size_t length =
-        zero ? static_cast<std::size_t>(static_cast<const std::uint8_t*>(zero) - start) : available;
-    out.append(reinterpret_cast<const char*>(start), length);
+    return {start,
+            zero ? static_cast<std::size_t>(static_cast<const char*>(zero) - start) : available};
 }
 
 void ByteReader::Copy(std::int64_t offset, std::span<std::uint8_t> out) const {

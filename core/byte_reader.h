@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 
 class ByteReader {
   public:
@@ -24,10 +25,12 @@ class ByteReader {
     }
 
     // A fixed-width text field: up to its first zero byte or the field's end.
-    std::string Text(std::int64_t offset, std::int64_t width) const;
+    std::string Text(std::int64_t offset, std::int64_t width) const {
+        return std::string(TextView(offset, width));
+    }
 
-    // The same text appended to `out`.
-    void AppendText(std::string& out, std::int64_t offset, std::int64_t width) const;
+    // The same text where it lies in the data.
+    std::string_view TextView(std::int64_t offset, std::int64_t width) const;
 
     // The `width` bytes at offset when all of them lie inside the data, else an empty span.
     std::span<const std::uint8_t> Inside(std::int64_t offset, std::int64_t width) const {

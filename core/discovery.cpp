@@ -3,10 +3,10 @@
 
 #include "core/byte_reader.h"
 #include "core/file_layout.h"
-#include "core/game_text.h"
+#include "core/header_text.h"
 #include "core/last_error.h"
+#include "core/line_writer.h"
 #include "core/reader_messages.h"
-#include "core/text_format.h"
 #include "platform/crt/dir_search.h"
 #include "platform/crt/file_read.h"
 
@@ -19,13 +19,14 @@ constexpr const char* kSaveDirectory = ".\\SAVES\\";
 constexpr std::size_t kSuffixStart = 6;
 constexpr std::size_t kSuffixSecond = 7;
 
-std::string SummaryLine(const SaveSuffix& suffix, SaveHeader header) {
-    TranslateGameText(header.saveName);
-    TranslateGameText(header.locationText);
-    const auto month = static_cast<short>(header.month + 1);
-    return Format(" DKSAVE%s.SAV: %s %s %hi/%hi/%hi  hour %hi", suffix.c_str(),
-                  header.saveName.c_str(), header.locationText.c_str(), header.year, month,
-                  header.day, header.hour);
+// " DKSAVE%s.SAV: %s %s %hi/%hi/%hi  hour %hi"
+std::string SummaryLine(const SaveSuffix& suffix, const SaveHeader& header) {
+    LineWriter line;
+    line.Append(" DKSAVE");
+    line.Append(std::string_view(suffix.c_str()));
+    line.Append(".SAV: ");
+    AppendHeaderText(line, header, "  hour ");
+    return line.Finish();
 }
 
 } // namespace

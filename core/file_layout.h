@@ -4,8 +4,9 @@
 
 #include "core/byte_reader.h"
 
+#include <array>
 #include <cstdint>
-#include <string>
+#include <string_view>
 
 namespace save_layout {
 
@@ -75,10 +76,11 @@ constexpr std::int64_t RecordOffset(std::int64_t item) {
 
 } // namespace item_layout
 
-// The header fields both the title line and the summary line show; texts as stored.
+// The header fields both the title line and the summary line show; texts as stored, where they
+// lie in the save game's bytes.
 struct SaveHeader {
-    std::string saveName;
-    std::string locationText;
+    std::string_view saveName;
+    std::string_view locationText;
     std::int16_t year = 0;
     std::int16_t month = 0; // counted from 0
     std::int16_t day = 0;
@@ -103,4 +105,35 @@ struct EventRecord {
     std::int16_t item = 0;
 };
 
-EventRecord ReadEventRecord(const ByteReader& save, std::int64_t recordOffset);
+// Inline: a load decodes every record of the event block, most of them only to pass over.
+inline EventRecord ReadEventRecord(const ByteReader& save, std::int64_t at) {
+    using namespace save_layout;
+    // A record inside the file is decoded where it lies; one that is not is first copied with
+    // zero bytes where the file has none. The fields then need no range checks.
+    std::array<std::uint8_t, kEventRecordSize> copy;
+    const std::uint8_t* bytes = save.Inside(at, kEventRecordSize).data();
+    if (!bytes) {
+        save.Copy(at, copy);
+        bytes = copy.data();
+    }
+    const auto s16 = [bytes](std::int64_t offset) {
+        const auto i = static_cast<std::size_t>(offset);
+        return static_cast<std::int16_t>(
+            static_cast<std::uint16_t>(bytes[i] | (bytes[i + 1] << 8)));
+    };
+    EventRecord event;
+    event.startDay = s16(kStartDay);
+    event.startMonth = s16(kStartMonth);
+    event.startYear = s16(kStartYear);
+    event.dueDay = s16(kDueDay);
+    event.dueMonth = s16(kDueMonth);
+    event.dueYear = s16(kDueYear);
+    event.giver = s16(kGiver);
+    event.place = s16(kPlace);
+    event.home = s16(kHome);
+    event.test34 = s16(kTest34);
+    event.test42 = s16(kTest42);
+    event.test44 = s16(kTest44);
+    event.item = s16(kItem);
+    return event;
+}

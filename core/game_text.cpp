@@ -1,14 +1,28 @@
+// The game's spelling of ö and ü turned into cp1252 letters.
 #include "core/game_text.h"
+
+#include <algorithm>
+
+namespace {
+
+char CodePageLetter(char c) {
+    if (c == '{')
+        return static_cast<char>(0xF6);
+    if (c == '|')
+        return static_cast<char>(0xFC);
+    return c;
+}
+
+} // namespace
 
 void TranslateGameText(std::string& text) {
     TranslateGameText(std::span<char>(text));
 }
 
 void TranslateGameText(std::span<char> text) {
-    for (char& c : text) {
-        if (c == '{')
-            c = static_cast<char>(0xF6);
-        else if (c == '|')
-            c = static_cast<char>(0xFC);
-    }
+    std::ranges::transform(text, text.begin(), CodePageLetter);
+}
+
+void AppendGameText(LineWriter& line, std::string_view text) {
+    std::ranges::transform(text, line.Extend(text.size()).begin(), CodePageLetter);
 }

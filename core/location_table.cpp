@@ -2,6 +2,7 @@
 #include "core/location_table.h"
 
 #include <algorithm>
+#include <numeric>
 #include <span>
 
 using namespace save_layout;
@@ -18,17 +19,14 @@ void LocationTable::Load(const ByteReader& save, std::int64_t blockOffset, int c
         x_[slot] = slots.S16(record + kLocationX);
         y_[slot] = slots.S16(record + kLocationY);
     }
+    std::iota(citiesWestToEast_.begin(), citiesWestToEast_.end(), std::uint8_t{0});
+    std::ranges::sort(citiesWestToEast_, {}, [this](std::uint8_t slot) { return x_[slot]; });
 }
 
-std::string LocationTable::Name(int slot) const {
-    std::string name;
-    AppendName(name, slot);
-    return name;
-}
-
-void LocationTable::AppendName(std::string& out, int slot) const {
-    if (Contains(slot))
-        ByteReader(bytes_).AppendText(out, slot * kRecordSize + kLocationName, kLocationNameWidth);
+std::string_view LocationTable::Name(int slot) const {
+    if (!Contains(slot))
+        return {};
+    return ByteReader(bytes_).TextView(slot * kRecordSize + kLocationName, kLocationNameWidth);
 }
 
 LocationTable& LoadedLocations() {

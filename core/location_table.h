@@ -7,7 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <string>
+#include <string_view>
 
 class LocationTable {
   public:
@@ -21,14 +21,18 @@ class LocationTable {
     static bool Contains(int slot) { return slot >= 0 && slot < kSlots; }
 
     // Fields of a slot inside the table; outside it they read as zero and the name as empty.
-    int X(int slot) const { return Contains(slot) ? x_[static_cast<std::size_t>(slot)] : 0; }
-    int Y(int slot) const { return Contains(slot) ? y_[static_cast<std::size_t>(slot)] : 0; }
-    std::string Name(int slot) const; // as stored, not converted
-    void AppendName(std::string& out, int slot) const;
+    std::int16_t X(int slot) const {
+        return Contains(slot) ? x_[static_cast<std::size_t>(slot)] : 0;
+    }
+    std::int16_t Y(int slot) const {
+        return Contains(slot) ? y_[static_cast<std::size_t>(slot)] : 0;
+    }
+    // As stored, not converted; it lies in the table, so it holds until the next Load.
+    std::string_view Name(int slot) const;
 
-    // The coordinates of the 92 city slots, for the nearest-city search.
-    std::span<const std::int16_t, kCities> CityX() const { return std::span(x_).first<kCities>(); }
-    std::span<const std::int16_t, kCities> CityY() const { return std::span(y_).first<kCities>(); }
+    // The 92 city slots from west to east (by X), so that the nearest-city search can start
+    // at a place's own X and stop once the cities lie too far east or west of it.
+    const std::array<std::uint8_t, kCities>& CitiesWestToEast() const { return citiesWestToEast_; }
 
   private:
     static constexpr std::int64_t kRecordSize = save_layout::kLocationRecordSize;
@@ -36,6 +40,7 @@ class LocationTable {
     // The coordinates decoded once per load: the nearest-city search reads them many times.
     std::array<std::int16_t, kSlots> x_{};
     std::array<std::int16_t, kSlots> y_{};
+    std::array<std::uint8_t, kCities> citiesWestToEast_{};
 };
 
 // The one table of the reader state, filled by OpenSaveGame and read by the nearest-city search.

@@ -3,39 +3,51 @@
 
 #include "core/location_table.h"
 
+#include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 
 namespace {
 
-constexpr std::array<const char*, 8> kSectorNames = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
-
-constexpr double kEighthPi = 0.39269908169872414;
-constexpr double kThreeEighthsPi = 1.1780972450961724;
-constexpr double kZeroWidth = 0.0001; // a due north or south place must not divide by zero
+constexpr std::array<std::string_view, 8> kSectorNames = {"N", "NE", "E", "SE",
+                                                          "S", "SW", "W", "NW"};
 
 constexpr int kNorth = 0, kNorthEast = 1, kEast = 2, kSouthEast = 3;
 constexpr int kSouth = 4, kSouthWest = 5, kWest = 6, kNorthWest = 7;
 
+// The sector boundaries lie at the angles pi/8 and 3pi/8, whose tangents are sqrt(2) - 1 and
+// sqrt(2) + 1. For a width dx > 0 and a height dy >= 0 the angle is below pi/8 when
+// dy < dx (sqrt(2) - 1), that is (dx + dy)^2 < 2 dx^2; and below 3pi/8 when
+// dy < dx (sqrt(2) + 1), that is dy - dx < 0 or (dy - dx)^2 < 2 dx^2. Whole numbers decide
+// this exactly, and for 16-bit coordinates it is what the angle from atan2 decides: no such
+// point lies near enough to a boundary for rounding to move it across.
+bool BelowEighthPi(std::int64_t dx, std::int64_t dy) {
+    return (dx + dy) * (dx + dy) < 2 * dx * dx;
+}
+
+bool BelowThreeEighthsPi(std::int64_t dx, std::int64_t dy) {
+    return dy <= dx || (dy - dx) * (dy - dx) < 2 * dx * dx;
+}
+
 } // namespace
 
-const char* SectorName(int sector) {
+std::string_view SectorName(int sector) {
     return sector >= 0 && sector < static_cast<int>(kSectorNames.size())
                ? kSectorNames[static_cast<std::size_t>(sector)]
                : "";
 }
 
-int CompassSector(int x0, int y0, int x1, int y1) {
-    double dx = std::abs(static_cast<double>(x0) - x1);
-    const double dy = std::abs(static_cast<double>(y0) - y1);
-    if (dx == 0)
-        dx = kZeroWidth;
-    const double angle = std::atan2(dy, dx);
-    if (angle < kEighthPi)
+int CompassSector(std::int16_t x0, std::int16_t y0, std::int16_t x1, std::int16_t y1) {
+    const std::int64_t dx = std::abs(std::int64_t{x0} - x1);
+    const std::int64_t dy = std::abs(std::int64_t{y0} - y1);
+    // A width of 0 is measured as 0.0001: the same point then lies at angle 0, any other
+    // point straight north or south.
+    const bool eastWest = dx == 0 ? dy == 0 : BelowEighthPi(dx, dy);
+    if (eastWest)
         return x0 > x1 ? kEast : kWest;
-    if (angle < kThreeEighthsPi) {
+    if (BelowThreeEighthsPi(dx, dy)) {
         if (x0 > x1)
             return y1 > y0 ? kNorthEast : kSouthEast;
         return y1 < y0 ? kSouthWest : kNorthWest;
@@ -45,75 +57,89 @@ int CompassSector(int x0, int y0, int x1, int y1) {
 
 namespace {
 
-// Squared distances of a place from the 92 cities. Doubles hold them exactly for 16-bit
-// coordinates, and the square root of such whole numbers keeps their order and never makes
-// two different ones equal: comparing them chooses as comparing Euclidean distances does,
-// ties included.
-class CityDistances {
+// A city's squared distance from the place and its slot, in one number. Squares of 16-bit
+// coordinate differences are below 2^34 and keep the order of the Euclidean distances, ties
+// included; with the slot in the 7 bits below them, keys order as the distances do and at one
+// distance the lower slot comes first, as the search wants.
+using CityKey = std::uint64_t;
+constexpr int kSlotBits = 7;
+static_assert(LocationTable::kCities <= 1 << kSlotBits);
+constexpr CityKey kSlotMask = (CityKey{1} << kSlotBits) - 1;
+constexpr CityKey kNoCity = std::numeric_limits<CityKey>::max();
+
+CityKey Key(std::int64_t dx, std::int64_t dy, int slot) {
+    return (static_cast<CityKey>(dx * dx + dy * dy) << kSlotBits) | static_cast<CityKey>(slot);
+}
+
+// No city this far east or west of the place has a smaller key.
+CityKey LeastKeyAt(std::int64_t dx) {
+    return static_cast<CityKey>(dx * dx) << kSlotBits;
+}
+
+// The two cities nearest to a place, passing over the city `exclude`. The cities are visited
+// from the place's own X outwards, eastwards and then westwards, and each way stops at the
+// first city too far east or west to be one of the two: all beyond it are farther still. The
+// keys alone decide, so the order of cities with the same X does not matter.
+class TwoNearestSearch {
   public:
-    CityDistances(const LocationTable& table, int place)
-        : table_(table), x0_(table.X(place)), y0_(table.Y(place)) {
-        const auto xs = table.CityX();
-        const auto ys = table.CityY();
-        for (std::size_t slot = 0; slot < squares_.size(); ++slot) {
-            const double dx = xs[slot] - x0_;
-            const double dy = ys[slot] - y0_;
-            squares_[slot] = dx * dx + dy * dy;
+    TwoNearestSearch(const LocationTable& table, int place, int exclude)
+        : table_(table), x0_(table.X(place)), y0_(table.Y(place)), exclude_(exclude) {
+        const auto& order = table.CitiesWestToEast();
+        const auto east = std::ranges::partition_point(
+            order, [this](std::uint8_t city) { return table_.X(city) < x0_; });
+        for (auto city = east; city != order.end(); ++city)
+            if (!Visit(*city))
+                break;
+        for (auto city = east; city != order.begin();)
+            if (!Visit(*--city))
+                break;
+    }
+
+    NearestCityResult First() const { return Result(first_); }
+    NearestCityResult Second() const { return Result(second_); }
+
+  private:
+    // False when the city lies too far east or west.
+    bool Visit(int city) {
+        const std::int64_t dx = table_.X(city) - x0_;
+        if (LeastKeyAt(dx) > second_)
+            return false;
+        if (city != exclude_)
+            Offer(Key(dx, table_.Y(city) - y0_, city));
+        return true;
+    }
+
+    void Offer(CityKey key) {
+        if (key < first_) {
+            second_ = first_;
+            first_ = key;
+        } else if (key < second_) {
+            second_ = key;
         }
     }
 
-    void Exclude(int city) {
-        if (city >= 0 && city < LocationTable::kCities)
-            squares_[static_cast<std::size_t>(city)] = std::numeric_limits<double>::infinity();
-    }
-
-    // The first slot at the smallest distance: ties go to the lowest slot.
-    NearestCityResult Nearest() const {
-        const int city = static_cast<int>(FirstSmallest());
+    NearestCityResult Result(CityKey key) const {
+        const auto city = static_cast<int>(key & kSlotMask);
         return {city, CompassSector(x0_, y0_, table_.X(city), table_.Y(city))};
     }
 
-  private:
-    // Four interleaved runs over the slots, each keeping its first smallest, so that no
-    // comparison waits for the one before it; then the smallest of the four, the lower slot
-    // on a tie.
-    std::size_t FirstSmallest() const {
-        constexpr std::size_t kLanes = 4;
-        static_assert(LocationTable::kCities % kLanes == 0);
-        std::array<std::size_t, kLanes> best = {0, 1, 2, 3};
-        for (std::size_t slot = kLanes; slot < squares_.size(); slot += kLanes)
-            for (std::size_t lane = 0; lane < kLanes; ++lane)
-                if (squares_[slot + lane] < squares_[best[lane]])
-                    best[lane] = slot + lane;
-        std::size_t first = best[0];
-        for (std::size_t lane = 1; lane < kLanes; ++lane) {
-            const std::size_t other = best[lane];
-            if (squares_[other] < squares_[first] ||
-                (squares_[other] == squares_[first] && other < first))
-                first = other;
-        }
-        return first;
-    }
-
     const LocationTable& table_;
-    int x0_;
-    int y0_;
-    std::array<double, LocationTable::kCities> squares_;
+    std::int16_t x0_;
+    std::int16_t y0_;
+    int exclude_;
+    CityKey first_ = kNoCity;
+    CityKey second_ = kNoCity;
 };
 
 } // namespace
 
 NearestCityResult NearestCity(const LocationTable& table, int place, int exclude) {
-    CityDistances distances(table, place);
-    distances.Exclude(exclude);
-    return distances.Nearest();
+    return TwoNearestSearch(table, place, exclude).First();
 }
 
 TwoNearestCitiesResult TwoNearestCities(int place) {
-    CityDistances distances(LoadedLocations(), place);
-    const NearestCityResult first = distances.Nearest();
-    distances.Exclude(first.city);
-    return {first, distances.Nearest()};
+    const TwoNearestSearch search(LoadedLocations(), place, -1);
+    return {search.First(), search.Second()};
 }
 
 NearestCityResult NearestCity(int place, int exclude) {

@@ -1,10 +1,13 @@
 // The two cities nearest to a place outside the cities, and the compass sector of the place.
 #pragma once
 
+#include <cstdint>
+#include <string_view>
+
 class LocationTable;
 
 // Compass sectors 0..7: N, NE, E, SE, S, SW, W, NW.
-const char* SectorName(int sector);
+std::string_view SectorName(int sector);
 
 struct NearestCityResult {
     int city;   // location slot 0..91
@@ -27,4 +30,4 @@ struct TwoNearestCitiesResult {
 TwoNearestCitiesResult TwoNearestCities(int place);
 
 // Sector of point (x0, y0) as seen from point (x1, y1); x grows east, y grows south.
-int CompassSector(int x0, int y0, int x1, int y1);
+int CompassSector(std::int16_t x0, std::int16_t y0, std::int16_t x1, std::int16_t y1);

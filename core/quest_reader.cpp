@@ -4,24 +4,23 @@
 #include "core/byte_reader.h"
 #include "core/file_layout.h"
 #include "core/game_text.h"
+#include "core/header_text.h"
 #include "core/last_error.h"
+#include "core/line_writer.h"
 #include "core/location_table.h"
 #include "core/nearest_city.h"
 #include "core/reader_messages.h"
-#include "core/text_format.h"
 #include "platform/crt/file_read.h"
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 constexpr const char* kItemListPath = "darkland.lst";
-constexpr const char* kInvalidIndex = "<invalid index>";
-
-// Room for the longest quest line: names of 46 and 3 x 20 characters and the fixed words.
-constexpr std::size_t kLineCapacity = 192;
+constexpr std::string_view kInvalidIndex = "<invalid index>";
 
 // Due year 1499 marks a quest whose item is still to be fetched; its due date is not shown.
 constexpr int kFetchMarkerYear = 1499;
@@ -30,7 +29,7 @@ constexpr int kFetchMarkerYear = 1499;
 constexpr int kRaubritterTest34 = 8;
 constexpr int kRaubritterTest44 = 2;
 
-constexpr std::array<const char*, 12> kGiverTitles = {
+constexpr std::array<std::string_view, 12> kGiverTitles = {
     "Merchant",       "#1",         "#2",     "#3",
     "Foreign Trader", "Pharmacist", "Medici", "Hanseatic League",
     "Fugger",         "Schulz",     "Mayor",  "#11"};
@@ -55,32 +54,29 @@ void Close(ReaderState& state) {
     state.items = {};
 }
 
-void AppendLocationName(std::string& out, int slot) {
-    if (!LocationTable::Contains(slot)) {
-        out += kInvalidIndex;
-        return;
-    }
-    const std::size_t start = out.size();
-    LoadedLocations().AppendName(out, slot);
-    TranslateGameText(std::span(out).subspan(start));
+void AppendLocationName(LineWriter& out, int slot) {
+    if (LocationTable::Contains(slot))
+        AppendGameText(out, LoadedLocations().Name(slot));
+    else
+        out.Append(kInvalidIndex);
 }
 
-void AppendItemName(std::string& out, int item) {
+void AppendItemName(LineWriter& out, int item) {
     const ByteReader items(State().items);
     const std::int64_t offset = item_layout::RecordOffset(item);
     if (item < 0 || offset >= items.Size())
-        out += kInvalidIndex;
+        out.Append(kInvalidIndex);
     else
-        items.AppendText(out, offset, item_layout::kRecordSize);
+        out.Append(items.TextView(offset, item_layout::kRecordSize));
 }
 
 // Givers beyond the table are shown by number, as its own unnamed entries are.
-void AppendGiverTitle(std::string& out, int giver) {
+void AppendGiverTitle(LineWriter& out, int giver) {
     if (giver >= 0 && giver < static_cast<int>(kGiverTitles.size())) {
-        out += kGiverTitles[static_cast<std::size_t>(giver)];
+        out.Append(kGiverTitles[static_cast<std::size_t>(giver)]);
     } else {
-        out += '#';
-        AppendDecimal(out, giver);
+        out.Append('#');
+        out.AppendDecimal(giver);
     }
 }
 
@@ -101,64 +97,63 @@ bool IsListed(const EventRecord& event) {
 // (quoted beside it) gives; a load makes hundreds of them.
 
 // "%s of %s"
-void AppendSectorOf(std::string& line, const NearestCityResult& city) {
-    line += SectorName(city.sector);
-    line += " of ";
+void AppendSectorOf(LineWriter& line, const NearestCityResult& city) {
+    line.Append(SectorName(city.sector));
+    line.Append(" of ");
     AppendLocationName(line, city.city);
 }
 
 // The nearest city, then the nearest other one.
-void AppendNearestCities(std::string& line, int place) {
+void AppendNearestCities(LineWriter& line, int place) {
     const TwoNearestCitiesResult cities = TwoNearestCities(place);
-    line += '('; // "(%s of %s, "
+    line.Append('('); // "(%s of %s, "
     AppendSectorOf(line, cities.first);
-    line += ", ";
+    line.Append(", ");
     AppendSectorOf(line, cities.second); // "%s of %s) "
-    line += ") ";
+    line.Append(") ");
 }
 
 // "%4d/%02d/%02d"
-void AppendDate(std::string& line, int year, int month, int day) {
-    AppendDecimal(line, year, 4);
-    line += '/';
-    AppendDecimal(line, month, 2, '0');
-    line += '/';
-    AppendDecimal(line, day, 2, '0');
+void AppendDate(LineWriter& line, int year, int month, int day) {
+    line.AppendDecimal(year, 4);
+    line.Append('/');
+    line.AppendDecimal(month, 2, '0');
+    line.Append('/');
+    line.AppendDecimal(day, 2, '0');
 }
 
 std::string QuestLine(int number, const EventRecord& event) {
-    std::string line;
-    line.reserve(kLineCapacity);
-    AppendDecimal(line, number, 3); // "%3i: "
-    line += ": ";
+    LineWriter line;
+    line.AppendDecimal(number, 3); // "%3i: "
+    line.Append(": ");
     if (event.item != 0 && event.dueYear == kFetchMarkerYear) {
-        line += "Get "; // "Get %s from "
+        line.Append("Get "); // "Get %s from "
         AppendItemName(line, event.item);
-        line += " from ";
+        line.Append(" from ");
     } else if (event.item != 0) {
-        line += "Return "; // "Return %s to %s at "
+        line.Append("Return "); // "Return %s to %s at "
         AppendItemName(line, event.item);
-        line += " to ";
+        line.Append(" to ");
         AppendGiverTitle(line, event.giver);
-        line += " at ";
+        line.Append(" at ");
     } else {
-        line += "Raubritter Quest - go to - ";
+        line.Append("Raubritter Quest - go to - ");
     }
     AppendLocationName(line, event.place); // "%s "
-    line += ' ';
+    line.Append(' ');
     // A slot beyond the table has no coordinates to measure from.
     if (event.place >= LocationTable::kCities && LocationTable::Contains(event.place))
         AppendNearestCities(line, event.place);
     if (event.dueYear < kFetchMarkerYear) {
-        line += "by "; // "by %4d/%02d/%02d "
+        line.Append("by "); // "by %4d/%02d/%02d "
         AppendDate(line, event.dueYear, event.dueMonth + 1, event.dueDay);
-        line += ' ';
+        line.Append(' ');
     } else {
-        line += "[from "; // "[from %4d/%02d/%02d]"
+        line.Append("[from "); // "[from %4d/%02d/%02d]"
         AppendDate(line, event.startYear, event.startMonth + 1, event.startDay);
-        line += ']';
+        line.Append(']');
     }
-    return line;
+    return line.Finish();
 }
 
 // "     Report to %s at %s" and "     Deliver to %s at %s"
@@ -166,20 +161,22 @@ void AppendContinuationLine(QuestList& list, const EventRecord& event) {
     const bool report = event.item == 0;
     if (!report && event.dueYear != kFetchMarkerYear)
         return;
-    std::string line = report ? "     Report to " : "     Deliver to ";
+    LineWriter line;
+    line.Append(report ? "     Report to " : "     Deliver to ");
     AppendGiverTitle(line, event.giver);
-    line += " at ";
+    line.Append(" at ");
     AppendLocationName(line, event.home);
-    list.push_back(std::move(line));
+    list.push_back(line.Finish());
 }
 
-std::string MakeTitleLine(const SaveSuffix& suffix, SaveHeader header) {
-    TranslateGameText(header.saveName);
-    TranslateGameText(header.locationText);
-    const auto month = static_cast<short>(header.month + 1);
-    return Format("Quests for DKSAVE%s.SAV: %s %s %hi/%hi/%hi hour %hi", suffix.c_str(),
-                  header.saveName.c_str(), header.locationText.c_str(), header.year, month,
-                  header.day, header.hour);
+// "Quests for DKSAVE%s.SAV: %s %s %hi/%hi/%hi hour %hi"
+std::string MakeTitleLine(const SaveSuffix& suffix, const SaveHeader& header) {
+    LineWriter line;
+    line.Append("Quests for DKSAVE");
+    line.Append(std::string_view(suffix.c_str()));
+    line.Append(".SAV: ");
+    AppendHeaderText(line, header, " hour ");
+    return line.Finish();
 }
 
 } // namespace
@@ -235,13 +232,13 @@ const std::string& TitleLine() {
 }
 
 std::string LocationName(int slot) {
-    std::string name;
+    LineWriter name;
     AppendLocationName(name, slot);
-    return name;
+    return name.Finish();
 }
 
 std::string ItemName(int item) {
-    std::string name;
+    LineWriter name;
     AppendItemName(name, item);
-    return name;
+    return name.Finish();
 }

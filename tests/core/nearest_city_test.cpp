@@ -15,7 +15,7 @@ using gamewriter::Location;
 
 TEST(CompassSector, NamesTheSectorOfThePlaceSeenFromTheCity) {
     const struct {
-        int x0, y0;
+        std::int16_t x0, y0;
         const char* name;
     } cases[] = {
         {10, 0, "E"},
@@ -40,16 +40,16 @@ TEST(CompassSector, NamesTheSectorOfThePlaceSeenFromTheCity) {
         {32767, -32768, "NE"},
     };
     for (const auto& c : cases)
-        EXPECT_STREQ(SectorName(CompassSector(c.x0, c.y0, 0, 0)), c.name) << c.x0 << "," << c.y0;
+        EXPECT_EQ(SectorName(CompassSector(c.x0, c.y0, 0, 0)), c.name) << c.x0 << "," << c.y0;
     // Seen from elsewhere than the origin.
-    EXPECT_STREQ(SectorName(CompassSector(100, 150, 100, 200)), "N");
-    EXPECT_STREQ(SectorName(CompassSector(100, 150, 60, 110)), "SE");
+    EXPECT_EQ(SectorName(CompassSector(100, 150, 100, 200)), "N");
+    EXPECT_EQ(SectorName(CompassSector(100, 150, 60, 110)), "SE");
 }
 
 TEST(SectorName, ListsTheEightSectorsClockwiseFromNorth) {
     const char* names[] = {"N", "NE", "E", "SE", "S", "SW", "W", "NW"};
     for (int sector = 0; sector < 8; ++sector)
-        EXPECT_STREQ(SectorName(sector), names[sector]);
+        EXPECT_EQ(SectorName(sector), names[sector]);
 }
 
 class NearestCityTest : public testing::Test {
@@ -78,7 +78,7 @@ TEST_F(NearestCityTest, FindsTheClosestCityAndTheSectorFromIt) {
     locations[41] = {1100, 900, "CloseNE"}; // distance 141
     const auto result = Find();
     EXPECT_EQ(result.city, 41);
-    EXPECT_STREQ(SectorName(result.sector), "SW");
+    EXPECT_EQ(SectorName(result.sector), "SW");
 }
 
 TEST_F(NearestCityTest, TieGoesToTheLowerSlotAndExclusionGivesTheOther) {
@@ -87,7 +87,7 @@ TEST_F(NearestCityTest, TieGoesToTheLowerSlotAndExclusionGivesTheOther) {
     EXPECT_EQ(Find().city, 30);
     const auto second = Find(30);
     EXPECT_EQ(second.city, 70);
-    EXPECT_STREQ(SectorName(second.sector), "N");
+    EXPECT_EQ(SectorName(second.sector), "N");
 }
 
 TEST_F(NearestCityTest, ExcludingSlotZeroStartsAtSlotOne) {
@@ -110,7 +110,66 @@ TEST_F(NearestCityTest, FarthestPossibleCitiesAreStillFound) {
     locations[92] = {32767, 32767, "Place"};
     const auto result = Find();
     EXPECT_EQ(result.city, 0);
-    EXPECT_STREQ(SectorName(result.sector), "SE");
+    EXPECT_EQ(SectorName(result.sector), "SE");
+}
+
+// The sector as the game's tools describe it: the angle from atan2 against pi/8 and 3pi/8.
+int ReferenceSector(double x0, double y0, double x1, double y1) {
+    double dx = std::abs(x0 - x1);
+    const double dy = std::abs(y0 - y1);
+    if (dx == 0)
+        dx = 0.0001;
+    const double angle = std::atan2(dy, dx);
+    if (angle < 0.39269908169872414)
+        return x0 > x1 ? 2 : 6;
+    if (angle < 1.1780972450961724) {
+        if (x0 > x1)
+            return y1 > y0 ? 1 : 3;
+        return y1 < y0 ? 5 : 7;
+    }
+    return y1 > y0 ? 0 : 4;
+}
+
+// Every width of the 16-bit map, with the heights on both sides of both boundaries, in all
+// four directions, and seen from both ends of the map.
+TEST(CompassSector, AgreesWithTheAngleFromAtan2AcrossTheMap) {
+    const double tangents[] = {std::tan(0.39269908169872414), std::tan(1.1780972450961724)};
+    int compared = 0;
+    for (int dx = 0; dx <= 65535; ++dx) {
+        for (const double tangent : tangents) {
+            const auto boundary = static_cast<int>(dx * tangent);
+            for (int dy = boundary - 1; dy <= boundary + 2; ++dy) {
+                if (dy < 0 || dy > 65535)
+                    continue;
+                for (const int sx : {-1, 1}) {
+                    for (const int sy : {-1, 1}) {
+                        // From the corner that leaves room for the whole width and height.
+                        const int x1 = sx > 0 ? -32768 : 32767;
+                        const int y1 = sy > 0 ? -32768 : 32767;
+                        const int x0 = x1 + sx * dx;
+                        const int y0 = y1 + sy * dy;
+                        const int sector = CompassSector(
+                            static_cast<std::int16_t>(x0), static_cast<std::int16_t>(y0),
+                            static_cast<std::int16_t>(x1), static_cast<std::int16_t>(y1));
+                        ASSERT_EQ(sector, ReferenceSector(x0, y0, x1, y1))
+                            << x0 << "," << y0 << " from " << x1 << "," << y1;
+                        ++compared;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(compared, 1'000'000);
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> coordinate(-32768, 32767);
+    for (int i = 0; i < 100'000; ++i) {
+        const auto x0 = static_cast<std::int16_t>(coordinate(random));
+        const auto y0 = static_cast<std::int16_t>(coordinate(random));
+        const auto x1 = static_cast<std::int16_t>(coordinate(random));
+        const auto y1 = static_cast<std::int16_t>(coordinate(random));
+        ASSERT_EQ(CompassSector(x0, y0, x1, y1), ReferenceSector(x0, y0, x1, y1))
+            << x0 << "," << y0 << " from " << x1 << "," << y1;
+    }
 }
 
 // The search as the game's tools describe it: square roots, a start at 99999, strict "less".
@@ -128,8 +187,7 @@ NearestCityResult ReferenceNearest(const LocationTable& table, int place, int ex
             bestSlot = i;
         }
     }
-    return {bestSlot, CompassSector(static_cast<int>(x0), static_cast<int>(y0), table.X(bestSlot),
-                                    table.Y(bestSlot))};
+    return {bestSlot, ReferenceSector(x0, y0, table.X(bestSlot), table.Y(bestSlot))};
 }
 
 TEST(NearestCitySearch, AgreesWithThePlainSearchOnCrowdedAndWideMaps) {

@@ -1,0 +1,19 @@
+// The save name, place text, date and hour of a save game's header as its lines show them.
+#include "core/header_text.h"
+
+#include "core/game_text.h"
+
+void AppendHeaderText(LineWriter& line, const SaveHeader& header, std::string_view hourWord) {
+    AppendGameText(line, header.saveName);
+    line.Append(' ');
+    AppendGameText(line, header.locationText);
+    line.Append(' ');
+    line.AppendDecimal(header.year);
+    line.Append('/');
+    // The month counts from 0 in the file; "%hi" shows the next one as a short.
+    line.AppendDecimal(static_cast<short>(header.month + 1));
+    line.Append('/');
+    line.AppendDecimal(header.day);
+    line.Append(hourWord);
+    line.AppendDecimal(header.hour);
+}

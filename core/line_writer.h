@@ -1,0 +1,82 @@
+// Puts a text line together from many short pieces, for the lines a load makes by the hundred.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+// The pieces go into a buffer of the writer's own that holds any line of the fixed formats, so
+// a piece is a plain copy (std::string's own appends check the capacity and call out of line
+// for every piece), and the finished line is one string of its own length. A longer line still
+// comes out whole: it moves to a growing string.
+class LineWriter {
+  public:
+    LineWriter() = default;
+    LineWriter(const LineWriter&) = delete;
+    LineWriter& operator=(const LineWriter&) = delete;
+
+    void Append(std::string_view piece) { std::ranges::copy(piece, Extend(piece.size()).begin()); }
+
+    void Append(char c) { Extend(1)[0] = c; }
+
+    // As printf's "%<width>d" gives value, or "%0<width>d" with fill '0': blanks go before
+    // the sign, zeros after it.
+    void AppendDecimal(int value, int width = 0, char fill = ' ') {
+        const bool negative = value < 0;
+        // The magnitude as unsigned, so the most negative int has one too.
+        unsigned magnitude =
+            negative ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+        const std::size_t digits = DigitCount(magnitude);
+        const std::size_t length = digits + (negative ? 1 : 0);
+        const std::size_t padding =
+            width > static_cast<int>(length) ? static_cast<std::size_t>(width) - length : 0;
+        auto at = Extend(padding + length).begin();
+        if (fill != '0')
+            at = std::fill_n(at, padding, fill);
+        if (negative)
+            *at++ = '-';
+        if (fill == '0')
+            at = std::fill_n(at, padding, '0');
+        for (auto digit = at + static_cast<std::ptrdiff_t>(digits); digit != at; magnitude /= 10)
+            *--digit = static_cast<char>('0' + magnitude % 10);
+    }
+
+    // `count` characters added at the end, to be written in place.
+    std::span<char> Extend(std::size_t count) {
+        if (count > capacity_ - written_)
+            MoveToLargerString(count);
+        const std::span<char> room(text_ + written_, count);
+        written_ += count;
+        return room;
+    }
+
+    std::string Finish() const { return std::string(text_, written_); }
+
+  private:
+    // Longer than any line of the fixed formats: a quest line reaches 189 characters.
+    static constexpr std::size_t kBufferSize = 256;
+
+    static std::size_t DigitCount(unsigned magnitude) {
+        std::size_t count = 1;
+        for (; magnitude >= 10; magnitude /= 10)
+            ++count;
+        return count;
+    }
+
+    void MoveToLargerString(std::size_t count) {
+        std::string larger(std::max(2 * capacity_, written_ + count), '\0');
+        std::copy_n(text_, written_, larger.begin());
+        larger_ = std::move(larger);
+        text_ = larger_.data();
+        capacity_ = larger_.size();
+    }
+
+    std::array<char, kBufferSize> buffer_;
+    std::string larger_;
+    char* text_ = buffer_.data();
+    std::size_t capacity_ = kBufferSize;
+    std::size_t written_ = 0;
+};
