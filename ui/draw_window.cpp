@@ -48,6 +48,7 @@ const TResponseTable DrawWindow::Responses = {
     CommandEntry<CM_RELOAD, &DrawWindow::CmReload>(),
     CommandEntry<CM_OPEN, &DrawWindow::CmOpen>(),
     CommandEntry<CM_SAVEAS, &DrawWindow::CmSaveAs>(),
+    CommandEntry<CM_SORT, &DrawWindow::CmSort>(),
     CommandEntry<CM_ABOUT, &DrawWindow::CmAbout>(),
 };
 

@@ -27,6 +27,8 @@ public:
     void CmReload();
     void CmOpen();
     void CmSaveAs();
+    // Sorts the save files by date after asking; reloads nothing.
+    void CmSort();
     void CmAbout();
 
     const ::QuestList& GetQuestList() const { return *QuestList; }

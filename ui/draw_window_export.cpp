@@ -1,11 +1,11 @@
 // DrawWindow::CmSaveAs and WriteQuestList: the Save As dialog, the quest list written into the
 // chosen file, and the current directory back where every game path starts.
+#include "core/export_text.h"
 #include "platform/crt/current_dir.h"
 #include "platform/crt/file_write.h"
 #include "platform/owl/file_save_dialog.h"
 #include "platform/owl/message_box_types.h"
 #include "ui/draw_window.h"
-#include "core/export_text.h"
 
 namespace {
 constexpr const char* kFileErrorCaption = "File Error";
@@ -22,8 +22,10 @@ void DrawWindow::CmSaveAs() {
     }
     if (result == IDOK)
         WriteQuestList();
-    // The dialog may have moved it; nothing to report if it cannot go back.
-    (void)crt::ChangeDirectory(StartDirectory);
+    // The dialog may have moved it; nothing to report if it cannot go back. Without a start
+    // directory (it could not be read) there is nowhere to go back to.
+    if (!StartDirectory.empty())
+        (void)crt::ChangeDirectory(StartDirectory);
 }
 
 // The file is replaced only by a complete export, so a failure keeps what it held.

@@ -1,20 +1,64 @@
-// ZarvikApp::InitMainWindow: the quest view inside the main frame at its fixed place and size.
+// ZarvikApp::InitMainWindow: the quest view in the main frame with its status bar, its
+// vertical tool bar, its menu and its icons, built in this order.
 #include "ui/zarvikapp.h"
 
+#include "platform/owl/button_gadget.h"
+#include "platform/owl/control_bar.h"
 #include "platform/owl/decorated_frame.h"
+#include "platform/owl/gadget_window_font.h"
+#include "platform/owl/separator_gadget.h"
+#include "platform/owl/status_bar.h"
+#include "platform/owl/text_gadget.h"
+#include "ui/commands.h"
 #include "ui/draw_window.h"
 
 namespace {
+
 constexpr const char* kFrameCaption = "Zarvik";
+constexpr const char* kMenu = "COMMANDS";
+constexpr unsigned kLargeIcon = 214;
+constexpr unsigned kSmallIcon = 215;
+constexpr unsigned kStatusChars = 20;
+constexpr int kToolBarPoints = 10;
+
+TButtonGadget* Button(unsigned command) {
+    return new TButtonGadget(command, static_cast<int>(command), TButtonGadget::Command, false,
+                             TButtonGadget::Up);
+}
+
 }  // namespace
 
 void ZarvikApp::InitMainWindow() {
-    auto* view = new DrawWindow(nullptr, nullptr);
+    auto* statusText = new TTextGadget(0, TGadget::Recessed, TTextGadget::Left, kStatusChars,
+                                       nullptr, nullptr);
+    auto* view = new DrawWindow(nullptr, statusText);
     auto* frame = new TDecoratedFrame(nullptr, kFrameCaption, view, true);
     // Not fitted to the screen: the frame opens here whatever the screen's size.
     frame->Attr.X = 75;
     frame->Attr.Y = 50;
     frame->Attr.W = 650;
     frame->Attr.H = 450;
+
+    auto* statusBar = new TStatusBar(frame, TGadget::Recessed, 0, nullptr);
+    statusBar->Insert(*statusText, TGadgetWindow::After);
+
+    auto* toolBar = new TControlBar(frame, TGadgetWindow::Vertical,
+                                    new TGadgetWindowFont(kToolBarPoints, false, false));
+    toolBar->Insert(*new TSeparatorGadget(0, 0), TGadgetWindow::After);
+    toolBar->Insert(*Button(CM_RELOAD), TGadgetWindow::After);
+    toolBar->Insert(*Button(CM_OPEN), TGadgetWindow::After);
+    toolBar->Insert(*Button(CM_SAVEAS), TGadgetWindow::After);
+    toolBar->Insert(*new TSeparatorGadget(0, 0), TGadgetWindow::After);
+    toolBar->Insert(*Button(CM_SORT), TGadgetWindow::After);
+    toolBar->Insert(*new TSeparatorGadget(0, 0), TGadgetWindow::After);
+    toolBar->Insert(*Button(CM_ABOUT), TGadgetWindow::After);
+    toolBar->SetHintMode(TGadgetWindow::EnterHints);
+
+    frame->Insert(*statusBar, TDecoratedFrame::Bottom);
+    frame->Insert(*toolBar, TDecoratedFrame::Left);
+
     SetMainWindow(frame);
+    GetMainWindow()->AssignMenu(kMenu);
+    GetMainWindow()->SetIcon(GetModule(), kLargeIcon);
+    GetMainWindow()->SetIconSm(GetModule(), kSmallIcon);
 }

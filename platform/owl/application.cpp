@@ -2,6 +2,7 @@
 #include "platform/owl/application.h"
 
 #include "platform/owl/frame_window.h"
+#include "platform/owl/messages.h"
 #include "platform/owl/qt/message_box.h"
 #include "platform/owl/qt/window_handle.h"
 #include "platform/owl/testing/message_box_recorder.h"
@@ -56,19 +57,49 @@ bool TApplication::Start() {
 int TApplication::Run() {
     if (!Start())
         return 1;
+    // The loop is idle when it is about to wait for the next event.
+    const QMetaObject::Connection idle =
+        QObject::connect(QAbstractEventDispatcher::instance(),
+                         &QAbstractEventDispatcher::aboutToBlock, [this] { IdleAction(); });
     const int status = QCoreApplication::exec();
+    QObject::disconnect(idle);
     MainWindow.reset();
     return status;
 }
 
+// The idle moment comes when nothing is waiting; what it causes is handled before returning.
 void TApplication::RunUntilIdle() {
     QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    bool idleDone = false;
     for (int round = 0; round < kIdleRounds; ++round) {
         QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (!dispatcher || !dispatcher->processEvents(QEventLoop::AllEvents))
+        if (dispatcher && dispatcher->processEvents(QEventLoop::AllEvents)) {
+            idleDone = false;
+        } else if (idleDone) {
             return;
+        } else {
+            IdleAction();
+            idleDone = true;
+        }
     }
+}
+
+void TApplication::IdleAction() {
+    if (MainWindow && MainWindow->IsWindow())
+        MainWindow->IdleAction();
+}
+
+bool TApplication::HandlesCommand(unsigned id) const { return id == CM_EXIT; }
+
+void TApplication::EvCommand(unsigned id) {
+    if (id == CM_EXIT)
+        CmExit();
+}
+
+void TApplication::CmExit() {
+    if (MainWindow)
+        MainWindow->CloseWindow();
 }
 
 void TApplication::EndMessageLoop(int status) { QCoreApplication::exit(status); }

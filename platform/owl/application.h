@@ -44,9 +44,19 @@ public:
     int MessageBox(const TWindow* owner, std::string_view text, std::string_view caption,
                    unsigned type = MB_OK) const;
 
+    // The end of a command's route, for a command that no window answers: Exit only.
+    bool HandlesCommand(unsigned id) const;
+    void EvCommand(unsigned id);
+
+    // What the program does when it has nothing else to do: tells the main window, which
+    // enables the commands of its bars.
+    void IdleAction();
+
 protected:
     // Called once by Start before any window exists; sets the main window.
     virtual void InitMainWindow();
+    // Asks the main window to close, as its close box does.
+    void CmExit();
 
 private:
     TApplication* Previous;

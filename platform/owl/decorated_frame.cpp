@@ -1,6 +1,72 @@
-// TDecoratedFrame: for now the frame and its client.
+// TDecoratedFrame: its decorations handed to the frame's area, and menu-selection tracking.
 #include "platform/owl/decorated_frame.h"
+
+#include "platform/owl/application.h"
+#include "platform/owl/module.h"
+#include "platform/owl/qt/frame_client_area.h"
+#include "platform/owl/qt/window_handle.h"
+#include "platform/owl/status_bar.h"
+
+const TResponseTable TDecoratedFrame::Responses = {
+    EvMenuSelectEntry<&TDecoratedFrame::EvMenuSelect>(),
+};
 
 TDecoratedFrame::TDecoratedFrame(TWindow* parent, const char* title, TWindow* clientWnd,
                                  bool trackMenuSelection)
     : TFrameWindow(parent, title, clientWnd), TrackMenuSelection(trackMenuSelection) {}
+
+void TDecoratedFrame::Insert(TWindow& decoration, TLocation location) {
+    if (decoration.GetParent() != this)
+        decoration.SetParent(this);
+    Decorations.emplace_back(&decoration, location);
+    if (IsWindow() && decoration.Create())
+        ClientArea()->AddDecoration(decoration.Handle()->Outer(), location);
+}
+
+// The frame's own setup has made every child, the decorations among them.
+void TDecoratedFrame::SetupWindow() {
+    TFrameWindow::SetupWindow();
+    for (const auto& [decoration, location] : Decorations) {
+        if (decoration->IsWindow())
+            ClientArea()->AddDecoration(decoration->Handle()->Outer(), location);
+    }
+}
+
+const TResponseEntry* TDecoratedFrame::Find(const TMessage& message) const {
+    if (const TResponseEntry* entry = Responses.Find(message))
+        return entry;
+    return TFrameWindow::Find(message);
+}
+
+TStatusBar* TDecoratedFrame::GetStatusBar() const {
+    for (const auto& [decoration, location] : Decorations) {
+        if (auto* bar = dynamic_cast<TStatusBar*>(decoration))
+            return bar;
+    }
+    return nullptr;
+}
+
+std::string TDecoratedFrame::GetHintText(unsigned id) const {
+    const TApplication* application = GetApplication();
+    const TModule* module = application ? application->GetModule() : nullptr;
+    if (!module)
+        return {};
+    const std::string text = module->LoadString(id);
+    return text.substr(0, text.find('\n'));
+}
+
+// A popup title, a separator or a command without a string blanks the bar; the closing of
+// the menu, or a bar's end of a hint, gives the gadgets back.
+void TDecoratedFrame::EvMenuSelect(unsigned menuItemId, unsigned flags, TParam2 menu) {
+    TStatusBar* bar = GetStatusBar();
+    if (!TrackMenuSelection || !bar) {
+        DefaultProcessing();
+        return;
+    }
+    if (flags == kMenuClosed && menu == 0)
+        bar->SetHintText(nullptr);
+    else if (flags & (MF_POPUP | MF_SEPARATOR))
+        bar->SetHintText("");
+    else
+        bar->SetHintText(GetHintText(menuItemId).c_str());
+}

@@ -7,6 +7,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QScreen>
 
 #include <algorithm>
 #include <cmath>
@@ -49,13 +50,27 @@ int PixelSizeForCell(QFont font, int cellHeight) {
     return std::max(1, static_cast<int>(std::lround(double(cellHeight) * cellHeight / natural)));
 }
 
+// "MS Sans Serif" is a bitmap face where the program comes from, and its smallest size is
+// 8 points: a smaller request, such as the 6 points of a bar's default font, gets that size.
+constexpr int kBitmapFacePoints = 8;
+
+int SmallestPixelSize(const TLogFont& logFont) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || QString::compare(FromCp1252(logFont.FaceName), QStringLiteral("MS Sans Serif"),
+                                    Qt::CaseInsensitive) != 0)
+        return 1;
+    return static_cast<int>(std::lround(kBitmapFacePoints * screen->logicalDotsPerInchY() / 72));
+}
+
 void ApplySize(QFont& font, const TLogFont& logFont) {
+    int pixels = 0;
     if (logFont.Height < 0)
-        font.setPixelSize(-logFont.Height);
+        pixels = -logFont.Height;
     else if (logFont.Height > 0)
-        font.setPixelSize(PixelSizeForCell(font, logFont.Height));
+        pixels = PixelSizeForCell(font, logFont.Height);
     else
-        font.setPixelSize(std::max(1, QFontInfo(QGuiApplication::font()).pixelSize()));
+        pixels = QFontInfo(QGuiApplication::font()).pixelSize();
+    font.setPixelSize(std::max(pixels, SmallestPixelSize(logFont)));
 }
 
 // A width asks for an average character width: stretch the face to it.

@@ -7,6 +7,7 @@ constexpr unsigned WM_PAINT = 0x000F;
 constexpr unsigned WM_CLOSE = 0x0010;
 constexpr unsigned WM_KEYDOWN = 0x0100;
 constexpr unsigned WM_COMMAND = 0x0111;
+constexpr unsigned WM_MENUSELECT = 0x011F;
 
 // First parameter of WM_SIZE.
 constexpr unsigned SIZE_RESTORED = 0;
@@ -15,3 +16,9 @@ constexpr unsigned SIZE_MAXIMIZED = 2;
 
 // The command that closes the main window; the application answers it.
 constexpr unsigned CM_EXIT = 24310;
+
+// WM_MENUSELECT: the first parameter holds the item's command in its low word and these flags
+// in its high word; the second is the menu, 0 with the flags kMenuClosed once it has closed.
+constexpr unsigned MF_POPUP = 0x0010;
+constexpr unsigned MF_SEPARATOR = 0x0800;
+constexpr unsigned kMenuClosed = 0xFFFF;

@@ -69,6 +69,15 @@ TResponseEntry EvCloseEntry() {
             }};
 }
 
+// WM_MENUSELECT: void EvMenuSelect(unsigned menuItemId, unsigned flags, TParam2 menu)
+template <auto Handler>
+TResponseEntry EvMenuSelectEntry() {
+    return {WM_MENUSELECT, 0, [](TWindow& window, const TMessage& message) {
+                auto& self = static_cast<owl_detail::WindowOf<Handler>&>(window);
+                (self.*Handler)(LoWord(message.Param1), HiWord(message.Param1), message.Param2);
+            }};
+}
+
 // WM_COMMAND with one command number: void CmSomething()
 template <unsigned Id, auto Handler>
 TResponseEntry CommandEntry() {

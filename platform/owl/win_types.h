@@ -11,6 +11,9 @@ constexpr std::uint16_t LoWord(std::uintptr_t value) { return static_cast<std::u
 constexpr std::uint16_t HiWord(std::uintptr_t value) {
     return static_cast<std::uint16_t>(value >> 16);
 }
+constexpr TParam1 MakeParam1(unsigned low, unsigned high) {
+    return (low & 0xFFFFu) | ((high & 0xFFFFu) << 16);
+}
 constexpr TParam2 MakeParam2(unsigned low, unsigned high) {
     return static_cast<TParam2>((low & 0xFFFFu) | ((high & 0xFFFFu) << 16));
 }

@@ -116,10 +116,30 @@ const TResponseEntry* TWindow::Find(const TMessage& message) const {
 }
 
 void TWindow::EvCommand(const TMessage& message) {
-    if (const TResponseEntry* entry = Find(message))
-        entry->Dispatch(*this, message);
-    else if (Parent)
-        Parent->Deliver(message);
+    for (TWindow* window = CommandTarget(); window; window = window->Parent) {
+        if (const TResponseEntry* entry = window->Find(message)) {
+            entry->Dispatch(*window, message);
+            return;
+        }
+    }
+    if (TApplication* application = GetApplication())
+        application->EvCommand(LoWord(message.Param1));
+}
+
+bool TWindow::IsCommandHandled(unsigned id) {
+    const TMessage command{WM_COMMAND, id, 0};
+    for (const TWindow* window = CommandTarget(); window; window = window->Parent) {
+        if (window->Find(command))
+            return true;
+    }
+    const TApplication* application = GetApplication();
+    return application && application->HandlesCommand(id);
+}
+
+void TWindow::IdleAction() {
+    const std::vector<TWindow*> children = Children;
+    for (TWindow* child : children)
+        child->IdleAction();
 }
 
 void TWindow::EvSize(unsigned sizeType, const TSize&) {

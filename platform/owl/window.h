@@ -64,6 +64,13 @@ public:
 
     // The layer's Qt side of the window; null until it is made.
     WindowHandle* Handle() const { return HandlePtr.get(); }
+    const std::vector<TWindow*>& GetChildren() const { return Children; }
+
+    // Whether a command sent to this window would find a handler on its way: the windows
+    // from its command target up through the parents, then the application.
+    bool IsCommandHandled(unsigned id);
+    // Called when the program has nothing else to do; a window passes it on to its children.
+    virtual void IdleAction();
 
 protected:
     virtual void SetupWindow();
@@ -71,8 +78,11 @@ protected:
 
     // Each class with a response table overrides this: its own table first, then the base's.
     virtual const TResponseEntry* Find(const TMessage& message) const;
-    // A command that no entry of this window answers goes to the parent.
-    virtual void EvCommand(const TMessage& message);
+    // A command goes to the command target, then up through its parents to the first window
+    // that answers it; a command that no window answers goes to the application.
+    void EvCommand(const TMessage& message);
+    // The window that a command sent to this one goes to first: the window itself.
+    virtual TWindow* CommandTarget() { return this; }
     virtual std::unique_ptr<WindowHandle> MakeHandle(QWidget* parentHost);
 
     // The default handling of these messages, for derived handlers to run first.

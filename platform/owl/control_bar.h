@@ -1,0 +1,26 @@
+// The tool bar: a bar of buttons whose tooltips are made, when asked for, from the text of
+// the frame's menu item that carries the same command.
+#pragma once
+
+#include "platform/owl/gadget_window.h"
+
+#include <string>
+#include <string_view>
+
+class TControlBar : public TGadgetWindow {
+public:
+    // Takes the font; tooltips are on.
+    TControlBar(TWindow* parent, TTileDirection direction = Horizontal, TFont* font = nullptr);
+
+    void EnableTooltip(bool enable) { TooltipsOn = enable; }
+    bool IsTooltipEnabled() const { return TooltipsOn; }
+
+    std::string TooltipText(const TGadget& gadget) override;
+
+private:
+    bool TooltipsOn = true;
+};
+
+// A menu item's text as a tooltip: cut at the first tab, every full stop at its end removed,
+// then its first "&" removed.
+std::string TooltipFromMenuText(std::string_view menuText);

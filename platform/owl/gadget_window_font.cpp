@@ -1,0 +1,15 @@
+// A point size turned into a character height on the screen.
+#include "platform/owl/gadget_window_font.h"
+
+#include "platform/owl/mul_div.h"
+#include "platform/owl/screen_dc.h"
+
+namespace {
+int CharacterHeight(int pointSize) {
+    return -MulDiv(pointSize, TScreenDC().GetDeviceCaps(LOGPIXELSY), 72);
+}
+}  // namespace
+
+TGadgetWindowFont::TGadgetWindowFont(int pointSize, bool bold, bool italic)
+    : TFont("MS Sans Serif", CharacterHeight(pointSize), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL,
+            VARIABLE_PITCH | FF_SWISS, italic) {}

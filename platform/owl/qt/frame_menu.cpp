@@ -1,0 +1,109 @@
+// Qt's menu signals turned into the frame's command and menu-selection messages.
+#include "platform/owl/qt/frame_menu.h"
+
+#include "platform/owl/frame_window.h"
+#include "platform/owl/messages.h"
+#include "platform/owl/qt/text.h"
+#include "platform/owl/resource_script.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QTimer>
+
+namespace {
+
+// The menu parameter of WM_MENUSELECT while the menu is open: anything but 0.
+constexpr TParam2 kMenuOpen = 1;
+
+unsigned CommandOf(const QAction* action) { return action->data().toUInt(); }
+
+}  // namespace
+
+FrameMenu::FrameMenu(TFrameWindow& frame, QMenuBar& bar, const TMenuResource& menu)
+    : Frame(frame), Bar(bar) {
+    for (std::size_t i = 0; i < menu.Popups.size(); ++i)
+        AddPopup(static_cast<int>(i), menu.Popups[i]);
+}
+
+// The popups go with the menu that made them; they tell it nothing on their way out.
+FrameMenu::~FrameMenu() {
+    for (const QPointer<QMenu>& popup : Popups) {
+        if (!popup)
+            continue;
+        disconnect(popup, nullptr, this, nullptr);
+        popup->removeEventFilter(this);
+        delete popup.data();
+    }
+}
+
+void FrameMenu::AddPopup(int index, const TPopupResource& popup) {
+    QMenu* menu = Bar.addMenu(FromCp1252(popup.Text ? popup.Text : ""));
+    Popups.push_back(menu);
+    for (const TMenuItemResource& item : popup.Items) {
+        if (item.IsSeparator()) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* action = menu->addAction(FromCp1252(item.Text));
+        action->setData(item.Id);
+        const unsigned id = item.Id;
+        connect(action, &QAction::triggered, this,
+                [this, id] { Frame.PostMessage(WM_COMMAND, id, 0); });
+    }
+    connect(menu, &QMenu::aboutToShow, this, [this, menu, index] { Opened(*menu, index); });
+    connect(menu, &QMenu::hovered, this, [this](QAction* action) {
+        Select(action->isSeparator() ? 0 : CommandOf(action),
+               action->isSeparator() ? MF_SEPARATOR : 0);
+    });
+    // Moving from one popup to the next hides the first before the second shows.
+    connect(menu, &QMenu::aboutToHide, this,
+            [this] { QTimer::singleShot(0, this, [this] { CloseIfNoPopupIsOpen(); }); });
+    menu->installEventFilter(this);
+}
+
+// The popup's title is highlighted first, as the popup opens.
+void FrameMenu::Opened(QMenu& popup, int index) {
+    for (QAction* action : popup.actions()) {
+        if (!action->isSeparator())
+            action->setEnabled(Frame.IsCommandHandled(CommandOf(action)));
+    }
+    Select(static_cast<unsigned>(index), MF_POPUP);
+}
+
+void FrameMenu::Select(unsigned id, unsigned flags) {
+    Frame.SendMessage(WM_MENUSELECT, MakeParam1(id, flags), kMenuOpen);
+}
+
+// Qt highlights no separator; the pointer over one still leaves no item highlighted.
+bool FrameMenu::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseMove) {
+        const auto* menu = static_cast<QMenu*>(watched);
+        const QAction* action =
+            menu->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+        if (action && action->isSeparator())
+            Select(0, MF_SEPARATOR);
+    }
+    return false;
+}
+
+void FrameMenu::CloseIfNoPopupIsOpen() {
+    for (const QPointer<QMenu>& popup : Popups) {
+        if (popup && popup->isVisible())
+            return;
+    }
+    Frame.SendMessage(WM_MENUSELECT, MakeParam1(0, kMenuClosed), 0);
+}
+
+std::string FrameMenu::ItemText(unsigned id) const {
+    for (const QPointer<QMenu>& popup : Popups) {
+        if (!popup)
+            continue;
+        for (const QAction* action : popup->actions()) {
+            if (!action->isSeparator() && CommandOf(action) == id)
+                return ToCp1252(action->text());
+        }
+    }
+    return {};
+}

@@ -1,0 +1,10 @@
+// The system's measures that the layer's bars and icons follow, by their Win32 indexes.
+#pragma once
+
+constexpr int SM_CXFRAME = 32;  // width of a sizing border
+constexpr int SM_CYFRAME = 33;
+constexpr int SM_CXSMICON = 49;  // size of a small icon
+constexpr int SM_CYSMICON = 50;
+
+// 0 for an index not listed here.
+int GetSystemMetrics(int index);

@@ -1,0 +1,93 @@
+// The route of a command sent to the frame: the window with the focus inside the client,
+// else the client, then up through the parents, then the application, which answers Exit
+// by closing the main window.
+#include "frame_fixture.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace {
+
+using namespace frame_test;
+
+class CommandRouteTest : public FrameFixture {
+protected:
+    void Send(unsigned id) { frame->SendMessage(WM_COMMAND, id, 0); }
+
+    void FocusChild() {
+        frame->Handle()->Outer()->activateWindow();
+        client->Inner->Handle()->Client()->setFocus();
+        app.RunUntilIdle();
+        ASSERT_EQ(QApplication::focusWidget(), client->Inner->Handle()->Client());
+    }
+};
+
+TEST_F(CommandRouteTest, WithoutFocusInsideTheClientCommandsGoToTheClient) {
+    Build();
+    Show();
+    client->Handle()->Client()->clearFocus();
+    EXPECT_EQ(frame->CommandTarget(), client);
+    Send(kClientCommand);
+    Send(kChildCommand);  // the child is not on the route
+    Send(kUnhandledCommand);
+    EXPECT_EQ(Calls(), std::vector<std::string>{"client 301"});
+}
+
+TEST_F(CommandRouteTest, TheFocusWindowInsideTheClientComesFirstThenItsParents) {
+    Build();
+    Show();
+    FocusChild();
+    EXPECT_EQ(frame->CommandTarget(), client->Inner);
+    Send(kChildCommand);
+    Send(kClientCommand);  // the child has none: its parent answers
+    EXPECT_EQ(Calls(), (std::vector<std::string>{"child 302", "client 301"}));
+}
+
+TEST_F(CommandRouteTest, FocusOutsideTheClientLeavesTheClientAsTarget) {
+    Build();
+    Show();
+    frame->Handle()->Outer()->activateWindow();
+    tools->Handle()->Outer()->setFocusPolicy(Qt::StrongFocus);
+    tools->Handle()->Outer()->setFocus();
+    app.RunUntilIdle();
+    ASSERT_EQ(QApplication::focusWidget(), tools->Handle()->Outer());
+    EXPECT_EQ(frame->CommandTarget(), client);
+}
+
+TEST_F(CommandRouteTest, HandledCommandsAreThoseOfTheRouteAndTheApplication) {
+    Build();
+    Show();
+    client->Handle()->Client()->clearFocus();
+    EXPECT_TRUE(frame->IsCommandHandled(kClientCommand));
+    EXPECT_FALSE(frame->IsCommandHandled(kChildCommand));
+    EXPECT_FALSE(frame->IsCommandHandled(kUnhandledCommand));
+    EXPECT_TRUE(frame->IsCommandHandled(CM_EXIT));
+    FocusChild();
+    EXPECT_TRUE(frame->IsCommandHandled(kChildCommand));
+    EXPECT_TRUE(frame->IsCommandHandled(kClientCommand));
+}
+
+TEST_F(CommandRouteTest, ExitSentToTheFrameClosesIt) {
+    Build();
+    Show();
+    ASSERT_TRUE(frame->Handle()->Outer()->isVisible());
+    Send(CM_EXIT);
+    EXPECT_FALSE(frame->Handle()->Outer()->isVisible());
+    EXPECT_TRUE(Calls().empty());
+}
+
+TEST_F(CommandRouteTest, ExitFromTheMenuEndsRun) {
+    Build();
+    // Chosen from the menu once the loop runs; a stuck loop fails instead of hanging.
+    QTimer::singleShot(0, [this] {
+        for (QAction* action : frame->Handle()->Outer()->findChildren<QAction*>()) {
+            if (action->data().toUInt() == CM_EXIT)
+                action->trigger();
+        }
+    });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(app.GetMainWindow(), nullptr) << "the frame is gone with its windows";
+}
+
+}  // namespace

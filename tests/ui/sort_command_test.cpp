@@ -1,0 +1,120 @@
+// Sort: the confirmation first; cancelled, nothing else happens; then one box with the
+// outcome, owned by the view. The shown quest list never changes.
+#include "program_fixture.h"
+
+#include "core/last_error.h"
+#include "platform/owl/message_box_types.h"
+#include "platform/owl/messages.h"
+#include "ui/commands.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr const char* kQuestion =
+    "Sorting save games now?\n\n(This will switch to DOS - so don't be worried\n"
+    " if your monitor gets black for a moment.)";
+
+class SortCommandTest : public ProgramTest {
+protected:
+    // The program showing DKSAVE3.SAV; a newer DKSAVE5.SAV comes after, so any reload would
+    // show that one instead.
+    void StartShowingTheExample() {
+        gamewriter::SetLastWriteTime(game.Saves() / "DKSAVE3.SAV", {1999, 1, 1, 12, 0, 0});
+        StartProgram();
+        shownList = View().GetQuestList();
+        shownCaption = Frame().GetCaption();
+        ASSERT_EQ(StatusText().GetText(), "Total: 3 Quests");
+        gamewriter::SaveGame newer = gamewriter::SaveWithHeader("Berta", "Wien", 1402, 1, 1, 8);
+        game.WriteSave("DKSAVE5.SAV", newer);
+        ASSERT_TRUE(boxes.Boxes().empty()) << "the start made none";
+    }
+
+    void Sort() {
+        View().SendMessage(WM_COMMAND, CM_SORT, 0);
+        app.RunUntilIdle();
+    }
+
+    void ExpectTheViewUnchanged() {
+        EXPECT_EQ(View().GetQuestList(), shownList);
+        EXPECT_EQ(Frame().GetCaption(), shownCaption);
+        EXPECT_EQ(StatusText().GetText(), "Total: 3 Quests");
+    }
+
+    static std::vector<std::string> FilesIn(const std::filesystem::path& dir) {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    QuestList shownList;
+    std::string shownCaption;
+};
+
+TEST_F(SortCommandTest, AsksFirstWithItsQuestion) {
+    StartShowingTheExample();
+    answer = [](const MessageBoxRecord&) { return IDCANCEL; };
+    Sort();
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    const MessageBoxRecord& box = boxes.Boxes()[0];
+    EXPECT_EQ(box.Owner, &View());
+    EXPECT_EQ(box.Text, kQuestion);
+    EXPECT_EQ(box.Caption, "Sort save games");
+    EXPECT_EQ(box.Type, MB_OKCANCEL | MB_ICONQUESTION);
+}
+
+// Cancel, Escape and the close box all give IDCANCEL; no other answer than OK sorts.
+TEST_F(SortCommandTest, AnythingButOkLeavesTheSaveGamesAndShowsNoFurtherBox) {
+    StartShowingTheExample();
+    const auto before = FilesIn(game.Saves());
+    const auto rootBefore = FilesIn(game.Root());
+    for (const int refusal : {IDCANCEL, IDNO, IDABORT}) {
+        answer = [refusal](const MessageBoxRecord&) { return refusal; };
+        const std::size_t shown = boxes.Boxes().size();
+        Sort();
+        EXPECT_EQ(boxes.Boxes().size(), shown + 1) << refusal;
+        EXPECT_EQ(FilesIn(game.Saves()), before);
+        EXPECT_EQ(FilesIn(game.Root()), rootBefore);
+    }
+    ExpectTheViewUnchanged();
+}
+
+TEST_F(SortCommandTest, FailureShowsOneFileErrorBoxWithTheUnchangedLastError) {
+    StartShowingTheExample();
+    // A copy left in the game directory makes the sorter refuse.
+    game.WriteSave("../DKSAVE7.SAV", gamewriter::AnnaSave());
+    Sort();
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
+    const MessageBoxRecord& box = boxes.Boxes()[1];
+    EXPECT_EQ(box.Owner, &View());
+    EXPECT_EQ(box.Caption, "File Error");
+    EXPECT_EQ(box.Type, MB_OK | MB_ICONWARNING);
+    EXPECT_EQ(box.Text, LastError());
+    EXPECT_EQ(box.Text,
+              "Can't sort: the game directory already holds save files (.\\DKSAVE*.??V).\n"
+              "Move them away and sort again.");
+    ExpectTheViewUnchanged();
+}
+
+TEST_F(SortCommandTest, SuccessShowsOneSuccessBoxAndReloadsNothing) {
+    StartShowingTheExample();
+    const auto before = FilesIn(game.Saves());
+    Sort();
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
+    const MessageBoxRecord& box = boxes.Boxes()[1];
+    EXPECT_EQ(box.Owner, &View());
+    EXPECT_EQ(box.Text, "Save games sorted.");
+    EXPECT_EQ(box.Caption, "Success!");
+    EXPECT_EQ(box.Type, MB_OK | MB_ICONINFORMATION);
+    EXPECT_EQ(FilesIn(game.Saves()), before) << "every save game is still there";
+    EXPECT_EQ(FilesIn(game.Root()), (std::vector<std::string>{"SAVES", "darkland.lst"}))
+        << "no copy left behind";
+    ExpectTheViewUnchanged();
+}
+
+}  // namespace

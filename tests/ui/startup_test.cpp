@@ -1,0 +1,319 @@
+// The program's frame as start-up builds it: every object with its settings and in its order,
+// the buttons enabled at the first idle moment, the frame's rectangle, hints, tooltips, the
+// route shared by menu and tool bar, and Exit.
+#include "program_fixture.h"
+
+#include "platform/owl/mul_div.h"
+#include "platform/owl/screen_dc.h"
+#include "platform/owl/system_metrics.h"
+#include "ui/commands.h"
+
+#include <QGuiApplication>
+#include <QHelpEvent>
+#include <QIcon>
+#include <QScreen>
+#include <QTemporaryFile>
+#include <QTimer>
+#include <QToolTip>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr unsigned kCommands[] = {CM_RELOAD, CM_OPEN, CM_SAVEAS, CM_SORT, CM_ABOUT};
+
+int Pixels(int points) { return MulDiv(points, TScreenDC().GetDeviceCaps(LOGPIXELSY), 72); }
+
+QPoint CentreOf(const TGadget& gadget) {
+    const TRect& b = gadget.GetBounds();
+    return {(b.left + b.right) / 2, (b.top + b.bottom) / 2};
+}
+
+TEST_F(ProgramTest, FrameHoldsTheViewWithItsCaptionPlaceMenuAndIcons) {
+    Create();
+    const TDecoratedFrame& frame = Frame();
+    EXPECT_EQ(frame.GetCaption(), "Zarvik");
+    EXPECT_EQ(frame.GetParent(), nullptr);
+    EXPECT_TRUE(frame.TracksMenuSelection());
+    EXPECT_EQ(frame.Attr.X, 75);
+    EXPECT_EQ(frame.Attr.Y, 50);
+    EXPECT_EQ(frame.Attr.W, 650);
+    EXPECT_EQ(frame.Attr.H, 450);
+    EXPECT_NE(dynamic_cast<DrawWindow*>(frame.GetClientWindow()), nullptr);
+    EXPECT_EQ(frame.GetMenuResId(), TResId("COMMANDS"));
+    EXPECT_EQ(frame.GetIconResId(), TResId(214u));
+    EXPECT_EQ(frame.GetIconSmResId(), TResId(215u));
+    const QList<QSize> iconSizes = FrameWidget().windowIcon().availableSizes();
+    EXPECT_TRUE(iconSizes.contains(QSize(32, 32)));
+    const int small = GetSystemMetrics(SM_CXSMICON);
+    EXPECT_TRUE(iconSizes.contains(QSize(small, small)));
+
+    // Inserted at the bottom first, then at the left.
+    ASSERT_EQ(frame.GetDecorations().size(), 2u);
+    EXPECT_NE(dynamic_cast<TStatusBar*>(frame.GetDecorations()[0].first), nullptr);
+    EXPECT_EQ(frame.GetDecorations()[0].second, TDecoratedFrame::Bottom);
+    EXPECT_NE(dynamic_cast<TControlBar*>(frame.GetDecorations()[1].first), nullptr);
+    EXPECT_EQ(frame.GetDecorations()[1].second, TDecoratedFrame::Left);
+    for (const auto& [decoration, location] : frame.GetDecorations())
+        EXPECT_EQ(decoration->GetParent(), &frame);
+}
+
+TEST_F(ProgramTest, StatusBarHasItsMessageAreaThenTheViewsTextGadget) {
+    Create();
+    const TStatusBar& bar = StatusBar();
+    EXPECT_EQ(bar.GetBorderStyle(), TGadget::Recessed);
+    EXPECT_EQ(bar.GetModeIndicators(), 0u);
+    const TLogFont& font = bar.GetFont().GetLogFont();
+    EXPECT_EQ(font.FaceName, "MS Sans Serif");
+    EXPECT_EQ(font.Height, -Pixels(6));
+    EXPECT_EQ(font.Weight, FW_NORMAL);
+    EXPECT_FALSE(font.Italic);
+
+    ASSERT_EQ(bar.Gadgets().size(), 2u);
+    EXPECT_EQ(bar.Gadgets()[0], &bar.GetMessageGadget());
+    EXPECT_EQ(bar.GetMessageGadget().GetBorderStyle(), TGadget::Recessed);
+    EXPECT_EQ(bar.GetMessageGadget().GetText(), "");
+    const TTextGadget& text = StatusText();
+    EXPECT_EQ(text.GetId(), 0);
+    EXPECT_EQ(text.GetBorderStyle(), TGadget::Recessed);
+    EXPECT_EQ(text.GetAlign(), TTextGadget::Left);
+    EXPECT_EQ(text.GetNumChars(), 20u);
+    EXPECT_EQ(text.GetFont(), nullptr);
+    EXPECT_EQ(text.GetText(), "") << "no text until the first load";
+
+    app.RunUntilIdle();
+    EXPECT_EQ(StatusText().GetText(), "Total: 3 Quests") << "the view writes into this gadget";
+    EXPECT_EQ(bar.GetMessageGadget().GetText(), "");
+}
+
+TEST_F(ProgramTest, ToolBarHoldsSeparatorsAndTheFiveButtonsInOrder) {
+    Create();
+    const TControlBar& bar = ToolBar();
+    EXPECT_EQ(bar.GetDirection(), TGadgetWindow::Vertical);
+    EXPECT_EQ(bar.GetHintMode(), TGadgetWindow::EnterHints);
+    EXPECT_TRUE(bar.IsTooltipEnabled());
+    const TLogFont& font = bar.GetFont().GetLogFont();
+    EXPECT_EQ(font.FaceName, "MS Sans Serif");
+    EXPECT_EQ(font.Height, -Pixels(10));
+    EXPECT_EQ(font.Weight, FW_NORMAL);
+    EXPECT_FALSE(font.Italic);
+
+    // 0 stands for a separator.
+    std::vector<int> order;
+    for (const TGadget* gadget : bar.Gadgets()) {
+        if (dynamic_cast<const TSeparatorGadget*>(gadget)) {
+            order.push_back(0);
+            EXPECT_EQ(gadget->GetId(), 0);
+            const int size = 2 * GetSystemMetrics(SM_CXFRAME);
+            EXPECT_EQ(gadget->GetDesiredSize(), (TSize{size, size}));
+        } else if (const auto* button = dynamic_cast<const TButtonGadget*>(gadget)) {
+            order.push_back(button->GetId());
+            EXPECT_EQ(button->GetGlyphResId(), TResId(static_cast<unsigned>(button->GetId())));
+            ASSERT_NE(button->GetGlyph(), nullptr) << button->GetId();
+            EXPECT_EQ(button->GetGlyph()->size(), QSize(20, 20));
+            EXPECT_EQ(button->GetType(), TButtonGadget::Command);
+            EXPECT_EQ(button->GetButtonState(), TButtonGadget::Up);
+        } else {
+            ADD_FAILURE() << "a gadget of another kind";
+        }
+    }
+    EXPECT_EQ(order, (std::vector<int>{0, 201, 202, 203, 0, 204, 0, 205}));
+}
+
+TEST_F(ProgramTest, ButtonsAreDisabledUntilTheFirstIdleMoment) {
+    Create();
+    for (const unsigned id : kCommands)
+        EXPECT_FALSE(Button(id).GetEnabled()) << id;
+    app.RunUntilIdle();
+    for (const unsigned id : kCommands)
+        EXPECT_TRUE(Button(id).GetEnabled()) << id;
+}
+
+TEST_F(ProgramTest, EveryMenuItemIsEnabledAsItsPopupOpens) {
+    StartProgram();
+    QStringList items;
+    for (const char* title : {"&File", "&Help"}) {
+        Popup(title).popup(QPoint(0, 0));
+        for (const QAction* action : Popup(title).actions()) {
+            if (!action->isSeparator()) {
+                items << action->text();
+                EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
+            }
+        }
+        Popup(title).hide();
+    }
+    EXPECT_EQ(items, (QStringList{"&Reload", "&Open...", "Save &As...", "&Sort Files...",
+                                  "E&xit", "&About..."}));
+}
+
+TEST_F(ProgramTest, FrameOpensAtItsRectangle) {
+    StartProgram();
+    EXPECT_EQ(FrameWidget().frameGeometry().topLeft(), QPoint(75, 50));
+    EXPECT_EQ(FrameWidget().size(), QSize(650, 450));
+}
+
+TEST_F(ProgramTest, BarsAndViewShareTheFrameAsLaidDown) {
+    StartProgram();
+    const QWidget& frame = FrameWidget();
+    const auto in = [&](const TWindow& window) {
+        const QWidget* widget = window.Handle()->Outer();
+        return QRect(widget->mapTo(&frame, QPoint(0, 0)), widget->size());
+    };
+    const QRect bar = in(StatusBar());
+    const QRect tools = in(ToolBar());
+    const QRect view = in(View());
+    EXPECT_EQ(bar.left(), 0);
+    EXPECT_EQ(bar.right(), 649);
+    EXPECT_EQ(bar.bottom(), 449);
+    EXPECT_EQ(tools.left(), 0);
+    EXPECT_EQ(tools.top(), view.top());
+    EXPECT_EQ(tools.bottom() + 1, bar.top());
+    EXPECT_EQ(view.left(), tools.right() + 1);
+    EXPECT_EQ(view.right(), 649);
+    EXPECT_EQ(view.bottom() + 1, bar.top());
+}
+
+TEST_F(ProgramTest, PointerOverButton203ShowsItsHintAcrossTheWholeBar) {
+    StartProgram();
+    PointerTo(CentreOf(Button(CM_SAVEAS)));
+    EXPECT_TRUE(StatusBar().IsHintShown());
+    EXPECT_EQ(StatusBar().GetHintText(), "Save the active quest list into a text file");
+    PointerLeavesToolBar();
+    EXPECT_FALSE(StatusBar().IsHintShown()) << "the message area and the count show again";
+    EXPECT_EQ(StatusText().GetText(), "Total: 3 Quests");
+}
+
+TEST_F(ProgramTest, EveryButtonShowsTheHintOfItsCommand) {
+    StartProgram();
+    const std::pair<unsigned, const char*> hints[] = {
+        {CM_RELOAD, "Reload the most recent save game"},
+        {CM_OPEN, "Open another save game"},
+        {CM_SAVEAS, "Save the active quest list into a text file"},
+        {CM_SORT, "Sort save games by date"},
+        {CM_ABOUT, "Open an information dialog box"},
+    };
+    for (const auto& [id, hint] : hints) {
+        PointerTo(CentreOf(Button(id)));
+        EXPECT_EQ(StatusBar().GetHintText(), hint) << id;
+    }
+}
+
+TEST_F(ProgramTest, HighlightedMenuItemsShowHintsAndThePopupTitleABlankBar) {
+    StartProgram();
+    QMenu& file = Popup("&File");
+    file.popup(QPoint(0, 0));
+    EXPECT_TRUE(StatusBar().IsHintShown());
+    EXPECT_EQ(StatusBar().GetHintText(), "") << "the File popup's title: a blank bar";
+    file.setActiveAction(&MenuItem("E&xit"));
+    EXPECT_EQ(StatusBar().GetHintText(), "Quit the application");
+    file.setActiveAction(&MenuItem("&Sort Files..."));
+    EXPECT_EQ(StatusBar().GetHintText(), "Sort save games by date");
+    file.hide();
+    app.RunUntilIdle();
+    EXPECT_FALSE(StatusBar().IsHintShown()) << "the gadgets are back once the menu closed";
+    EXPECT_EQ(StatusText().GetText(), "Total: 3 Quests");
+}
+
+TEST_F(ProgramTest, TooltipsAreMadeFromTheMenuTexts) {
+    StartProgram();
+    QWidget& bar = *ToolBar().Handle()->Outer();
+    const std::pair<unsigned, const char*> tooltips[] = {
+        {CM_RELOAD, "Reload"}, {CM_OPEN, "Open"},         {CM_SAVEAS, "Save As"},
+        {CM_SORT, "Sort Files"}, {CM_ABOUT, "About"},
+    };
+    for (const auto& [id, tooltip] : tooltips) {
+        const QPoint at = CentreOf(Button(id));
+        QHelpEvent help(QEvent::ToolTip, at, bar.mapToGlobal(at));
+        QApplication::sendEvent(&bar, &help);
+        ASSERT_TRUE(QToolTip::isVisible()) << id;
+        EXPECT_EQ(QToolTip::text().toStdString(), tooltip) << id;
+    }
+}
+
+TEST_F(ProgramTest, MenuAndToolBarReachTheSameHandler) {
+    StartProgram();
+    answer = [](const MessageBoxRecord&) { return IDCANCEL; };
+    MenuItem("&Sort Files...").trigger();
+    app.RunUntilIdle();
+    Click(CM_SORT);
+    app.RunUntilIdle();
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
+    for (const MessageBoxRecord& box : boxes.Boxes()) {
+        EXPECT_EQ(box.Owner, &View());
+        EXPECT_EQ(box.Caption, "Sort save games");
+    }
+    EXPECT_EQ(boxes.Boxes()[0].Text, boxes.Boxes()[1].Text);
+}
+
+// Notes when the frame's widget goes off the screen while the application still has it,
+// that is before Run tears the windows down.
+class HideWatcher : public QObject {
+public:
+    explicit HideWatcher(const TApplication& app) : App(app) {}
+    bool HiddenWhileRunning = false;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide && App.GetMainWindow())
+            HiddenWhileRunning = true;
+        return false;
+    }
+
+private:
+    const TApplication& App;
+};
+
+TEST_F(ProgramTest, ExitClosesTheFrameAndRunReturns) {
+    HideWatcher watcher(app);
+    // Chosen once the loop runs; a stuck loop fails instead of hanging.
+    QTimer::singleShot(0, [&] {
+        FrameWidget().installEventFilter(&watcher);
+        MenuItem("E&xit").trigger();
+    });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_TRUE(watcher.HiddenWhileRunning);
+    EXPECT_EQ(app.GetMainWindow(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The offscreen platform with one screen of 640 x 480 pixels, for the programs made while
+// the object lives.
+class SmallScreen {
+public:
+    SmallScreen() : Previous(qgetenv("QT_QPA_PLATFORM")) {
+        config.open();
+        config.write(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 640,
+                          "height": 480, "logicalDpi": 96, "logicalBaseDpi": 96,
+                          "dpr": 1}]})");
+        config.flush();
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toUtf8());
+    }
+    ~SmallScreen() { qputenv("QT_QPA_PLATFORM", Previous); }
+
+private:
+    QByteArray Previous;
+    QTemporaryFile config;
+};
+
+TEST(SmallScreenStart, FrameKeepsItsRectangleOnAScreenSmallerThanIt) {
+    SmallScreen screen;
+    gamewriter::GameDirectory game;
+    game.Enter();
+    game.WriteItemList(gamewriter::ExampleItems());
+    game.WriteSave("DKSAVE3.SAV", gamewriter::AnnaSave());
+    MessageBoxRecorder boxes;
+    ZarvikApp app;
+    ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 640, 480));
+    ASSERT_TRUE(app.Start());
+    app.RunUntilIdle();
+    const QWidget& frame = *app.GetMainWindow()->Handle()->Outer();
+    EXPECT_EQ(frame.frameGeometry().topLeft(), QPoint(75, 50));
+    EXPECT_EQ(frame.size(), QSize(650, 450));
+}
+
+}  // namespace

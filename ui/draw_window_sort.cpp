@@ -1,0 +1,28 @@
+// DrawWindow::CmSort: asks first, sorts the save files by date, and tells how it went. The
+// shown quest list stays as it is either way.
+#include "core/last_error.h"
+#include "core/sorter.h"
+#include "platform/owl/message_box_types.h"
+#include "ui/draw_window.h"
+
+namespace {
+
+// The screen may go black: the sort runs the command interpreter.
+constexpr const char* kSortQuestion =
+    "Sorting save games now?\n\n(This will switch to DOS - so don't be worried\n"
+    " if your monitor gets black for a moment.)";
+constexpr const char* kSortCaption = "Sort save games";
+constexpr const char* kSortedText = "Save games sorted.";
+constexpr const char* kSortedCaption = "Success!";
+constexpr const char* kFileErrorCaption = "File Error";
+
+}  // namespace
+
+void DrawWindow::CmSort() {
+    if (MessageBox(kSortQuestion, kSortCaption, MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+        return;
+    if (SortSaveGames())
+        MessageBox(kSortedText, kSortedCaption, MB_OK | MB_ICONINFORMATION);
+    else
+        MessageBox(LastError(), kFileErrorCaption, MB_OK | MB_ICONWARNING);
+}
