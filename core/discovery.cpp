@@ -5,7 +5,6 @@
 #include "core/file_layout.h"
 #include "core/header_text.h"
 #include "core/last_error.h"
-#include "core/line_writer.h"
 #include "core/reader_messages.h"
 #include "platform/crt/dir_search.h"
 #include "platform/crt/file_read.h"
@@ -21,12 +20,7 @@ constexpr std::size_t kSuffixSecond = 7;
 
 // " DKSAVE%s.SAV: %s %s %hi/%hi/%hi  hour %hi"
 std::string SummaryLine(const SaveSuffix& suffix, const SaveHeader& header) {
-    LineWriter line;
-    line.Append(" DKSAVE");
-    line.Append(std::string_view(suffix.c_str()));
-    line.Append(".SAV: ");
-    AppendHeaderText(line, header, "  hour ");
-    return line.Finish();
+    return SaveGameLine(" ", suffix, header, "  hour ");
 }
 
 } // namespace

@@ -2,8 +2,15 @@
 #include "core/header_text.h"
 
 #include "core/game_text.h"
+#include "core/line_writer.h"
 
-void AppendHeaderText(LineWriter& line, const SaveHeader& header, std::string_view hourWord) {
+std::string SaveGameLine(std::string_view lead, const SaveSuffix& suffix, const SaveHeader& header,
+                         std::string_view hourWord) {
+    LineWriter line;
+    line.Append(lead);
+    line.Append("DKSAVE");
+    line.Append(std::string_view(suffix.c_str()));
+    line.Append(".SAV: ");
     AppendGameText(line, header.saveName);
     line.Append(' ');
     AppendGameText(line, header.locationText);
@@ -16,4 +23,5 @@ void AppendHeaderText(LineWriter& line, const SaveHeader& header, std::string_vi
     line.AppendDecimal(header.day);
     line.Append(hourWord);
     line.AppendDecimal(header.hour);
+    return line.Finish();
 }

@@ -1,10 +1,13 @@
-// The part of a save game's header that its title line and its summary line both show.
+// The line that names a save game from its header: its title line and its summary line differ
+// only in how they begin and in the blanks before "hour".
 #pragma once
 
+#include "core/discovery.h"
 #include "core/file_layout.h"
-#include "core/line_writer.h"
 
+#include <string>
 #include <string_view>
 
-// "%s %s %hi/%hi/%hi" with the two texts converted, then `hourWord` and "%hi" for the hour.
-void AppendHeaderText(LineWriter& line, const SaveHeader& header, std::string_view hourWord);
+// lead + "DKSAVE%s.SAV: %s %s %hi/%hi/%hi" + hourWord + "%hi", the two texts converted.
+std::string SaveGameLine(std::string_view lead, const SaveSuffix& suffix, const SaveHeader& header,
+                         std::string_view hourWord);

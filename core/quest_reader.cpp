@@ -171,12 +171,7 @@ void AppendContinuationLine(QuestList& list, const EventRecord& event) {
 
 // "Quests for DKSAVE%s.SAV: %s %s %hi/%hi/%hi hour %hi"
 std::string MakeTitleLine(const SaveSuffix& suffix, const SaveHeader& header) {
-    LineWriter line;
-    line.Append("Quests for DKSAVE");
-    line.Append(std::string_view(suffix.c_str()));
-    line.Append(".SAV: ");
-    AppendHeaderText(line, header, " hour ");
-    return line.Finish();
+    return SaveGameLine("Quests for ", suffix, header, " hour ");
 }
 
 } // namespace
