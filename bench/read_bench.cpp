@@ -60,7 +60,7 @@ BENCHMARK(LoadQuestList)
 
 // Keeps the fastest time per iteration of each benchmark next to the usual console report.
 class RatioReporter : public benchmark::ConsoleReporter {
-  public:
+public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
             if (!run.error_occurred && run.aggregate_name == "min")
@@ -70,7 +70,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     std::map<std::string, double> nanoseconds;
 };
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     gamewriter::GameDirectory game;

@@ -33,7 +33,7 @@ std::string SlotName(int slot) {
 
 // A game directory with the save files in SAVES, made the current directory while it lives.
 class BenchGame {
-  public:
+public:
     BenchGame() : previous_(fs::current_path()) {
         std::string pattern = (fs::temp_directory_path() / "zarvik-bench-XXXXXX").string();
         root_ = mkdtemp(pattern.data());
@@ -46,7 +46,8 @@ class BenchGame {
             const fs::path path = root_ / "SAVES" / SlotName(slot);
             WriteFile(path, bytes);
             // Scrambled stamps, a minute apart, so the sort has real work.
-            const std::time_t when = 1700000000 + 60 * static_cast<std::time_t>(slot * 7919 % kFiles);
+            const std::time_t when =
+                1700000000 + 60 * static_cast<std::time_t>(slot * 7919 % kFiles);
             const timespec times[2] = {{when, 0}, {when, 0}};
             utimensat(AT_FDCWD, path.c_str(), times, 0);
         }
@@ -66,7 +67,7 @@ class BenchGame {
         close(fd);
     }
 
-  private:
+private:
     fs::path previous_;
     fs::path root_;
 };
@@ -123,7 +124,7 @@ BENCHMARK(BM_SortSaveGames)
 
 // Keeps the median time of each benchmark, to print the ratio once all have run.
 class RatioReporter : public benchmark::ConsoleReporter {
-  public:
+public:
     RatioReporter() : ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);

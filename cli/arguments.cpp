@@ -41,7 +41,7 @@ bool IsSuffix(std::string_view arg) {
 }
 
 class Parser {
-  public:
+public:
     explicit Parser(std::span<const std::string_view> args) : args_(args) {}
 
     std::variant<Arguments, UsageError> Parse() {
@@ -59,7 +59,7 @@ class Parser {
         return arguments_;
     }
 
-  private:
+private:
     bool Option(std::string_view arg) {
         if (arg == "--raw") {
             arguments_.raw = true;
@@ -118,7 +118,7 @@ class Parser {
     std::string error_;
 };
 
-} // namespace
+}  // namespace
 
 std::variant<Arguments, UsageError> ParseArguments(std::span<const std::string_view> args) {
     return Parser(args).Parse();

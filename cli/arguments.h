@@ -8,19 +8,19 @@
 #include <vector>
 
 enum class Command {
-    NewestQuests, // no argument: the quest list of the newest save game
-    SuffixQuests, // SUFFIX: the quest list of that save game
-    List,         // --list: one summary line per save game
-    Sort,         // --sort: the save files written anew in date order, newest first
+    NewestQuests,  // no argument: the quest list of the newest save game
+    SuffixQuests,  // SUFFIX: the quest list of that save game
+    List,          // --list: one summary line per save game
+    Sort,          // --sort: the save files written anew in date order, newest first
     Help,
     Version,
 };
 
 struct Arguments {
     Command command = Command::NewestQuests;
-    std::string suffix;                   // for SuffixQuests
-    std::vector<std::string> directories; // -C, in order, each relative to the one before
-    bool raw = false;                     // cp1252 with CR LF instead of UTF-8 with LF
+    std::string suffix;                    // for SuffixQuests
+    std::vector<std::string> directories;  // -C, in order, each relative to the one before
+    bool raw = false;                      // cp1252 with CR LF instead of UTF-8 with LF
 };
 
 struct UsageError {

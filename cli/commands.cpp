@@ -78,7 +78,7 @@ bool CommandText(const Arguments& arguments, std::string& text) {
     return false;
 }
 
-} // namespace
+}  // namespace
 
 int RunCommand(const Arguments& arguments, std::FILE* out, std::FILE* err) {
     if (arguments.command == Command::Help)

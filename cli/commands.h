@@ -7,7 +7,7 @@
 
 // Exit statuses.
 inline constexpr int kSuccess = 0;
-inline constexpr int kFailure = 1; // the reason is on standard error
+inline constexpr int kFailure = 1;  // the reason is on standard error
 inline constexpr int kUsage = 2;
 
 // Changes to the requested directory and carries out the command.

@@ -8,7 +8,7 @@
 #include <string_view>
 
 class ByteReader {
-  public:
+public:
     ByteReader() = default;
     explicit ByteReader(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
@@ -42,6 +42,6 @@ class ByteReader {
     // Fills `out` from the bytes at offset, with zero bytes where the file has none.
     void Copy(std::int64_t offset, std::span<std::uint8_t> out) const;
 
-  private:
+private:
     std::span<const std::uint8_t> bytes_;
 };

@@ -23,7 +23,7 @@ std::string SummaryLine(const SaveSuffix& suffix, const SaveHeader& header) {
     return SaveGameLine(" ", suffix, header, "  hour ");
 }
 
-} // namespace
+}  // namespace
 
 bool IsLater(FileStamp a, FileStamp b) {
     return a.date > b.date || (a.date == b.date && a.time > b.time);

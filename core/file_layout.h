@@ -16,10 +16,10 @@ inline constexpr std::int64_t kSaveNameWidth = 21;
 inline constexpr std::int64_t kLocationText = 21;
 inline constexpr std::int64_t kLocationTextWidth = 80;
 inline constexpr std::int64_t kYear = 104;
-inline constexpr std::int64_t kMonth = 106; // counted from 0
+inline constexpr std::int64_t kMonth = 106;  // counted from 0
 inline constexpr std::int64_t kDay = 108;
 inline constexpr std::int64_t kHour = 110;
-inline constexpr std::int64_t kShift = 241; // u8 N: the event block moves by 554 bytes per unit
+inline constexpr std::int64_t kShift = 241;  // u8 N: the event block moves by 554 bytes per unit
 
 // The event count Q, the event block, the location count C and the location block follow
 // each other; their start moves with N.
@@ -43,10 +43,10 @@ constexpr std::int64_t LocationBlockOffset(int shift, std::int64_t eventCount) {
 
 // EventRecord, offsets within the record
 inline constexpr std::int64_t kStartDay = 12;
-inline constexpr std::int64_t kStartMonth = 14; // counted from 0
+inline constexpr std::int64_t kStartMonth = 14;  // counted from 0
 inline constexpr std::int64_t kStartYear = 16;
 inline constexpr std::int64_t kDueDay = 20;
-inline constexpr std::int64_t kDueMonth = 22; // counted from 0
+inline constexpr std::int64_t kDueMonth = 22;  // counted from 0
 inline constexpr std::int64_t kDueYear = 24;
 inline constexpr std::int64_t kGiver = 26;
 inline constexpr std::int64_t kPlace = 28;
@@ -58,23 +58,23 @@ inline constexpr std::int64_t kItem = 46;
 
 // LocationRecord, offsets within the record
 inline constexpr std::int64_t kLocationRecordSize = 58;
-inline constexpr std::int64_t kLocationX = 4; // grows towards the east
-inline constexpr std::int64_t kLocationY = 6; // grows towards the south
+inline constexpr std::int64_t kLocationX = 4;  // grows towards the east
+inline constexpr std::int64_t kLocationY = 6;  // grows towards the south
 inline constexpr std::int64_t kLocationName = 38;
 inline constexpr std::int64_t kLocationNameWidth = 20;
 
-} // namespace save_layout
+}  // namespace save_layout
 
 namespace item_layout {
 
 inline constexpr std::int64_t kHeaderSize = 3;
-inline constexpr std::int64_t kRecordSize = 46; // the name is the text at the record's start
+inline constexpr std::int64_t kRecordSize = 46;  // the name is the text at the record's start
 
 constexpr std::int64_t RecordOffset(std::int64_t item) {
     return kHeaderSize + kRecordSize * item;
 }
 
-} // namespace item_layout
+}  // namespace item_layout
 
 // The header fields both the title line and the summary line show; texts as stored, where they
 // lie in the save game's bytes.
@@ -82,7 +82,7 @@ struct SaveHeader {
     std::string_view saveName;
     std::string_view locationText;
     std::int16_t year = 0;
-    std::int16_t month = 0; // counted from 0
+    std::int16_t month = 0;  // counted from 0
     std::int16_t day = 0;
     std::int16_t hour = 0;
 };

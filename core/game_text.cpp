@@ -13,7 +13,7 @@ char CodePageLetter(char c) {
     return c;
 }
 
-} // namespace
+}  // namespace
 
 void TranslateGameText(std::string& text) {
     TranslateGameText(std::span<char>(text));

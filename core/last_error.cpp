@@ -5,7 +5,9 @@ constexpr std::size_t kLastErrorLimit = 1023;
 std::string lastError;
 }  // namespace
 
-const std::string& LastError() { return lastError; }
+const std::string& LastError() {
+    return lastError;
+}
 
 void SetLastError(std::string message) {
     if (message.size() > kLastErrorLimit)

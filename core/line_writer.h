@@ -13,7 +13,7 @@
 // for every piece), and the finished line is one string of its own length. A longer line still
 // comes out whole: it moves to a growing string.
 class LineWriter {
-  public:
+public:
     LineWriter() = default;
     LineWriter(const LineWriter&) = delete;
     LineWriter& operator=(const LineWriter&) = delete;
@@ -55,7 +55,7 @@ class LineWriter {
 
     std::string Finish() const { return std::string(text_, written_); }
 
-  private:
+private:
     // Longer than any line of the fixed formats: a quest line reaches 189 characters.
     static constexpr std::size_t kBufferSize = 256;
 

@@ -10,9 +10,9 @@
 #include <string_view>
 
 class LocationTable {
-  public:
+public:
     static constexpr int kSlots = 420;
-    static constexpr int kCities = 92; // slots 0..91; a slot above 91 is no city
+    static constexpr int kCities = 92;  // slots 0..91; a slot above 91 is no city
 
     // Takes `count` records (clamped to 0..420) from the location block at `blockOffset` and
     // clears every other slot, so what the table holds comes from this save game only.
@@ -41,7 +41,7 @@ class LocationTable {
     // place's own X and stop once the cities lie too far east or west of it.
     const std::array<City, kCities>& CitiesWestToEast() const { return citiesWestToEast_; }
 
-  private:
+private:
     static constexpr std::int64_t kRecordSize = save_layout::kLocationRecordSize;
     std::array<std::uint8_t, kSlots * kRecordSize> bytes_{};
     // The coordinates decoded once per load: the nearest-city search reads them many times.

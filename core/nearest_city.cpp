@@ -31,7 +31,7 @@ bool BelowThreeEighthsPi(std::int64_t dx, std::int64_t dy) {
     return dy <= dx || (dy - dx) * (dy - dx) < 2 * dx * dx;
 }
 
-} // namespace
+}  // namespace
 
 std::string_view SectorName(int sector) {
     return sector >= 0 && sector < static_cast<int>(kSectorNames.size())
@@ -81,7 +81,7 @@ CityKey LeastKeyAt(std::int64_t dx) {
 // first city too far east or west to be one of the two: all beyond it are farther still. The
 // keys alone decide, so the order of cities with the same X does not matter.
 class TwoNearestSearch {
-  public:
+public:
     TwoNearestSearch(const LocationTable& table, int place, int exclude)
         : table_(table), x0_(table.X(place)), y0_(table.Y(place)), exclude_(exclude) {
         const auto& cities = table.CitiesWestToEast();
@@ -98,7 +98,7 @@ class TwoNearestSearch {
     NearestCityResult First() const { return Result(first_); }
     NearestCityResult Second() const { return Result(second_); }
 
-  private:
+private:
     // False when the city lies too far east or west.
     bool Visit(const LocationTable::City& city) {
         const std::int64_t dx = city.x - x0_;
@@ -131,7 +131,7 @@ class TwoNearestSearch {
     CityKey second_ = kNoCity;
 };
 
-} // namespace
+}  // namespace
 
 NearestCityResult NearestCity(const LocationTable& table, int place, int exclude) {
     return TwoNearestSearch(table, place, exclude).First();

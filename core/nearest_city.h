@@ -10,8 +10,8 @@ class LocationTable;
 std::string_view SectorName(int sector);
 
 struct NearestCityResult {
-    int city;   // location slot 0..91
-    int sector; // where the place lies as seen from that city
+    int city;    // location slot 0..91
+    int sector;  // where the place lies as seen from that city
 };
 
 // Nearest of the 92 city slots of the loaded location table to the place's slot,

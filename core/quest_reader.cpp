@@ -38,8 +38,8 @@ struct ReaderState {
     bool open = false;
     std::vector<std::uint8_t> save;
     std::vector<std::uint8_t> items;
-    int shift = 0;               // N
-    std::int16_t eventCount = 0; // Q
+    int shift = 0;                // N
+    std::int16_t eventCount = 0;  // Q
     std::string titleLine;
 };
 
@@ -106,10 +106,10 @@ void AppendSectorOf(LineWriter& line, const NearestCityResult& city) {
 // The nearest city, then the nearest other one.
 void AppendNearestCities(LineWriter& line, int place) {
     const TwoNearestCitiesResult cities = TwoNearestCities(place);
-    line.Append('('); // "(%s of %s, "
+    line.Append('(');  // "(%s of %s, "
     AppendSectorOf(line, cities.first);
     line.Append(", ");
-    AppendSectorOf(line, cities.second); // "%s of %s) "
+    AppendSectorOf(line, cities.second);  // "%s of %s) "
     line.Append(") ");
 }
 
@@ -124,14 +124,14 @@ void AppendDate(LineWriter& line, int year, int month, int day) {
 
 std::string QuestLine(int number, const EventRecord& event) {
     LineWriter line;
-    line.AppendDecimal(number, 3); // "%3i: "
+    line.AppendDecimal(number, 3);  // "%3i: "
     line.Append(": ");
     if (event.item != 0 && event.dueYear == kFetchMarkerYear) {
-        line.Append("Get "); // "Get %s from "
+        line.Append("Get ");  // "Get %s from "
         AppendItemName(line, event.item);
         line.Append(" from ");
     } else if (event.item != 0) {
-        line.Append("Return "); // "Return %s to %s at "
+        line.Append("Return ");  // "Return %s to %s at "
         AppendItemName(line, event.item);
         line.Append(" to ");
         AppendGiverTitle(line, event.giver);
@@ -139,17 +139,17 @@ std::string QuestLine(int number, const EventRecord& event) {
     } else {
         line.Append("Raubritter Quest - go to - ");
     }
-    AppendLocationName(line, event.place); // "%s "
+    AppendLocationName(line, event.place);  // "%s "
     line.Append(' ');
     // A slot beyond the table has no coordinates to measure from.
     if (event.place >= LocationTable::kCities && LocationTable::Contains(event.place))
         AppendNearestCities(line, event.place);
     if (event.dueYear < kFetchMarkerYear) {
-        line.Append("by "); // "by %4d/%02d/%02d "
+        line.Append("by ");  // "by %4d/%02d/%02d "
         AppendDate(line, event.dueYear, event.dueMonth + 1, event.dueDay);
         line.Append(' ');
     } else {
-        line.Append("[from "); // "[from %4d/%02d/%02d]"
+        line.Append("[from ");  // "[from %4d/%02d/%02d]"
         AppendDate(line, event.startYear, event.startMonth + 1, event.startDay);
         line.Append(']');
     }
@@ -174,7 +174,7 @@ std::string MakeTitleLine(const SaveSuffix& suffix, const SaveHeader& header) {
     return SaveGameLine("Quests for ", suffix, header, " hour ");
 }
 
-} // namespace
+}  // namespace
 
 bool OpenSaveGame(const std::string& path, const SaveSuffix& suffix) {
     ReaderState& state = State();

@@ -9,8 +9,8 @@
 #include "platform/crt/free_space.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -56,7 +56,9 @@ bool Fail(std::string message) {
     return false;
 }
 
-bool Run(std::string_view line) { return crt::RunCommandLine(line) == 0; }
+bool Run(std::string_view line) {
+    return crt::RunCommandLine(line) == 0;
+}
 
 // Copies left in the game directory would be overwritten by the copy-out and deleted at the
 // end; they may be the only copies a crashed earlier run left behind.
@@ -119,22 +121,27 @@ bool CopiesAreComplete(const Table& table) {
     return (everyEntryCopied && everySaveRecorded) || Fail(kCannotCopy);
 }
 
-bool CopyOut() { return Run(kCopyOutLine) || Fail(kCannotCopy); }
+bool CopyOut() {
+    return Run(kCopyOutLine) || Fail(kCannotCopy);
+}
 
-bool DeleteSaves() { return Run(kDeleteSavesLine) || Fail(kCannotRemove); }
+bool DeleteSaves() {
+    return Run(kDeleteSavesLine) || Fail(kCannotRemove);
+}
 
 // The entries behind the first that fails stay in the game directory only.
 bool CopyBack(const Table& table) {
     for (const SortEntry& entry : table.entries) {
-        const std::string line =
-            "COPY .\\" + entry.name + " .\\SAVES\\" + entry.name + " > NUL";
+        const std::string line = "COPY .\\" + entry.name + " .\\SAVES\\" + entry.name + " > NUL";
         if (!Run(line))
             return Fail(Formatted(kCannotCopyCommand, line.c_str()));
     }
     return true;
 }
 
-bool DeleteScratch() { return Run(kDeleteScratchLine) || Fail(kCannotRemove); }
+bool DeleteScratch() {
+    return Run(kDeleteScratchLine) || Fail(kCannotRemove);
+}
 
 }  // namespace
 

@@ -51,7 +51,7 @@ void CheckQuestLines(const QuestList& list, int quests) {
     Require(number == quests);
 }
 
-} // namespace
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::string pattern = (std::filesystem::temp_directory_path() / "zarvik-fuzz-XXXXXX").string();

@@ -19,20 +19,24 @@ TDialogTemplate AboutDialog() {
     return {
         .Id = 211u,
         .Caption = "About Zarvik",
-        .X = 37, .Y = 27, .W = 167, .H = 175,
+        .X = 37,
+        .Y = 27,
+        .W = 167,
+        .H = 175,
         .Style = kModalStyle,
         .FontName = kDialogFont,
         .FontPoints = kDialogPoints,
-        .Items = {
-            {Button, 1, "Ok", 59, 155, 50, 14,
-             WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON | BS_BOTTOM},
-            {Static, kUnaddressed, "A Darklands Quest Lister", 11, 90, 150, 10,
-             WS_CHILD | WS_VISIBLE | WS_GROUP | SS_CENTER},
-            {Static, kUnaddressed, "IDB_BITMAP1", 21, 4, 127, 73,
-             WS_CHILD | WS_VISIBLE | SS_BITMAP | SS_CENTERIMAGE | SS_REALSIZEIMAGE | SS_SUNKEN},
-            {Static, kUnaddressed, "Zarvik V1.0", 9, 82, 150, 8,
-             WS_CHILD | WS_VISIBLE | WS_GROUP | SS_CENTER},
-        },
+        .Items =
+            {
+                {Button, 1, "Ok", 59, 155, 50, 14,
+                 WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON | BS_BOTTOM},
+                {Static, kUnaddressed, "A Darklands Quest Lister", 11, 90, 150, 10,
+                 WS_CHILD | WS_VISIBLE | WS_GROUP | SS_CENTER},
+                {Static, kUnaddressed, "IDB_BITMAP1", 21, 4, 127, 73,
+                 WS_CHILD | WS_VISIBLE | SS_BITMAP | SS_CENTERIMAGE | SS_REALSIZEIMAGE | SS_SUNKEN},
+                {Static, kUnaddressed, "Zarvik V1.0", 9, 82, 150, 8,
+                 WS_CHILD | WS_VISIBLE | WS_GROUP | SS_CENTER},
+            },
     };
 }
 
@@ -43,19 +47,26 @@ TDialogTemplate ChooserDialog() {
     return {
         .Id = 212u,
         .Caption = "Open save game",
-        .X = 0, .Y = 0, .W = 259, .H = 194,
+        .X = 0,
+        .Y = 0,
+        .W = 259,
+        .H = 194,
         .Style = kModalStyle,
         .FontName = kDialogFont,
         .FontPoints = kDialogPoints,
-        .Items = {
-            {Button, 1, "OK", 60, 172, 50, 14, kButtonStyle},
-            {Button, 2, "Cancel", 149, 172, 50, 14, kButtonStyle},
-            {ListBox, 213, nullptr, 16, 9, 228, 154,
-             WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT},
-        },
+        .Items =
+            {
+                {Button, 1, "OK", 60, 172, 50, 14, kButtonStyle},
+                {Button, 2, "Cancel", 149, 172, 50, 14, kButtonStyle},
+                {ListBox, 213, nullptr, 16, 9, 228, 154,
+                 WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY |
+                     LBS_NOINTEGRALHEIGHT},
+            },
     };
 }
 
 }  // namespace
 
-std::vector<TDialogTemplate> ProgramDialogs() { return {AboutDialog(), ChooserDialog()}; }
+std::vector<TDialogTemplate> ProgramDialogs() {
+    return {AboutDialog(), ChooserDialog()};
+}

@@ -11,16 +11,17 @@ namespace {
 TMenuResource CommandsMenu() {
     return {
         .Id = "COMMANDS",
-        .Popups = {
-            {"&File",
-             {{201, "&Reload"},
-              {202, "&Open..."},
-              {203, "Save &As..."},
-              {204, "&Sort Files..."},
-              {},
-              {CM_EXIT, "E&xit"}}},
-            {"&Help", {{205, "&About..."}}},
-        },
+        .Popups =
+            {
+                {"&File",
+                 {{201, "&Reload"},
+                  {202, "&Open..."},
+                  {203, "Save &As..."},
+                  {204, "&Sort Files..."},
+                  {},
+                  {CM_EXIT, "E&xit"}}},
+                {"&Help", {{205, "&About..."}}},
+            },
     };
 }
 
@@ -39,12 +40,9 @@ std::vector<TStringResource> StringTable() {
 // Paths under the prefix of images.qrc.
 std::vector<TImageResource> Bitmaps() {
     return {
-        {201u, ":/zarvik/201.bmp"},
-        {202u, ":/zarvik/202.bmp"},
-        {203u, ":/zarvik/203.bmp"},
-        {204u, ":/zarvik/204.bmp"},
-        {205u, ":/zarvik/205.bmp"},
-        {"IDB_BITMAP1", ":/zarvik/IDB_BITMAP1.bmp"},
+        {201u, ":/zarvik/201.bmp"}, {202u, ":/zarvik/202.bmp"},
+        {203u, ":/zarvik/203.bmp"}, {204u, ":/zarvik/204.bmp"},
+        {205u, ":/zarvik/205.bmp"}, {"IDB_BITMAP1", ":/zarvik/IDB_BITMAP1.bmp"},
     };
 }
 

@@ -38,7 +38,9 @@ TFont ViewFont(const char* face, int weight, std::uint8_t pitchAndFamily, bool u
                  ANSI_CHARSET, OUT_CHARACTER_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY);
 }
 
-std::string QuestCountText(int quests) { return "Total: " + std::to_string(quests) + " Quests"; }
+std::string QuestCountText(int quests) {
+    return "Total: " + std::to_string(quests) + " Quests";
+}
 
 }  // namespace
 
@@ -66,8 +68,9 @@ DrawWindow::DrawWindow(TWindow* parent, TTextGadget* statusText)
       })),
       StatusText(statusText), DocSizeValid(false),
       TextFont(ViewFont("Times New Roman", FW_NORMAL, FF_ROMAN | VARIABLE_PITCH, false)),
-      TitleFont(ViewFont("Arial", FW_BOLD, FF_SWISS | VARIABLE_PITCH, true)),
-      Margins{20, 20, 40, 40}, StartDirectory(crt::CurrentDirectory().value_or("")) {}
+      TitleFont(ViewFont("Arial", FW_BOLD, FF_SWISS | VARIABLE_PITCH, true)), Margins{20, 20, 40,
+                                                                                      40},
+      StartDirectory(crt::CurrentDirectory().value_or("")) {}
 
 DrawWindow::~DrawWindow() = default;
 
@@ -129,18 +132,32 @@ void DrawWindow::EvKeyDown(unsigned key, unsigned, unsigned) {
     const int clientHeight = GetClientRect().Height();
     const auto ctrl = [] { return (GetKeyState(VK_CONTROL) & 0x8000) != 0; };
     switch (key) {
-    case VK_PRIOR: Scroller->ScrollTo(x, y - clientHeight); break;
-    case VK_NEXT: Scroller->ScrollTo(x, y + clientHeight); break;
-    case VK_HOME: ctrl() ? Scroller->ScrollTo(0, 0) : Scroller->ScrollTo(x, 0); break;
-    case VK_END:
-        ctrl() ? Scroller->ScrollTo(document.cx, document.cy)
-               : Scroller->ScrollTo(x, document.cy);
+    case VK_PRIOR:
+        Scroller->ScrollTo(x, y - clientHeight);
         break;
-    case VK_UP: Scroller->ScrollTo(x, y - kArrowStep); break;
-    case VK_DOWN: Scroller->ScrollTo(x, y + kArrowStep); break;
-    case VK_LEFT: Scroller->ScrollTo(x - kArrowStep, y); break;
-    case VK_RIGHT: Scroller->ScrollTo(x + kArrowStep, y); break;
-    default: break;
+    case VK_NEXT:
+        Scroller->ScrollTo(x, y + clientHeight);
+        break;
+    case VK_HOME:
+        ctrl() ? Scroller->ScrollTo(0, 0) : Scroller->ScrollTo(x, 0);
+        break;
+    case VK_END:
+        ctrl() ? Scroller->ScrollTo(document.cx, document.cy) : Scroller->ScrollTo(x, document.cy);
+        break;
+    case VK_UP:
+        Scroller->ScrollTo(x, y - kArrowStep);
+        break;
+    case VK_DOWN:
+        Scroller->ScrollTo(x, y + kArrowStep);
+        break;
+    case VK_LEFT:
+        Scroller->ScrollTo(x - kArrowStep, y);
+        break;
+    case VK_RIGHT:
+        Scroller->ScrollTo(x + kArrowStep, y);
+        break;
+    default:
+        break;
     }
     DefaultProcessing();
 }

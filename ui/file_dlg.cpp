@@ -61,4 +61,6 @@ void FileDlg::CmOk() {
     TDialog::CmOk();
 }
 
-void FileDlg::CmCancel() { TDialog::CmCancel(); }
+void FileDlg::CmCancel() {
+    TDialog::CmCancel();
+}

@@ -29,8 +29,8 @@ TButtonGadget* Button(unsigned command) {
 }  // namespace
 
 void ZarvikApp::InitMainWindow() {
-    auto* statusText = new TTextGadget(0, TGadget::Recessed, TTextGadget::Left, kStatusChars,
-                                       nullptr, nullptr);
+    auto* statusText =
+        new TTextGadget(0, TGadget::Recessed, TTextGadget::Left, kStatusChars, nullptr, nullptr);
     auto* view = new DrawWindow(nullptr, statusText);
     auto* frame = new TDecoratedFrame(nullptr, kFrameCaption, view, true);
     // Not fitted to the screen: the frame opens here whatever the screen's size.

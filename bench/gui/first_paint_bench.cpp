@@ -137,18 +137,25 @@ void Measure(benchmark::State& state, const char* mode) {
     }
 }
 
-void BareQtWindow(benchmark::State& state) { Measure(state, "bare"); }
+void BareQtWindow(benchmark::State& state) {
+    Measure(state, "bare");
+}
 BENCHMARK(BareQtWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void BareQtWindowWithText(benchmark::State& state) { Measure(state, "text"); }
+void BareQtWindowWithText(benchmark::State& state) {
+    Measure(state, "text");
+}
 BENCHMARK(BareQtWindowWithText)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-void ZarvikWindow(benchmark::State& state) { Measure(state, "zarvik"); }
+void ZarvikWindow(benchmark::State& state) {
+    Measure(state, "zarvik");
+}
 BENCHMARK(ZarvikWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 int RunChild(const char* mode, int reportFd) {
-    const int result = std::strcmp(mode, "zarvik") == 0 ? ZarvikChild()
-                                                         : BareQtChild(std::strcmp(mode, "text") == 0);
+    const int result = std::strcmp(mode, "zarvik") == 0
+                           ? ZarvikChild()
+                           : BareQtChild(std::strcmp(mode, "text") == 0);
     const char code = result == 0 ? '0' : '1';
     if (write(reportFd, &code, 1) != 1)
         return 1;

@@ -22,7 +22,7 @@ std::vector<std::uint8_t> ReadFile(const std::filesystem::path& path) {
 }
 
 class Seeds {
-  public:
+public:
     explicit Seeds(std::filesystem::path directory) : directory_(std::move(directory)) {
         std::filesystem::create_directories(directory_);
     }
@@ -37,7 +37,7 @@ class Seeds {
         Add(items, gamewriter::SaveGameBytes(save));
     }
 
-  private:
+private:
     std::filesystem::path directory_;
     int count_ = 0;
 };
@@ -81,7 +81,7 @@ void AddDemoGame(Seeds& seeds, const std::filesystem::path& scratch) {
         seeds.Add(items, ReadFile(entry.path()));
 }
 
-} // namespace
+}  // namespace
 
 int main(int argc, char** argv) {
     if (argc != 2) {

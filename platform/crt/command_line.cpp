@@ -29,7 +29,9 @@ bool SameWord(std::string_view word, std::string_view upper) {
            });
 }
 
-bool HasWildcard(std::string_view text) { return text.find_first_of("*?") != text.npos; }
+bool HasWildcard(std::string_view text) {
+    return text.find_first_of("*?") != text.npos;
+}
 
 // A path below the current directory: relative components separated by '\', wildcards only
 // in the last. '/' would be a switch, ':' a drive, '<' '>' '|' '"' redirection or quoting.

@@ -40,11 +40,15 @@ TApplication::~TApplication() {
     current = Previous;
 }
 
-TApplication* TApplication::Current() { return current; }
+TApplication* TApplication::Current() {
+    return current;
+}
 
 void TApplication::InitMainWindow() {}
 
-void TApplication::SetMainWindow(TFrameWindow* window) { MainWindow.reset(window); }
+void TApplication::SetMainWindow(TFrameWindow* window) {
+    MainWindow.reset(window);
+}
 
 bool TApplication::Start() {
     InitMainWindow();
@@ -90,7 +94,9 @@ void TApplication::IdleAction() {
         MainWindow->IdleAction();
 }
 
-bool TApplication::HandlesCommand(unsigned id) const { return id == CM_EXIT; }
+bool TApplication::HandlesCommand(unsigned id) const {
+    return id == CM_EXIT;
+}
 
 void TApplication::EvCommand(unsigned id) {
     if (id == CM_EXIT)
@@ -102,10 +108,12 @@ void TApplication::CmExit() {
         MainWindow->CloseWindow();
 }
 
-void TApplication::EndMessageLoop(int status) { QCoreApplication::exit(status); }
+void TApplication::EndMessageLoop(int status) {
+    QCoreApplication::exit(status);
+}
 
-int TApplication::MessageBox(const TWindow* owner, std::string_view text,
-                             std::string_view caption, unsigned type) const {
+int TApplication::MessageBox(const TWindow* owner, std::string_view text, std::string_view caption,
+                             unsigned type) const {
     const MessageBoxRecord record{owner, std::string(text), std::string(caption), type};
     if (MessageBoxRecorder* recorder = MessageBoxRecorder::Active())
         return recorder->Answer(record);

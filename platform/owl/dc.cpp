@@ -32,9 +32,12 @@ int TDC::GetDeviceCaps(int index) const {
     if (!screen)
         return 0;
     switch (index) {
-    case LOGPIXELSX: return static_cast<int>(std::lround(screen->logicalDotsPerInchX()));
-    case LOGPIXELSY: return static_cast<int>(std::lround(screen->logicalDotsPerInchY()));
-    default: return 0;
+    case LOGPIXELSX:
+        return static_cast<int>(std::lround(screen->logicalDotsPerInchX()));
+    case LOGPIXELSY:
+        return static_cast<int>(std::lround(screen->logicalDotsPerInchY()));
+    default:
+        return 0;
     }
 }
 
@@ -57,7 +60,9 @@ TSize TDC::GetTextExtent(std::string_view text) const {
     return {measures.horizontalAdvance(FromCp1252(text)), measures.ascent() + measures.descent()};
 }
 
-bool TDC::TextOut(int, int, std::string_view) { return false; }
+bool TDC::TextOut(int, int, std::string_view) {
+    return false;
+}
 
 QFont TDC::CurrentQtFont() const {
     return Selected ? Selected->QtFont() : QGuiApplication::font();

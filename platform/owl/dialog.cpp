@@ -95,13 +95,20 @@ void TDialog::CloseWindow(int retValue) {
         static_cast<QDialog*>(Handle()->Outer())->done(retValue);
 }
 
-void TDialog::CmOk() { CloseWindow(IDOK); }
+void TDialog::CmOk() {
+    CloseWindow(IDOK);
+}
 
-void TDialog::CmCancel() { CloseWindow(IDCANCEL); }
+void TDialog::CmCancel() {
+    CloseWindow(IDCANCEL);
+}
 
-void TDialog::EvClose() { SendMessage(WM_COMMAND, IDCANCEL); }
+void TDialog::EvClose() {
+    SendMessage(WM_COMMAND, IDCANCEL);
+}
 
 void TDialog::MapDialogRect(TRect& rect) const {
     if (IsWindow())
-        rect = DialogUnitsToPixels(rect, static_cast<DialogWidget*>(Handle()->Outer())->BaseUnits());
+        rect =
+            DialogUnitsToPixels(rect, static_cast<DialogWidget*>(Handle()->Outer())->BaseUnits());
 }

@@ -36,9 +36,8 @@ int TFileSaveDialog::Execute() {
     const bool saved = widget->exec() == QDialog::Accepted;
     const QString chosen = saved ? widget->selectedFiles().value(0) : QString();
     const std::string path = QFile::encodeName(chosen).toStdString();
-    Data.Error = saved && path.size() >= static_cast<std::size_t>(Data.MaxPath)
-                     ? FNERR_BUFFERTOOSMALL
-                     : 0;
+    Data.Error =
+        saved && path.size() >= static_cast<std::size_t>(Data.MaxPath) ? FNERR_BUFFERTOOSMALL : 0;
     const int result = saved && Data.Error == 0 ? IDOK : IDCANCEL;
     if (result == IDOK)
         Data.FileName = path;

@@ -19,12 +19,18 @@ constexpr std::uint8_t kPitchMask = 0x03;
 
 QFont::StyleHint HintOfFamily(std::uint8_t pitchAndFamily) {
     switch (pitchAndFamily & kFamilyMask) {
-    case FF_ROMAN: return QFont::Serif;
-    case FF_SWISS: return QFont::SansSerif;
-    case FF_MODERN: return QFont::Monospace;
-    case FF_SCRIPT: return QFont::Cursive;
-    case FF_DECORATIVE: return QFont::Decorative;
-    default: return QFont::AnyStyle;
+    case FF_ROMAN:
+        return QFont::Serif;
+    case FF_SWISS:
+        return QFont::SansSerif;
+    case FF_MODERN:
+        return QFont::Monospace;
+    case FF_SCRIPT:
+        return QFont::Cursive;
+    case FF_DECORATIVE:
+        return QFont::Decorative;
+    default:
+        return QFont::AnyStyle;
     }
 }
 
@@ -79,7 +85,8 @@ void ApplyWidth(QFont& font, int width) {
         return;
     const int natural = QFontMetrics(font).averageCharWidth();
     if (natural > 0)
-        font.setStretch(std::clamp(static_cast<int>(std::lround(100.0 * width / natural)), 1, 4000));
+        font.setStretch(
+            std::clamp(static_cast<int>(std::lround(100.0 * width / natural)), 1, 4000));
 }
 
 QFont MakeQtFont(const TLogFont& logFont) {

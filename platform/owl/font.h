@@ -18,8 +18,7 @@ public:
           std::uint8_t italic = false, std::uint8_t underline = false,
           std::uint8_t strikeOut = false, std::uint8_t charSet = DEFAULT_CHARSET,
           std::uint8_t outputPrecision = OUT_DEFAULT_PRECIS,
-          std::uint8_t clipPrecision = CLIP_DEFAULT_PRECIS,
-          std::uint8_t quality = DEFAULT_QUALITY);
+          std::uint8_t clipPrecision = CLIP_DEFAULT_PRECIS, std::uint8_t quality = DEFAULT_QUALITY);
     explicit TFont(const TLogFont& logFont);
     ~TFont();
     TFont(const TFont&) = delete;

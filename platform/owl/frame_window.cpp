@@ -44,7 +44,9 @@ TFrameWindow::TFrameWindow(TWindow* parent, const char* title, TWindow* clientWn
 }
 
 // The menu's connections go before the widgets that send them.
-TFrameWindow::~TFrameWindow() { Menu.reset(); }
+TFrameWindow::~TFrameWindow() {
+    Menu.reset();
+}
 
 std::unique_ptr<WindowHandle> TFrameWindow::MakeHandle(QWidget* parentHost) {
     auto* frame = new QMainWindow(parentHost);
@@ -125,16 +127,15 @@ void TFrameWindow::ShowIcons() {
     if (IconModule && IconResId)
         icon.addPixmap(LoadIconResource(*IconModule, *IconResId).pixmap(kLargeIcon));
     if (IconSmModule && IconSmResId)
-        icon.addPixmap(LoadIconResource(*IconSmModule, *IconSmResId)
-                           .pixmap(GetSystemMetrics(SM_CXSMICON)));
+        icon.addPixmap(
+            LoadIconResource(*IconSmModule, *IconSmResId).pixmap(GetSystemMetrics(SM_CXSMICON)));
     if (!icon.isNull())
         Handle()->Outer()->setWindowIcon(icon);
 }
 
 void TFrameWindow::EvSize(unsigned sizeType, const TSize& clientSize) {
     TWindow::EvSize(sizeType, clientSize);
-    const bool minimizedChanged =
-        (sizeType == SIZE_MINIMIZED) != (LastSizeType == SIZE_MINIMIZED);
+    const bool minimizedChanged = (sizeType == SIZE_MINIMIZED) != (LastSizeType == SIZE_MINIMIZED);
     LastSizeType = sizeType;
     if (!minimizedChanged || !ClientWnd || !ClientWnd->IsWindow())
         return;

@@ -17,9 +17,12 @@ void TGadget::SetBorderStyle(TBorderStyle borderStyle) {
 
 int TGadget::BorderWidth() const {
     switch (BorderStyle) {
-    case None: return 0;
-    case Embossed: return 2;
-    default: return 1;
+    case None:
+        return 0;
+    case Embossed:
+        return 2;
+    default:
+        return 1;
     }
 }
 
@@ -30,9 +33,13 @@ void TGadget::SetEnabled(bool enabled) {
     Invalidate();
 }
 
-TSize TGadget::GetDesiredSize() const { return {2 * BorderWidth(), 2 * BorderWidth()}; }
+TSize TGadget::GetDesiredSize() const {
+    return {2 * BorderWidth(), 2 * BorderWidth()};
+}
 
-void TGadget::Paint(QPainter& painter) const { PaintBorder(painter); }
+void TGadget::Paint(QPainter& painter) const {
+    PaintBorder(painter);
+}
 
 void TGadget::Invalidate() const {
     if (Window)
@@ -49,14 +56,21 @@ void TGadget::PaintBorder(QPainter& painter) const {
     const QRect rect(Bounds.left, Bounds.top, Bounds.Width(), Bounds.Height());
     const QPalette palette = QApplication::palette();
     switch (BorderStyle) {
-    case None: break;
+    case None:
+        break;
     case Plain:
         painter.setPen(palette.color(QPalette::WindowText));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect.adjusted(0, 0, -1, -1));
         break;
-    case Raised: qDrawShadePanel(&painter, rect, palette, false, 1); break;
-    case Recessed: qDrawShadePanel(&painter, rect, palette, true, 1); break;
-    case Embossed: qDrawShadeRect(&painter, rect, palette, false, 1, 0); break;
+    case Raised:
+        qDrawShadePanel(&painter, rect, palette, false, 1);
+        break;
+    case Recessed:
+        qDrawShadePanel(&painter, rect, palette, true, 1);
+        break;
+    case Embossed:
+        qDrawShadeRect(&painter, rect, palette, false, 1, 0);
+        break;
     }
 }

@@ -102,8 +102,8 @@ void TGadgetWindow::LayoutSession() {
 // Horizontal: left to right at the bar's full inner height, a wide gadget taking what the
 // others leave. Vertical: top to bottom at their own sizes, each centred across the bar.
 void TGadgetWindow::TileGadgets(const TRect& area) {
-    const int inner = Direction == Horizontal ? area.Height() - 2 * kMargin
-                                              : area.Width() - 2 * kMargin;
+    const int inner =
+        Direction == Horizontal ? area.Height() - 2 * kMargin : area.Width() - 2 * kMargin;
     int spare = 0;
     if (Direction == Horizontal) {
         spare = std::max(0, area.Width() - GetDesiredSize().cx);
@@ -198,4 +198,6 @@ void TGadgetWindow::LButtonUp(const TPoint& point) {
     MouseMove(point);  // the pointer may have left the gadget while it was held
 }
 
-std::string TGadgetWindow::TooltipText(const TGadget&) { return {}; }
+std::string TGadgetWindow::TooltipText(const TGadget&) {
+    return {};
+}

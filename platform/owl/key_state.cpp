@@ -15,10 +15,17 @@ short GetKeyState(unsigned virtualKey) {
         KeyStateScope::Current().value_or(QGuiApplication::keyboardModifiers());
     Qt::KeyboardModifier wanted;
     switch (virtualKey) {
-    case VK_SHIFT: wanted = Qt::ShiftModifier; break;
-    case VK_CONTROL: wanted = Qt::ControlModifier; break;
-    case VK_MENU: wanted = Qt::AltModifier; break;
-    default: return 0;
+    case VK_SHIFT:
+        wanted = Qt::ShiftModifier;
+        break;
+    case VK_CONTROL:
+        wanted = Qt::ControlModifier;
+        break;
+    case VK_MENU:
+        wanted = Qt::AltModifier;
+        break;
+    default:
+        return 0;
     }
     return modifiers.testFlag(wanted) ? kKeyDown : short{0};
 }

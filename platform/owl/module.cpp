@@ -17,13 +17,16 @@ namespace {
 
 template <class Resource>
 const Resource* FindById(const std::vector<Resource>& resources, TResId id) {
-    const auto found = std::ranges::find_if(resources, [&](const Resource& r) { return r.Id == id; });
+    const auto found =
+        std::ranges::find_if(resources, [&](const Resource& r) { return r.Id == id; });
     return found == resources.end() ? nullptr : &*found;
 }
 
 }  // namespace
 
-const TMenuResource* TModule::FindMenu(TResId id) const { return FindById(Script.Menus, id); }
+const TMenuResource* TModule::FindMenu(TResId id) const {
+    return FindById(Script.Menus, id);
+}
 
 const TDialogTemplate* TModule::FindDialog(TResId id) const {
     return FindById(Script.Dialogs, id);

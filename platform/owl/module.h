@@ -19,7 +19,7 @@ public:
     // The script must outlive the module.
     explicit TModule(const TResourceScript& script) : Script(script) {}
 
-    const TMenuResource* FindMenu(TResId id) const;    // null when there is none
+    const TMenuResource* FindMenu(TResId id) const;  // null when there is none
     const TDialogTemplate* FindDialog(TResId id) const;
     // The string-table entry; empty when the table has none of that id.
     std::string LoadString(unsigned id) const;

@@ -41,7 +41,7 @@ struct TDialogItem {
     int Id = -1;                 // -1: a control the program never addresses
     const char* Text = nullptr;  // cp1252; for a picture the name of its bitmap resource
     int X = 0, Y = 0, W = 0, H = 0;
-    std::uint32_t Style = 0;     // WS_* with the class's BS_*, SS_* or LBS_* bits
+    std::uint32_t Style = 0;  // WS_* with the class's BS_*, SS_* or LBS_* bits
 };
 
 // A dialog template: the dialog's frame and its controls in tab order. Position and size are

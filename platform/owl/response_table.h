@@ -29,19 +29,13 @@ private:
 };
 
 namespace owl_detail {
-template <class Member>
-struct MemberOf;
-template <class Class, class Function>
-struct MemberOf<Function Class::*> {
-    using Type = Class;
-};
-template <auto Handler>
-using WindowOf = typename MemberOf<decltype(Handler)>::Type;
+template <class Member> struct MemberOf;
+template <class Class, class Function> struct MemberOf<Function Class::*> { using Type = Class; };
+template <auto Handler> using WindowOf = typename MemberOf<decltype(Handler)>::Type;
 }  // namespace owl_detail
 
 // WM_SIZE: void EvSize(unsigned sizeType, const TSize& clientSize)
-template <auto Handler>
-TResponseEntry EvSizeEntry() {
+template <auto Handler> TResponseEntry EvSizeEntry() {
     return {WM_SIZE, 0, [](TWindow& window, const TMessage& message) {
                 auto& self = static_cast<owl_detail::WindowOf<Handler>&>(window);
                 const auto size = static_cast<std::uintptr_t>(message.Param2);
@@ -51,8 +45,7 @@ TResponseEntry EvSizeEntry() {
 }
 
 // WM_KEYDOWN: void EvKeyDown(unsigned key, unsigned repeatCount, unsigned flags)
-template <auto Handler>
-TResponseEntry EvKeyDownEntry() {
+template <auto Handler> TResponseEntry EvKeyDownEntry() {
     return {WM_KEYDOWN, 0, [](TWindow& window, const TMessage& message) {
                 auto& self = static_cast<owl_detail::WindowOf<Handler>&>(window);
                 const auto keyData = static_cast<std::uintptr_t>(message.Param2);
@@ -62,16 +55,14 @@ TResponseEntry EvKeyDownEntry() {
 }
 
 // WM_CLOSE: void EvClose()
-template <auto Handler>
-TResponseEntry EvCloseEntry() {
+template <auto Handler> TResponseEntry EvCloseEntry() {
     return {WM_CLOSE, 0, [](TWindow& window, const TMessage&) {
                 (static_cast<owl_detail::WindowOf<Handler>&>(window).*Handler)();
             }};
 }
 
 // WM_MENUSELECT: void EvMenuSelect(unsigned menuItemId, unsigned flags, TParam2 menu)
-template <auto Handler>
-TResponseEntry EvMenuSelectEntry() {
+template <auto Handler> TResponseEntry EvMenuSelectEntry() {
     return {WM_MENUSELECT, 0, [](TWindow& window, const TMessage& message) {
                 auto& self = static_cast<owl_detail::WindowOf<Handler>&>(window);
                 (self.*Handler)(LoWord(message.Param1), HiWord(message.Param1), message.Param2);
@@ -79,8 +70,7 @@ TResponseEntry EvMenuSelectEntry() {
 }
 
 // WM_COMMAND with one command number: void CmSomething()
-template <unsigned Id, auto Handler>
-TResponseEntry CommandEntry() {
+template <unsigned Id, auto Handler> TResponseEntry CommandEntry() {
     return {WM_COMMAND, Id, [](TWindow& window, const TMessage&) {
                 (static_cast<owl_detail::WindowOf<Handler>&>(window).*Handler)();
             }};

@@ -22,13 +22,15 @@ ScrolledArea* AreaOf(const TWindow* window) {
     return window->Handle() ? window->Handle()->Area() : nullptr;
 }
 
-int Clamp(int position, int range) { return std::clamp(position, 0, std::max(range, 0)); }
+int Clamp(int position, int range) {
+    return std::clamp(position, 0, std::max(range, 0));
+}
 
 }  // namespace
 
 TScroller::TScroller(TWindow* window, int xUnit, int yUnit, int xRange, int yRange)
-    : Window(window), XUnitSize(std::max(xUnit, 1)), YUnitSize(std::max(yUnit, 1)),
-      XLimit(xRange), YLimit(yRange), HorizontalBar(window->Attr.Style & WS_HSCROLL),
+    : Window(window), XUnitSize(std::max(xUnit, 1)), YUnitSize(std::max(yUnit, 1)), XLimit(xRange),
+      YLimit(yRange), HorizontalBar(window->Attr.Style & WS_HSCROLL),
       VerticalBar(window->Attr.Style & WS_VSCROLL), Links(std::make_unique<BarLinks>()) {
     LinkBars();
     SetPageSize();
@@ -80,7 +82,9 @@ void TScroller::SetPageSize() {
     YPageSize = std::max(client.Height() / YUnitSize, 1);
 }
 
-void TScroller::SetSBarRange() { SyncBars(); }
+void TScroller::SetSBarRange() {
+    SyncBars();
+}
 
 // Values first, visibility last: showing or hiding a bar resizes the client area at once,
 // and the size handling that follows may set new ranges before this returns.

@@ -8,8 +8,8 @@
 #include <QPainter>
 #include <QPalette>
 
-TStatusBar::TStatusBar(TWindow* parent, TGadget::TBorderStyle borderStyle,
-                       unsigned modeIndicators, TFont* font)
+TStatusBar::TStatusBar(TWindow* parent, TGadget::TBorderStyle borderStyle, unsigned modeIndicators,
+                       TFont* font)
     : TGadgetWindow(parent, Horizontal, font), BorderStyle(borderStyle),
       ModeIndicators(modeIndicators), Message(new TTextGadget(IDG_MESSAGE, borderStyle)) {
     Message->WideAsPossible = true;

@@ -12,12 +12,14 @@ constexpr int kSmallIcon = 16;
 int GetSystemMetrics(int index) {
     switch (index) {
     case SM_CXFRAME:
-    case SM_CYFRAME: return kSizingBorder;
+    case SM_CYFRAME:
+        return kSizingBorder;
     case SM_CXSMICON:
     case SM_CYSMICON: {
         const QStyle* style = QApplication::style();
         return style ? style->pixelMetric(QStyle::PM_SmallIconSize) : kSmallIcon;
     }
-    default: return 0;
+    default:
+        return 0;
     }
 }

@@ -13,8 +13,7 @@ public:
 
     // Without a font of its own the gadget uses its bar's.
     explicit TTextGadget(int id = 0, TBorderStyle borderStyle = Recessed, TAlign align = Left,
-                         unsigned numChars = 10, const char* text = nullptr,
-                         TFont* font = nullptr);
+                         unsigned numChars = 10, const char* text = nullptr, TFont* font = nullptr);
 
     // cp1252; null clears the field.
     void SetText(const char* text);

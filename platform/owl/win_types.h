@@ -7,7 +7,9 @@ using TParam1 = std::uintptr_t;
 using TParam2 = std::intptr_t;
 using TResult = std::intptr_t;
 
-constexpr std::uint16_t LoWord(std::uintptr_t value) { return static_cast<std::uint16_t>(value); }
+constexpr std::uint16_t LoWord(std::uintptr_t value) {
+    return static_cast<std::uint16_t>(value);
+}
 constexpr std::uint16_t HiWord(std::uintptr_t value) {
     return static_cast<std::uint16_t>(value >> 16);
 }

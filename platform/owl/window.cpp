@@ -41,11 +41,17 @@ void TWindow::SetParent(TWindow* parent) {
         Parent->AddChild(this);
 }
 
-void TWindow::AddChild(TWindow* child) { Children.push_back(child); }
+void TWindow::AddChild(TWindow* child) {
+    Children.push_back(child);
+}
 
-void TWindow::RemoveChild(TWindow* child) { std::erase(Children, child); }
+void TWindow::RemoveChild(TWindow* child) {
+    std::erase(Children, child);
+}
 
-TApplication* TWindow::GetApplication() const { return TApplication::Current(); }
+TApplication* TWindow::GetApplication() const {
+    return TApplication::Current();
+}
 
 bool TWindow::Create() {
     if (IsWindow())
@@ -63,7 +69,9 @@ bool TWindow::Create() {
     return true;
 }
 
-bool TWindow::IsWindow() const { return HandlePtr && HandlePtr->Outer(); }
+bool TWindow::IsWindow() const {
+    return HandlePtr && HandlePtr->Outer();
+}
 
 std::unique_ptr<WindowHandle> TWindow::MakeHandle(QWidget* parentHost) {
     auto* area = new ScrolledArea(parentHost);
@@ -150,7 +158,9 @@ void TWindow::EvSize(unsigned sizeType, const TSize&) {
     DefaultProcessing();
 }
 
-void TWindow::EvKeyDown(unsigned, unsigned, unsigned) { DefaultProcessing(); }
+void TWindow::EvKeyDown(unsigned, unsigned, unsigned) {
+    DefaultProcessing();
+}
 
 void TWindow::EvClose() {
     TApplication* application = GetApplication();
@@ -183,13 +193,23 @@ bool TWindow::ShowWindow(int cmdShow) {
     QWidget* outer = HandlePtr->Outer();
     const bool wasVisible = outer->isVisible();
     switch (cmdShow) {
-    case SW_HIDE: outer->hide(); break;
+    case SW_HIDE:
+        outer->hide();
+        break;
     case SW_MINIMIZE:
-    case SW_SHOWMINIMIZED: outer->showMinimized(); break;
-    case SW_SHOWMAXIMIZED: outer->showMaximized(); break;
+    case SW_SHOWMINIMIZED:
+        outer->showMinimized();
+        break;
+    case SW_SHOWMAXIMIZED:
+        outer->showMaximized();
+        break;
     case SW_SHOWNORMAL:
-    case SW_RESTORE: outer->isWindow() ? outer->showNormal() : outer->show(); break;
-    default: outer->show(); break;
+    case SW_RESTORE:
+        outer->isWindow() ? outer->showNormal() : outer->show();
+        break;
+    default:
+        outer->show();
+        break;
     }
     return wasVisible;
 }

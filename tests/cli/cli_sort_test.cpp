@@ -38,7 +38,7 @@ FolderImage ImageOf(const fs::path& dir) {
 }
 
 class CliSortTest : public testing::Test {
-  protected:
+protected:
     CliSortTest() { gamewriter::WriteDemoGame(game.Root()); }
 
     CliRun Run(const std::vector<std::string>& args) { return RunCli(args, game.Root()); }

@@ -26,7 +26,7 @@ std::vector<std::string> AnnaExport() {
 }
 
 class CliTest : public testing::Test {
-  protected:
+protected:
     CliTest() {
         game.WriteItemList(gamewriter::ExampleItems());
         Write("DKSAVE3.SAV", AnnaSave(), {1996, 5, 4, 12, 0, 0});
@@ -118,7 +118,7 @@ TEST_F(CliTest, DirectoryOption) {
              {"--directory", game.Root().string()},
              {"--directory=" + game.Root().string()},
              {"-C" + game.Root().string()},
-             {"-C", game.Root().string(), "-C", "SAVES", "-C", ".."}, // each relative to the last
+             {"-C", game.Root().string(), "-C", "SAVES", "-C", ".."},  // each relative to the last
          }) {
         const CliRun run = RunCli(args, elsewhere);
         EXPECT_EQ(run.status, 0) << args.back();
@@ -183,11 +183,12 @@ TEST_F(CliTest, BadUsageExitsWithTwo) {
 TEST_F(CliTest, HelpAndVersion) {
     const CliRun help = Run({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.out.rfind("Usage: zarvik-cli [-C DIR] [--raw] [SUFFIX | --list | --sort]\n", 0), 0u);
+    EXPECT_EQ(help.out.rfind("Usage: zarvik-cli [-C DIR] [--raw] [SUFFIX | --list | --sort]\n", 0),
+              0u);
     EXPECT_EQ(help.err, "");
     const CliRun version = Run({"--version"});
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.out, "zarvik-cli 1.0\n");
 }
 
-} // namespace
+}  // namespace

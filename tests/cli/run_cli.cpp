@@ -48,7 +48,7 @@ std::string ReadAndRemove(const std::string& path) {
     _exit(127);
 }
 
-} // namespace
+}  // namespace
 
 CliRun RunCli(const std::vector<std::string>& args, const std::filesystem::path& directory,
               const std::string& stdoutPath) {

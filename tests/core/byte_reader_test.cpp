@@ -35,9 +35,9 @@ TEST(ByteReader, TextEndsAtZeroByteOrFieldEnd) {
     const ByteReader reader(kBytes);
     EXPECT_EQ(reader.Text(6, 20), "K{l");
     EXPECT_EQ(reader.Text(6, 2), "K{");
-    EXPECT_EQ(reader.Text(10, 20), "x"); // cut short by the end of the data
+    EXPECT_EQ(reader.Text(10, 20), "x");  // cut short by the end of the data
     EXPECT_EQ(reader.Text(11, 20), "");
-    EXPECT_EQ(reader.Text(-3, 20), ""); // the bytes before the start are zero
+    EXPECT_EQ(reader.Text(-3, 20), "");  // the bytes before the start are zero
     EXPECT_EQ(reader.Text(6, 0), "");
 }
 
@@ -60,4 +60,4 @@ TEST(ByteReader, CopyFillsMissingBytesWithZero) {
     EXPECT_EQ(inside, (std::vector<std::uint8_t>{'K', '{', 'l'}));
 }
 
-} // namespace
+}  // namespace

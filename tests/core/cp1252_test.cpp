@@ -53,4 +53,4 @@ TEST(Cp1252ToUtf8, ConvertsWholeLines) {
     EXPECT_EQ(Cp1252ToUtf8(""), "");
 }
 
-} // namespace
+}  // namespace

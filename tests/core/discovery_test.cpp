@@ -33,7 +33,7 @@ TEST(SuffixOf, TakesPositionsSixAndSeven) {
 TEST(IsLater, ComparesDateFirstThenTime) {
     const FileStamp morning{crt::PackDosDate(1995, 6, 2), crt::PackDosTime(8, 0, 0)};
     const FileStamp eveningBefore{crt::PackDosDate(1995, 6, 1), crt::PackDosTime(22, 0, 0)};
-    const FileStamp sameStep{morning.date, crt::PackDosTime(8, 0, 1)}; // 8:00:00 and 8:00:01
+    const FileStamp sameStep{morning.date, crt::PackDosTime(8, 0, 1)};  // 8:00:00 and 8:00:01
     const FileStamp nextStep{morning.date, crt::PackDosTime(8, 0, 2)};
     const FileStamp nextYear{crt::PackDosDate(1996, 1, 1), crt::PackDosTime(0, 0, 0)};
     EXPECT_TRUE(IsLater(morning, eveningBefore));
@@ -48,7 +48,7 @@ TEST(IsLater, ComparesDateFirstThenTime) {
 }
 
 class DiscoveryTest : public testing::Test {
-  protected:
+protected:
     DiscoveryTest() { game.Enter(); }
     ~DiscoveryTest() override { crt::SetOpenFailureForTests(nullptr); }
 
@@ -121,7 +121,7 @@ TEST_F(DiscoveryTest, NoSaveGameIsReportedByBoth) {
     EXPECT_EQ(list, QuestList{"kept"});
     EXPECT_EQ(LastError(), kNoSaveGame);
 
-    std::filesystem::remove(game.Saves()); // no SAVES folder at all
+    std::filesystem::remove(game.Saves());  // no SAVES folder at all
     SetLastError("");
     EXPECT_FALSE(FindNewestSave(suffix));
     EXPECT_EQ(LastError(), kNoSaveGame);
@@ -202,7 +202,7 @@ TEST_F(DiscoveryTest, ListingStopsAtASaveGameThatCannotBeOpened) {
     EXPECT_EQ(list[0], " DKSAVE" + SuffixOf(order[0]) + ".SAV: " + order[0] + "  1400/1/1  hour 0");
     EXPECT_EQ(list[1], " DKSAVE" + SuffixOf(order[1]) + ".SAV: " + order[1] + "  1400/1/1  hour 0");
     EXPECT_EQ(LastError(), "Couldn't open \"" + third + "\".");
-    EXPECT_EQ(opened.size(), 3u); // nothing after the failing one is looked at
+    EXPECT_EQ(opened.size(), 3u);  // nothing after the failing one is looked at
 }
 
 TEST_F(DiscoveryTest, FindingTheNewestOpensNoFile) {
@@ -213,4 +213,4 @@ TEST_F(DiscoveryTest, FindingTheNewestOpensNoFile) {
     EXPECT_EQ(suffix, "1");
 }
 
-} // namespace
+}  // namespace

@@ -22,4 +22,4 @@ TEST(TranslateGameText, LeavesOtherTextsAlone) {
     EXPECT_EQ(empty, "");
 }
 
-} // namespace
+}  // namespace

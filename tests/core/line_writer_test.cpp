@@ -60,4 +60,4 @@ TEST(LineWriter, ExtendedRoomIsWrittenInPlaceAndNothingElseComesOut) {
     EXPECT_EQ(LineWriter().Finish(), "");
 }
 
-} // namespace
+}  // namespace

@@ -26,7 +26,7 @@ TEST(CompassSector, NamesTheSectorOfThePlaceSeenFromTheCity) {
         {10, 10, "SE"},
         {-10, 10, "SW"},
         {-10, -10, "NW"},
-        {0, 0, "W"}, // same point: angle 0 and x0 not greater
+        {0, 0, "W"},  // same point: angle 0 and x0 not greater
         // Close to the boundaries at pi/8 (tan 0.4142) and 3pi/8 (tan 2.4142).
         {1000, 414, "E"},
         {1000, 415, "SE"},
@@ -53,7 +53,7 @@ TEST(SectorName, ListsTheEightSectorsClockwiseFromNorth) {
 }
 
 class NearestCityTest : public testing::Test {
-  protected:
+protected:
     // 92 cities far from the place at slot 100, which sits at (1000, 1000).
     NearestCityTest() : locations(93, Location{30000, 30000, "Far"}) {
         locations[92] = {1000, 1000, "Place"};
@@ -75,7 +75,7 @@ class NearestCityTest : public testing::Test {
 
 TEST_F(NearestCityTest, FindsTheClosestCityAndTheSectorFromIt) {
     locations[40] = {1000, 1300, "South"};
-    locations[41] = {1100, 900, "CloseNE"}; // distance 141
+    locations[41] = {1100, 900, "CloseNE"};  // distance 141
     const auto result = Find();
     EXPECT_EQ(result.city, 41);
     EXPECT_EQ(SectorName(result.sector), "SW");
@@ -99,7 +99,7 @@ TEST_F(NearestCityTest, ExcludingSlotZeroStartsAtSlotOne) {
 
 TEST_F(NearestCityTest, LooksOnlyAtTheFirst92Slots) {
     locations[92] = {1000, 1000, "Place"};
-    locations.push_back({1000, 1000, "SamePointNoCity"}); // slot 93
+    locations.push_back({1000, 1000, "SamePointNoCity"});  // slot 93
     locations[91] = {1000, 1500, "LastCity"};
     EXPECT_EQ(Find().city, 91);
 }
@@ -192,7 +192,7 @@ NearestCityResult ReferenceNearest(const LocationTable& table, int place, int ex
 
 TEST(NearestCitySearch, AgreesWithThePlainSearchOnCrowdedAndWideMaps) {
     std::mt19937 random(20240608);
-    for (const int spread : {3, 40, 32767}) { // a spread of 3 puts many cities at one distance
+    for (const int spread : {3, 40, 32767}) {  // a spread of 3 puts many cities at one distance
         std::uniform_int_distribution<int> coordinate(-spread, spread);
         gamewriter::SaveGame save;
         for (int i = 0; i < 420; ++i)
@@ -220,4 +220,4 @@ TEST(NearestCitySearch, AgreesWithThePlainSearchOnCrowdedAndWideMaps) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -156,7 +156,7 @@ TEST_F(ReaderTest, QuestNumberTakesThreePlaces) {
     std::vector<Event> events;
     for (int i = 0; i < 101; ++i) {
         events.push_back(ReturnQuest());
-        if (i % 2 == 0) { // records that are not listed do not use up a number
+        if (i % 2 == 0) {  // records that are not listed do not use up a number
             Event skipped = ReturnQuest();
             skipped.giver = -1;
             events.push_back(skipped);
@@ -278,10 +278,10 @@ TEST_F(ReaderTest, ItemNames) {
         int item;
         std::string name;
     } cases[] = {
-        {1, "K{se|"}, // item names are not converted
-        {2, full},    // a name without a zero byte keeps all 46 characters
+        {1, "K{se|"},  // item names are not converted
+        {2, full},     // a name without a zero byte keeps all 46 characters
         {3, "Sealed Letter"},
-        {4, "<invalid index>"}, // record 4 would start at the end of the list
+        {4, "<invalid index>"},  // record 4 would start at the end of the list
         {-1, "<invalid index>"},
         {-32768, "<invalid index>"},
         {32767, "<invalid index>"},
@@ -343,7 +343,7 @@ TEST_F(ReaderTest, SaveGameCutShortReadsZeroBehindItsEnd) {
                                 "  1: Return Silver Cup to Fugger at  by 1402/03/15 ", " "};
     EXPECT_EQ(LoadBytes(bytes), expected);
     EXPECT_EQ(quests, 1);
-    EXPECT_EQ(LoadBytes(bytes), expected); // the same on every run
+    EXPECT_EQ(LoadBytes(bytes), expected);  // the same on every run
 
     bytes.resize(3);
     EXPECT_EQ(LoadBytes(bytes), QuestList{"Quests for DKSAVE1.SAV: Ann  0/1/0 hour 0"});
@@ -416,4 +416,4 @@ TEST_F(ReaderTest, AppendingReleasesTheFilesAndKeepsTitleAndPlaces) {
     EXPECT_EQ(TitleLine(), AnnaQuestList().front());
 }
 
-} // namespace
+}  // namespace

@@ -9,7 +9,7 @@
 #include <gtest/gtest.h>
 
 class ReaderTest : public testing::Test {
-  protected:
+protected:
     ReaderTest() {
         game.Enter();
         game.WriteItemList(gamewriter::ExampleItems());

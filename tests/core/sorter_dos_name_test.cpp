@@ -12,10 +12,10 @@ TEST(DosFileNameTest, AcceptsEightDotThreeNamesOfDosCharacters) {
 }
 
 TEST(DosFileNameTest, RefusesWhatDosCouldNotHold) {
-    for (const char* name : {"", ".SAV", "DKSAVE123.SAV", "DKSAVE1.SAVE", "DKSAVE 1.SAV",
-                             "DKSAVE1.S V", "DK.SAVE.SAV", "DKSAVE+1.SAV", "DKSAVE;1.SAV",
-                             "DKSAVE|1.SAV", "DK\\SAVE.SAV", "DK/SAVE.SAV", "DKSAVE\t.SAV",
-                             "DKSAV\xc3\xa9.SAV", "DKSAVE*.SAV", "DKSAVE?.SAV", "DK\"S.SAV"})
+    for (const char* name :
+         {"", ".SAV", "DKSAVE123.SAV", "DKSAVE1.SAVE", "DKSAVE 1.SAV", "DKSAVE1.S V", "DK.SAVE.SAV",
+          "DKSAVE+1.SAV", "DKSAVE;1.SAV", "DKSAVE|1.SAV", "DK\\SAVE.SAV", "DK/SAVE.SAV",
+          "DKSAVE\t.SAV", "DKSAV\xc3\xa9.SAV", "DKSAVE*.SAV", "DKSAVE?.SAV", "DK\"S.SAV"})
         EXPECT_FALSE(IsDosFileName(name)) << name;
 }
 

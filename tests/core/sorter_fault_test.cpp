@@ -74,7 +74,7 @@ void ExpectNoSaveDamaged(const FolderImage& originals, const SorterGame& game) {
 
 // Fails (or acts at) the point numbered `target`, counting from 0 over one run.
 class PointCounter {
-  public:
+public:
     explicit PointCounter(int target) : target_(target) {}
     bool Reached(const crt::CommandEvent& event) {
         if (count_++ != target_)
@@ -85,7 +85,7 @@ class PointCounter {
     const std::string& line() const { return line_; }
     int count() const { return count_; }
 
-  private:
+private:
     int target_;
     int count_ = 0;
     std::string line_;
@@ -161,7 +161,8 @@ TEST(SorterFaultTest, FailingAnyPointOfAnyCommandLosesNothing) {
         MakeGame(game);
         const FolderImage originals = Family(ImageOf(game.saves()));
         PointCounter counter(target);
-        crt::SetCommandFaultForTests([&](const crt::CommandEvent& e) { return counter.Reached(e); });
+        crt::SetCommandFaultForTests(
+            [&](const crt::CommandEvent& e) { return counter.Reached(e); });
 
         EXPECT_FALSE(SortSaveGames());
         EXPECT_EQ(LastError(), MessageFor(counter.line()));

@@ -59,7 +59,7 @@ inline FolderImage ImageOf(const std::filesystem::path& dir) {
 }
 
 class SorterGame {
-  public:
+public:
     SorterGame() : previous_(std::filesystem::current_path()) {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "zarvik-sort-XXXXXX").string();
@@ -92,7 +92,7 @@ class SorterGame {
         Write(std::filesystem::path("SAVES") / name, bytes, when);
     }
 
-  private:
+private:
     std::filesystem::path previous_;
     std::filesystem::path root_;
 };
@@ -112,7 +112,7 @@ inline void ExpectEverySaveRecoverable(const FolderImage& before, const SorterGa
 
 // Records every command line the sorter runs, failing none, while it lives.
 class CommandLog {
-  public:
+public:
     CommandLog() {
         crt::SetCommandFaultForTests([this](const crt::CommandEvent& event) {
             if (event.point == crt::CommandPoint::Line)

@@ -76,7 +76,7 @@ TEST(SorterTest, CopiesBackNewestFirstAndKeepsEverySaveIntact) {
             expected.push_back(CopyBack(name));
         expected.push_back(kDeleteScratch);
         EXPECT_EQ(log.lines, expected);
-        EXPECT_EQ(ImageOf(game.saves()), before);  // same names, bytes and times
+        EXPECT_EQ(ImageOf(game.saves()), before);        // same names, bytes and times
         EXPECT_EQ(ImageOf(game.root()), FolderImage{});  // no scratch copy, no temporary
     }
 }
@@ -104,18 +104,19 @@ struct SpaceCase {
 TEST(SorterTest, NeedsMoreFreeClustersThanFilesAndMoreBytesThanTotalPlusMargin) {
     // Sizes 1000 and 3000: 4000 bytes, so 6048 are needed.
     const SpaceCase cases[] = {
-        {{6048, 1, 1}, false},            // exactly the bytes needed
-        {{6049, 1, 1}, true},             // one more
-        {{1512, 4, 1}, false},            // the product counts, 1512 * 4 = 6048
+        {{6048, 1, 1}, false},  // exactly the bytes needed
+        {{6049, 1, 1}, true},   // one more
+        {{1512, 4, 1}, false},  // the product counts, 1512 * 4 = 6048
         {{1513, 4, 1}, true},
-        {{2, 1, 1u << 30}, false},        // as many free clusters as files
+        {{2, 1, 1u << 30}, false},  // as many free clusters as files
         {{3, 1, 1u << 30}, true},
         {{1000000, crt::kFreeSpaceFailed, 512}, false},
         {{4000000000u, 64, 4096}, true},  // a product far beyond 32 bits
     };
     for (const SpaceCase& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.space.freeClusters << " x " << c.space.sectorsPerCluster
-                                        << " x " << c.space.bytesPerSector);
+        SCOPED_TRACE(testing::Message()
+                     << c.space.freeClusters << " x " << c.space.sectorsPerCluster << " x "
+                     << c.space.bytesPerSector);
         SorterGame game;
         game.Save("DKSAVE1.SAV", std::string(1000, '1'), LocalTime(2024, 3, 1, 10, 0));
         game.Save("DKSAVE2.SAV", std::string(3000, '2'), LocalTime(2024, 3, 2, 10, 0));
@@ -208,8 +209,8 @@ TEST(SorterTest, TwoHundredFilesAreSortedButOneMoreIsRefused) {
 }
 
 TEST(SorterTest, RefusesANameThatIsNotADosFileName) {
-    for (const std::string name : {"DKSAVE123.SAV", "DKSAVE 1.SAV", "DKSAVE1+.SAV",
-                                   "DKSAVE;rm.SAV", "DKSAVE\xc3\xa9.SAV"}) {
+    for (const std::string name :
+         {"DKSAVE123.SAV", "DKSAVE 1.SAV", "DKSAVE1+.SAV", "DKSAVE;rm.SAV", "DKSAVE\xc3\xa9.SAV"}) {
         SorterGame game;
         game.Save("DKSAVE1.SAV", "fine", LocalTime(2024, 3, 1, 10, 0));
         game.Save(name, "odd", LocalTime(2024, 3, 2, 10, 0));

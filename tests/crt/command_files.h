@@ -27,7 +27,9 @@ inline bool SetWriteTime(const std::filesystem::path& path, time_t seconds, long
     return utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
 }
 
-inline bool SameTime(timespec a, timespec b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+inline bool SameTime(timespec a, timespec b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
 
 // Every entry's name, dot-files included: a temporary left behind shows up here.
 inline std::set<std::string> EntriesOf(const std::filesystem::path& dir) {

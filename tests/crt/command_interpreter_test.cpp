@@ -25,7 +25,7 @@ Names WithoutDotNames(const Names& names) {
 constexpr time_t kMarch1 = 1709287200;  // a fixed moment, away from now
 
 class CommandInterpreterTest : public ::testing::Test {
-  protected:
+protected:
     void TearDown() override { crt::SetCommandFaultForTests(nullptr); }
 
     // A file with its own bytes and a last-write time with nanoseconds, as a game would leave it.
@@ -116,11 +116,11 @@ TEST_F(CommandInterpreterTest, CopyOfOneFileFailsWithoutTouchingAnything) {
     const Names before = EntriesOf(dir.root() / "SAVES");
 
     const char* const failing[] = {
-        "COPY .\\MISSING.SAV .\\SAVES\\MISSING.SAV > NUL",   // no source
-        "COPY .\\DKSAVE1.SAV .\\NOWHERE\\DKSAVE1.SAV > NUL", // no target folder
-        "COPY .\\FOLDER.SAV .\\SAVES\\FOLDER.SAV > NUL",     // source not a plain file
+        "COPY .\\MISSING.SAV .\\SAVES\\MISSING.SAV > NUL",    // no source
+        "COPY .\\DKSAVE1.SAV .\\NOWHERE\\DKSAVE1.SAV > NUL",  // no target folder
+        "COPY .\\FOLDER.SAV .\\SAVES\\FOLDER.SAV > NUL",      // source not a plain file
         "COPY .\\LINK.SAV .\\SAVES\\LINK.SAV > NUL",
-        "COPY .\\DKSAVE1.SAV .\\SAVES\\DKSAVE3.SAV > NUL",   // target not a plain file
+        "COPY .\\DKSAVE1.SAV .\\SAVES\\DKSAVE3.SAV > NUL",  // target not a plain file
     };
     for (const char* line : failing)
         EXPECT_NE(crt::RunCommandLine(line), 0) << line;
@@ -140,7 +140,8 @@ TEST_F(CommandInterpreterTest, DeleteRemovesEveryMatchInAnyCaseAndNothingElse) {
 
     ASSERT_EQ(crt::RunCommandLine("DEL .\\SAVES\\DKSAVE*.??V > NUL"), 0);
 
-    EXPECT_EQ(EntriesOf(dir.root() / "SAVES"), (Names{"DKSAVE3.TXT", ".DKSAVE4.SAV", "DKSAVE5.SAV"}));
+    EXPECT_EQ(EntriesOf(dir.root() / "SAVES"),
+              (Names{"DKSAVE3.TXT", ".DKSAVE4.SAV", "DKSAVE5.SAV"}));
     EXPECT_TRUE(fs::exists(dir.root() / "DKSAVE6.SAV"));
 }
 

@@ -39,8 +39,8 @@ TEST(CommandLineTest, RefusesEverythingElse) {
         "   ",
         "COPY",
         "COPY > NUL",
-        "COPY .\\A.SAV",                      // output not discarded
-        "COPY .\\A.SAV >NUL",                 // only the form the sorter writes
+        "COPY .\\A.SAV",       // output not discarded
+        "COPY .\\A.SAV >NUL",  // only the form the sorter writes
         "COPY .\\A.SAV > CON",
         "COPY .\\A.SAV > NUL > NUL",
         "COPY .\\A.SAV > NUL & DEL .\\B.SAV > NUL",
@@ -48,17 +48,17 @@ TEST(CommandLineTest, RefusesEverythingElse) {
         "DEL .\\A.SAV .\\B.SAV > NUL",
         "MOVE .\\A.SAV .\\B.SAV > NUL",
         "ERASE .\\A.SAV > NUL",
-        "COPY /Y .\\A.SAV .\\B.SAV > NUL",    // a switch
+        "COPY /Y .\\A.SAV .\\B.SAV > NUL",  // a switch
         "COPY .\\A.SAV /tmp/B.SAV > NUL",
-        "COPY C:\\A.SAV > NUL",               // a drive
-        "COPY \\A.SAV > NUL",                 // absolute
-        "DEL ..\\A.SAV > NUL",                // above the current directory
+        "COPY C:\\A.SAV > NUL",  // a drive
+        "COPY \\A.SAV > NUL",    // absolute
+        "DEL ..\\A.SAV > NUL",   // above the current directory
         "DEL .\\SAVES\\..\\..\\A.SAV > NUL",
-        "COPY .\\SAVES\\\\A.SAV > NUL",       // empty component
+        "COPY .\\SAVES\\\\A.SAV > NUL",  // empty component
         "COPY .\\SAVES\\ > NUL",
-        "COPY .\\*.SAV .\\SAVES\\A.SAV > NUL", // one-file form takes no wildcard
+        "COPY .\\*.SAV .\\SAVES\\A.SAV > NUL",  // one-file form takes no wildcard
         "COPY .\\A.SAV .\\SAVES\\?.SAV > NUL",
-        "DEL .\\SAV*\\A.SAV > NUL",           // wildcards only in the last component
+        "DEL .\\SAV*\\A.SAV > NUL",  // wildcards only in the last component
         "COPY .\\A|B.SAV > NUL",
         "COPY .\\A<B.SAV > NUL",
         "COPY \"A.SAV\" > NUL",

@@ -28,7 +28,8 @@ TEST(DirSearchTest, FindsPlainFilesInAnyCaseAndNothingElse) {
     dir.Write("saves/.DKSAVE3.SAV", "hidden");
     dir.Write("saves/DKSAVE4.TXT", "other");
     std::filesystem::create_directory(dir.root() / "saves/DKSAVE5.SAV");
-    std::filesystem::create_symlink(dir.root() / "saves/DKSAVE1.SAV", dir.root() / "saves/DKSAVE6.SAV");
+    std::filesystem::create_symlink(dir.root() / "saves/DKSAVE1.SAV",
+                                    dir.root() / "saves/DKSAVE6.SAV");
 
     const auto found = crt::FindFiles(".\\SAVES\\DKSAVE*.SAV");
     EXPECT_EQ(Names(found), (std::vector<std::string>{"DKSAVE1.SAV", "dksave2.sav"}));
@@ -64,7 +65,7 @@ TEST(DirSearchTest, ReportsSizeAndLocalStamp) {
 TEST(DosStampTest, PacksFieldsIntoTheirBits) {
     EXPECT_EQ(crt::PackDosDate(1980, 1, 1), (1 << 5) | 1);
     EXPECT_EQ(crt::PackDosDate(2024, 3, 1), ((2024 - 1980) << 9) | (3 << 5) | 1);
-    EXPECT_EQ(crt::PackDosDate(1970, 5, 5), (5 << 5) | 5);          // before 1980: year 0
+    EXPECT_EQ(crt::PackDosDate(1970, 5, 5), (5 << 5) | 5);               // before 1980: year 0
     EXPECT_EQ(crt::PackDosDate(2200, 1, 1), (127 << 9) | (1 << 5) | 1);  // clamped to 7 bits
     EXPECT_EQ(crt::PackDosTime(23, 59, 59), (23 << 11) | (59 << 5) | 29);
     EXPECT_LT(crt::PackDosTime(9, 59, 58), crt::PackDosTime(10, 0, 0));
@@ -83,7 +84,8 @@ TEST(DosPathTest, RefusesPathsLeavingTheCurrentDirectory) {
     ScratchDir dir;
     dir.Write("inner/x.txt", "x");
     ASSERT_TRUE(crt::ResolveDosPath("inner\\x.txt"));
-    for (const char* path : {"..\\x.txt", "inner\\..\\..\\x.txt", "\\etc\\passwd", "/etc/passwd", "C:\\x.txt", ""})
+    for (const char* path :
+         {"..\\x.txt", "inner\\..\\..\\x.txt", "\\etc\\passwd", "/etc/passwd", "C:\\x.txt", ""})
         EXPECT_FALSE(crt::ResolveDosPath(path)) << path;
 }
 

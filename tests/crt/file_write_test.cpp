@@ -33,7 +33,7 @@ std::set<std::string> Entries(const fs::path& dir) {
 }
 
 mode_t ModeOf(const fs::path& path) {
-    struct stat info{};
+    struct stat info {};
     stat(path.c_str(), &info);
     return info.st_mode & 07777;
 }
@@ -80,8 +80,8 @@ TEST(FileWrite, PlacesWhereNoFileCanBeMadeCannotCreate) {
     dir.Write("plain.txt", "keep");
     fs::create_directory(dir.root() / "folder");
     for (const std::string& path : {(dir.root() / "missing" / "out.txt").string(),
-                                   (dir.root() / "plain.txt" / "out.txt").string(),
-                                   (dir.root() / "folder").string(), std::string()}) {
+                                    (dir.root() / "plain.txt" / "out.txt").string(),
+                                    (dir.root() / "folder").string(), std::string()}) {
         EXPECT_EQ(WriteFileAtomically(path, "bytes"), WriteResult::CannotCreate) << path;
     }
     EXPECT_EQ(ReadBytes(dir.root() / "plain.txt"), "keep");

@@ -15,8 +15,8 @@ TEST(FreeSpaceTest, AnswersWithTheSpaceOfTheCurrentDrive) {
     EXPECT_GT(space.bytesPerSector, 0u);
     // Tests running beside this one write files meanwhile, so the two answers may differ a
     // little; a wrong unit or the blocks kept for root would differ by far more.
-    const double answered = static_cast<double>(space.freeClusters) *
-                            space.sectorsPerCluster * space.bytesPerSector;
+    const double answered =
+        static_cast<double>(space.freeClusters) * space.sectorsPerCluster * space.bytesPerSector;
     EXPECT_NEAR(answered, available, 64.0 * 1024 * 1024);
 }
 

@@ -8,7 +8,8 @@
 class ScratchDir {
 public:
     ScratchDir() : previous_(std::filesystem::current_path()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "zarvik-crt-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "zarvik-crt-XXXXXX").string();
         root_ = mkdtemp(pattern.data());
         std::filesystem::current_path(root_);
     }

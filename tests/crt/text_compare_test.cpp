@@ -5,7 +5,9 @@
 
 namespace {
 
-int Sign(int value) { return (value > 0) - (value < 0); }
+int Sign(int value) {
+    return (value > 0) - (value < 0);
+}
 
 TEST(TextCompareTest, SignTellsWhichTextSortsAfter) {
     struct Case {
@@ -17,8 +19,8 @@ TEST(TextCompareTest, SignTellsWhichTextSortsAfter) {
         {"DKSAVE2.SAV", "DKSAVE1.SAV", 1},
         {"DKSAVE1.SAV", "DKSAVE2.SAV", -1},
         {"DKSAVE1.SAV", "DKSAVE1.SAV", 0},
-        {"DKSAVE1.SAV", "DKSAVE1.SA", 1},   // the longer text sorts after its beginning
-        {"DKSAVE9.SAV", "DKSAVE10.SAV", 1}, // character by character, not by number
+        {"DKSAVE1.SAV", "DKSAVE1.SA", 1},    // the longer text sorts after its beginning
+        {"DKSAVE9.SAV", "DKSAVE10.SAV", 1},  // character by character, not by number
         {"", "A", -1},
     };
     for (const Case& c : cases) {

@@ -104,9 +104,8 @@ protected:
 };
 
 TEST_F(MessageBoxTest, RecorderKeepsEveryBoxAndAnswersIt) {
-    MessageBoxRecorder recorder([](const MessageBoxRecord& box) {
-        return box.Caption == "Question" ? IDCANCEL : IDOK;
-    });
+    MessageBoxRecorder recorder(
+        [](const MessageBoxRecord& box) { return box.Caption == "Question" ? IDCANCEL : IDOK; });
     EXPECT_EQ(owner.MessageBox("Sure?", "Question", MB_OKCANCEL | MB_ICONQUESTION), IDCANCEL);
     EXPECT_EQ(app.MessageBox(nullptr, "J\xFCrgen", "File Error", MB_OK | MB_ICONWARNING), IDOK);
     ASSERT_EQ(recorder.Boxes().size(), 2u);
@@ -121,8 +120,8 @@ TEST_F(MessageBoxTest, RecorderKeepsEveryBoxAndAnswersIt) {
 TEST_F(MessageBoxTest, WithoutAnswererTheFirstButtonIsPressed) {
     MessageBoxRecorder recorder;
     const std::pair<unsigned, int> cases[] = {
-        {MB_OK, IDOK},         {MB_OKCANCEL, IDOK},  {MB_ABORTRETRYIGNORE, IDABORT},
-        {MB_YESNOCANCEL, IDYES}, {MB_YESNO, IDYES},  {MB_RETRYCANCEL, IDRETRY},
+        {MB_OK, IDOK},           {MB_OKCANCEL, IDOK}, {MB_ABORTRETRYIGNORE, IDABORT},
+        {MB_YESNOCANCEL, IDYES}, {MB_YESNO, IDYES},   {MB_RETRYCANCEL, IDRETRY},
     };
     for (const auto& [type, expected] : cases)
         EXPECT_EQ(owner.MessageBox("text", "caption", type | MB_ICONWARNING), expected) << type;

@@ -13,7 +13,9 @@ namespace {
 
 class BarFontTest : public testing::Test {
 protected:
-    int Pixels(int points) const { return MulDiv(points, TScreenDC().GetDeviceCaps(LOGPIXELSY), 72); }
+    int Pixels(int points) const {
+        return MulDiv(points, TScreenDC().GetDeviceCaps(LOGPIXELSY), 72);
+    }
 
     TApplication app;
 };

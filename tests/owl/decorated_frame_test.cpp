@@ -77,8 +77,8 @@ TEST_F(DecoratedFrameTest, MenuComesFromTheModuleWhenTheFrameIsMade) {
     QStringList texts;
     for (const QAction* action : Popup(0).actions())
         texts << (action->isSeparator() ? "-" : action->text());
-    EXPECT_EQ(texts, (QStringList{"&Client...", "C&hild\tCtrl+H", "-", "&Unhandled", "&Bare",
-                                  "E&xit"}));
+    EXPECT_EQ(texts,
+              (QStringList{"&Client...", "C&hild\tCtrl+H", "-", "&Unhandled", "&Bare", "E&xit"}));
     EXPECT_EQ(frame->GetMenuItemText(kChildCommand), "C&hild\tCtrl+H");
     EXPECT_EQ(frame->GetMenuItemText(kOtherClientCommand), "&Other");
     EXPECT_EQ(frame->GetMenuItemText(999), "");

@@ -17,7 +17,7 @@ struct LayoutCase {
 
 TEST(DecorationLayout, EachDecorationTakesAStripOfWhatIsLeft) {
     const TRect area{0, 0, 650, 400};
-    const TSize bar{100, 20};   // a status bar: 20 high
+    const TSize bar{100, 20};    // a status bar: 20 high
     const TSize tools{30, 100};  // a vertical tool bar: 30 wide
     const LayoutCase cases[] = {
         {"status bar first, then tool bar: the status bar spans the width",
@@ -29,7 +29,9 @@ TEST(DecorationLayout, EachDecorationTakesAStripOfWhatIsLeft) {
          {{0, 0, 30, 400}, {30, 380, 650, 400}},
          {30, 0, 650, 380}},
         {"one on every edge",
-         {{TLocation::Top, bar}, {TLocation::Right, tools}, {TLocation::Bottom, bar},
+         {{TLocation::Top, bar},
+          {TLocation::Right, tools},
+          {TLocation::Bottom, bar},
           {TLocation::Left, tools}},
          {{0, 0, 650, 20}, {620, 20, 650, 400}, {0, 380, 620, 400}, {0, 20, 30, 380}},
          {30, 20, 620, 380}},
@@ -44,8 +46,8 @@ TEST(DecorationLayout, EachDecorationTakesAStripOfWhatIsLeft) {
 
 TEST(DecorationLayout, DecorationsNeverTakeMoreThanIsLeft) {
     const TDecorationLayout layout = LayOutDecorations(
-        {0, 0, 50, 30}, {{TLocation::Bottom, {10, 20}}, {TLocation::Top, {10, 20}},
-                         {TLocation::Left, {80, 10}}});
+        {0, 0, 50, 30},
+        {{TLocation::Bottom, {10, 20}}, {TLocation::Top, {10, 20}}, {TLocation::Left, {80, 10}}});
     EXPECT_EQ(layout.Decorations[0], (TRect{0, 10, 50, 30}));
     EXPECT_EQ(layout.Decorations[1], (TRect{0, 0, 50, 10}));  // only 10 were left
     EXPECT_EQ(layout.Decorations[2], (TRect{0, 10, 50, 10}));

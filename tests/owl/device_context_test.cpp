@@ -43,9 +43,8 @@ TEST_F(DeviceContextTest, PositiveHeightAsksForTheCellHeight) {
 }
 
 TEST_F(DeviceContextTest, StyleParametersReachTheQtFont) {
-    const TFont title("Arial", -12, 0, 0, 0, FW_BOLD, FF_SWISS | VARIABLE_PITCH, false, true,
-                      false, ANSI_CHARSET, OUT_CHARACTER_PRECIS, CLIP_DEFAULT_PRECIS,
-                      PROOF_QUALITY);
+    const TFont title("Arial", -12, 0, 0, 0, FW_BOLD, FF_SWISS | VARIABLE_PITCH, false, true, false,
+                      ANSI_CHARSET, OUT_CHARACTER_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY);
     EXPECT_EQ(title.QtFont().weight(), QFont::Bold);
     EXPECT_TRUE(title.QtFont().underline());
     EXPECT_FALSE(title.QtFont().italic());
@@ -100,7 +99,8 @@ TEST_F(DeviceContextTest, MeasuresAreThoseOfTheSelectedFont) {
 
     const TFont bigger("Times New Roman", -24);
     dc.SelectObject(bigger);
-    EXPECT_GT(dc.GetTextExtent("K\xF6ln").cx, expected.horizontalAdvance(QString::fromUtf8("Köln")));
+    EXPECT_GT(dc.GetTextExtent("K\xF6ln").cx,
+              expected.horizontalAdvance(QString::fromUtf8("Köln")));
 }
 
 TEST_F(DeviceContextTest, ScreenCannotBeDrawnOn) {
@@ -144,9 +144,9 @@ TEST_F(DeviceContextTest, TextOutsideThePaintedPartIsNotDrawn) {
         painter.setPen(Qt::black);
         TPaintDC dc(painter, QRect(0, 100, 150, 50));
         dc.SelectObject(font);
-        EXPECT_TRUE(dc.TextOut(0, 100 - cell, "H"));   // ends where the part begins
-        EXPECT_TRUE(dc.TextOut(0, 150, "H"));          // begins where it ends
-        EXPECT_TRUE(dc.TextOut(150, 100, "H"));        // right of it
+        EXPECT_TRUE(dc.TextOut(0, 100 - cell, "H"));       // ends where the part begins
+        EXPECT_TRUE(dc.TextOut(0, 150, "H"));              // begins where it ends
+        EXPECT_TRUE(dc.TextOut(150, 100, "H"));            // right of it
         EXPECT_TRUE(dc.TextOut(60, 100 - cell + 5, "H"));  // reaches 5 pixels into it
     }
     const auto inkIn = [&](const QRect& area) {

@@ -38,7 +38,8 @@ constexpr std::uint32_t kDialogStyle =
 
 // One file per test process: the tests of a run go in parallel.
 std::string PicturePath() {
-    const QString name = QStringLiteral("zarvik-dialog-test-%1.bmp").arg(QCoreApplication::applicationPid());
+    const QString name =
+        QStringLiteral("zarvik-dialog-test-%1.bmp").arg(QCoreApplication::applicationPid());
     return QDir::temp().filePath(name).toStdString();
 }
 
@@ -51,17 +52,31 @@ const TResourceScript& Script() {
         .Strings = {},
         .Dialogs =
             {
-                {.Id = kAbout, .Caption = "About", .X = 37, .Y = 27, .W = 167, .H = 175,
-                 .Style = kDialogStyle, .FontName = "MS Sans Serif", .FontPoints = 8,
+                {.Id = kAbout,
+                 .Caption = "About",
+                 .X = 37,
+                 .Y = 27,
+                 .W = 167,
+                 .H = 175,
+                 .Style = kDialogStyle,
+                 .FontName = "MS Sans Serif",
+                 .FontPoints = 8,
                  .Items = {{Button, IDOK, "Ok", 59, 155, 50, 14,
                             WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON | BS_BOTTOM},
                            {Static, -1, "Centred text", 11, 90, 150, 10,
                             WS_CHILD | WS_VISIBLE | WS_GROUP | SS_CENTER},
                            {Static, -1, "PICTURE", 21, 4, 127, 73,
-                            WS_CHILD | WS_VISIBLE | SS_BITMAP | SS_CENTERIMAGE |
-                                SS_REALSIZEIMAGE | SS_SUNKEN}}},
-                {.Id = kChooser, .Caption = "Choose", .X = 0, .Y = 0, .W = 259, .H = 194,
-                 .Style = kDialogStyle, .FontName = "MS Sans Serif", .FontPoints = 8,
+                            WS_CHILD | WS_VISIBLE | SS_BITMAP | SS_CENTERIMAGE | SS_REALSIZEIMAGE |
+                                SS_SUNKEN}}},
+                {.Id = kChooser,
+                 .Caption = "Choose",
+                 .X = 0,
+                 .Y = 0,
+                 .W = 259,
+                 .H = 194,
+                 .Style = kDialogStyle,
+                 .FontName = "MS Sans Serif",
+                 .FontPoints = 8,
                  .Items = {{Button, IDOK, "OK", 60, 172, 50, 14, WS_CHILD | WS_VISIBLE | BS_CENTER},
                            {Button, IDCANCEL, "Cancel", 149, 172, 50, 14,
                             WS_CHILD | WS_VISIBLE | BS_CENTER},

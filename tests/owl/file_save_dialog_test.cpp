@@ -97,11 +97,11 @@ TEST_F(FileSaveDialogTest, ReturnsTheFullPathWithTheDefaultExtensionWhereNoneIsT
     struct Case {
         std::string typed, chosen;
     };
-    for (const Case& c : {Case{"export", root + "/export.txt"},
-                          Case{"notes.dat", root + "/notes.dat"},
-                          Case{"other/inner", root + "/other/inner.txt"},
-                          Case{root + "/other/full.txt", root + "/other/full.txt"},
-                          Case{"M\xC3\xBCtze", root + "/M\xC3\xBCtze.txt"}}) {
+    for (const Case& c :
+         {Case{"export", root + "/export.txt"}, Case{"notes.dat", root + "/notes.dat"},
+          Case{"other/inner", root + "/other/inner.txt"},
+          Case{root + "/other/full.txt", root + "/other/full.txt"},
+          Case{"M\xC3\xBCtze", root + "/M\xC3\xBCtze.txt"}}) {
         QDir::setCurrent(QString::fromStdString(root));
         data.FileName.clear();
         EXPECT_EQ(Run(Typing(c.typed)), IDOK) << c.typed;

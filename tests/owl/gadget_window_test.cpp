@@ -33,8 +33,7 @@ protected:
                 ? Qt::MouseButtons(Qt::LeftButton)
                 : Qt::MouseButtons(Qt::NoButton);
         pressed = type == QEvent::MouseButtonPress || (pressed && type == QEvent::MouseMove);
-        QMouseEvent event(type, at, ToolBarWidget().mapToGlobal(at), button, held,
-                          Qt::NoModifier);
+        QMouseEvent event(type, at, ToolBarWidget().mapToGlobal(at), button, held, Qt::NoModifier);
         QApplication::sendEvent(&ToolBarWidget(), &event);
     }
     void MoveTo(const QPoint& at) { Mouse(QEvent::MouseMove, at); }
@@ -69,7 +68,7 @@ TEST_F(GadgetWindowTest, GadgetsStandInTheOrderOfInsertion) {
     auto* d = new TSeparatorGadget(0, 4);
     bar.Insert(*a);
     bar.Insert(*b, TGadgetWindow::After);
-    bar.Insert(*c, TGadgetWindow::Before);      // before the first
+    bar.Insert(*c, TGadgetWindow::Before);     // before the first
     bar.Insert(*d, TGadgetWindow::Before, b);  // before b
     EXPECT_EQ(bar.Gadgets(), (std::vector<TGadget*>{c, a, d, b}));
     EXPECT_EQ(bar.GadgetWithId(4), d);

@@ -65,9 +65,9 @@ TEST_F(MessageBoxDialogTest, QuestionWithOkAndCancel) {
     EXPECT_EQ(seen.icon, QMessageBox::Question);
     EXPECT_EQ(seen.buttons, QMessageBox::Ok | QMessageBox::Cancel);
 
-    EXPECT_EQ(ShowAndAct(record, seen,
-                         [](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); }),
-              IDOK);
+    EXPECT_EQ(
+        ShowAndAct(record, seen, [](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); }),
+        IDOK);
     EXPECT_EQ(ShowAndAct(record, seen, [](QMessageBox& box) { box.close(); }), IDCANCEL);
 }
 
@@ -78,9 +78,9 @@ TEST_F(MessageBoxDialogTest, InformationAndYesNo) {
     EXPECT_EQ(seen.icon, QMessageBox::Information);
 
     const MessageBoxRecord question{nullptr, "Replace?", "Save As", MB_YESNO | MB_ICONHAND};
-    EXPECT_EQ(ShowAndAct(question, seen,
-                         [](QMessageBox& box) { box.button(QMessageBox::No)->click(); }),
-              IDNO);
+    EXPECT_EQ(
+        ShowAndAct(question, seen, [](QMessageBox& box) { box.button(QMessageBox::No)->click(); }),
+        IDNO);
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
     EXPECT_EQ(seen.buttons, QMessageBox::Yes | QMessageBox::No);
 }

@@ -59,8 +59,8 @@ public:
         SetupDone = true;
     }
     void EvSize(unsigned sizeType, const TSize& size) {
-        calls.push_back("derived size " + std::to_string(sizeType) + " " +
-                        std::to_string(size.cx) + "x" + std::to_string(size.cy));
+        calls.push_back("derived size " + std::to_string(sizeType) + " " + std::to_string(size.cx) +
+                        "x" + std::to_string(size.cy));
     }
     void CmFirst() { calls.push_back("derived 101"); }
     void CmSecond() {

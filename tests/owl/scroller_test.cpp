@@ -13,8 +13,8 @@
 
 #include <QCoreApplication>
 #include <QImage>
-#include <QWheelEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -78,7 +78,7 @@ TEST_F(ScrollerTest, ScrollToClampsIntoTheRanges) {
         int x, y;
         TPoint expected;
     };
-    const Case cases[] = {{50, 60, {50, 60}},  {-5, 50, {0, 50}},   {500, 500, {100, 200}},
+    const Case cases[] = {{50, 60, {50, 60}},  {-5, 50, {0, 50}},  {500, 500, {100, 200}},
                           {100, -1, {100, 0}}, {0, 200, {0, 200}}, {101, 201, {100, 200}}};
     for (const Case& c : cases) {
         view->Scroller->ScrollTo(c.x, c.y);

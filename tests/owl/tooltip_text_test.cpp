@@ -14,10 +14,10 @@ TEST(TooltipFromMenuText, CutsAtTabDropsTrailingStopsAndTheFirstAmpersand) {
         {"&Sort Files...", "Sort Files"},
         {"&About...", "About"},
         {"E&xit\tAlt+F4", "Exit"},
-        {"&Find...\tCtrl+F...", "Find"},    // stops after the tab went with it
+        {"&Find...\tCtrl+F...", "Find"},      // stops after the tab went with it
         {"Fish && &Chips", "Fish & &Chips"},  // only the first "&"
-        {"v1.0 &Notes.", "v1.0 Notes"},     // only stops at the end
-        {"Wait.&", "Wait."},               // stops go before the "&" does
+        {"v1.0 &Notes.", "v1.0 Notes"},       // only stops at the end
+        {"Wait.&", "Wait."},                  // stops go before the "&" does
         {"", ""},
         {"...", ""},
     };

@@ -13,7 +13,7 @@ namespace gamewriter {
 namespace {
 
 struct City {
-    const char* name; // in the game's spelling: "{" is ö, "|" is ü
+    const char* name;  // in the game's spelling: "{" is ö, "|" is ü
     double latitude;
     double longitude;
 };
@@ -160,7 +160,7 @@ const std::vector<std::string> kItems = {
 
 // A small fixed generator, so the demo bytes never depend on the standard library's.
 class Random {
-  public:
+public:
     explicit Random(std::uint32_t seed) : state_(seed) {}
     std::uint32_t Next() {
         state_ ^= state_ << 13;
@@ -171,7 +171,7 @@ class Random {
     int Below(int bound) { return static_cast<int>(Next() % static_cast<std::uint32_t>(bound)); }
     int Between(int low, int high) { return low + Below(high - low + 1); }
 
-  private:
+private:
     std::uint32_t state_;
 };
 
@@ -236,8 +236,8 @@ struct DemoSave {
     const char* locationText;
     std::int16_t year, month, day, hour;
     std::uint8_t shift;
-    int events;     // records in the event table
-    int openQuests; // of them listed
+    int events;      // records in the event table
+    int openQuests;  // of them listed
     std::size_t locations;
     LocalTime written;
 };
@@ -337,14 +337,14 @@ Event OpenQuest(Random& random, const DemoSave& save, int kind) {
     Dates(random, event, save);
     event.giver = kGivers[static_cast<std::size_t>(random.Below(static_cast<int>(kGivers.size())))];
     event.home = AnyCity(random);
-    if (kind == 0) { // return an item to its owner in a city
+    if (kind == 0) {  // return an item to its owner in a city
         event.item = AnyItem(random);
         event.place = AnyCity(random);
-    } else if (kind == 1) { // fetch an item from a place outside the cities
+    } else if (kind == 1) {  // fetch an item from a place outside the cities
         event.item = AnyItem(random);
         event.place = AnyPlace(random, save.locations);
         event.dueYear = 1499;
-    } else { // a robber knight in his castle
+    } else {  // a robber knight in his castle
         event.giver = random.Below(2) ? 9 : 10;
         event.place = AnyPlace(random, save.locations);
         event.test34 = 8;
@@ -401,7 +401,7 @@ SaveGame MakeSave(const DemoSave& demo, const std::vector<Location>& world, std:
     return save;
 }
 
-} // namespace
+}  // namespace
 
 void WriteDemoGame(const std::filesystem::path& directory) {
     WriteFile(directory / "darkland.lst", ItemListBytes(kItems));
@@ -415,4 +415,4 @@ void WriteDemoGame(const std::filesystem::path& directory) {
     }
 }
 
-} // namespace gamewriter
+}  // namespace gamewriter

@@ -12,4 +12,4 @@ inline constexpr const char* kLargestDemoSuffix = "3";
 // Writes darkland.lst and SAVES/ into `directory`, which must exist.
 void WriteDemoGame(const std::filesystem::path& directory);
 
-} // namespace gamewriter
+}  // namespace gamewriter

@@ -37,7 +37,7 @@ SaveGame AnnaSave() {
     save.locations[kAugsburg] = {60, 110, "Augsburg"};
     save.locations[kEckburg] = {100, 150, "Eckburg"};
 
-    Event notQuest; // a plain event of the game
+    Event notQuest;  // a plain event of the game
     notQuest.giver = -1;
     notQuest.item = 1;
     notQuest.place = kEckburg;
@@ -47,12 +47,12 @@ SaveGame AnnaSave() {
     returnCup.dueDay = 15;
     returnCup.dueMonth = 2;
     returnCup.dueYear = 1402;
-    returnCup.giver = 8; // Fugger
+    returnCup.giver = 8;  // Fugger
     returnCup.place = kUlm;
     returnCup.home = kAugsburg;
     returnCup.item = 1;
 
-    Event finished = returnCup; // done: due year equals start year
+    Event finished = returnCup;  // done: due year equals start year
     finished.dueYear = finished.startYear;
 
     Event getCup;
@@ -60,12 +60,12 @@ SaveGame AnnaSave() {
     getCup.startMonth = 10;
     getCup.startYear = 1401;
     getCup.dueYear = 1499;
-    getCup.giver = 6; // Medici
+    getCup.giver = 6;  // Medici
     getCup.place = kEckburg;
     getCup.home = kUlm;
     getCup.item = 1;
 
-    Event noItem = getCup; // no item and no robber knight
+    Event noItem = getCup;  // no item and no robber knight
     noItem.item = 0;
 
     Event raubritter;
@@ -73,7 +73,7 @@ SaveGame AnnaSave() {
     raubritter.dueDay = 9;
     raubritter.dueMonth = 0;
     raubritter.dueYear = 1402;
-    raubritter.giver = 10; // Mayor
+    raubritter.giver = 10;  // Mayor
     raubritter.place = kEckburg;
     raubritter.home = kUlm;
     raubritter.test34 = 8;
@@ -98,4 +98,4 @@ std::vector<std::string> AnnaQuestList() {
     };
 }
 
-} // namespace gamewriter
+}  // namespace gamewriter

@@ -12,7 +12,7 @@ namespace gamewriter {
 // City slots the example uses; every other one of the 92 cities lies far away.
 inline constexpr std::int16_t kUlm = 7;
 inline constexpr std::int16_t kAugsburg = 12;
-inline constexpr std::int16_t kEckburg = 130; // a castle north of Ulm
+inline constexpr std::int16_t kEckburg = 130;  // a castle north of Ulm
 
 // 92 cities "City0".."City91" in a row far east of the example, then `others` places
 // "Place92".. beside them; callers overwrite the slots they care about.
@@ -32,4 +32,4 @@ SaveGame AnnaSave();
 // Its quest list as the reader makes it for suffix 3, the title line first.
 std::vector<std::string> AnnaQuestList();
 
-} // namespace gamewriter
+}  // namespace gamewriter

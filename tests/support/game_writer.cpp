@@ -12,7 +12,7 @@
 namespace gamewriter {
 namespace {
 
-constexpr std::size_t kHeaderEnd = 242; // last header field: N at 241
+constexpr std::size_t kHeaderEnd = 242;  // last header field: N at 241
 constexpr std::size_t kEventCountBase = 393;
 constexpr std::size_t kShiftStride = 554;
 constexpr std::size_t kEventSize = 48;
@@ -26,7 +26,7 @@ std::uint8_t Junk(std::size_t offset) {
 }
 
 class Bytes {
-  public:
+public:
     explicit Bytes(std::size_t size) : bytes_(size) {
         for (std::size_t i = 0; i < size; ++i)
             bytes_[i] = Junk(i);
@@ -46,7 +46,7 @@ class Bytes {
     }
     std::vector<std::uint8_t> Take() { return std::move(bytes_); }
 
-  private:
+private:
     std::vector<std::uint8_t> bytes_;
 };
 
@@ -84,7 +84,7 @@ std::int16_t Count(std::optional<std::int16_t> written, std::size_t records) {
     return written ? *written : static_cast<std::int16_t>(records);
 }
 
-} // namespace
+}  // namespace
 
 std::size_t EventRecordOffset(const SaveGame& save, std::size_t index) {
     return EventCountAt(save) + 2 + kEventSize * index;
@@ -181,4 +181,4 @@ void GameDirectory::Enter() {
     std::filesystem::current_path(root_);
 }
 
-} // namespace gamewriter
+}  // namespace gamewriter

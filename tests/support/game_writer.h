@@ -13,10 +13,10 @@ namespace gamewriter {
 
 struct Event {
     std::int16_t startDay = 1;
-    std::int16_t startMonth = 0; // counted from 0
+    std::int16_t startMonth = 0;  // counted from 0
     std::int16_t startYear = 1400;
     std::int16_t dueDay = 1;
-    std::int16_t dueMonth = 0; // counted from 0
+    std::int16_t dueMonth = 0;  // counted from 0
     std::int16_t dueYear = 1401;
     std::int16_t giver = 0;
     std::int16_t place = 0;
@@ -30,17 +30,17 @@ struct Event {
 struct Location {
     std::int16_t x = 0;
     std::int16_t y = 0;
-    std::string name; // cut to 20 bytes; shorter names end with a zero byte
+    std::string name;  // cut to 20 bytes; shorter names end with a zero byte
 };
 
 struct SaveGame {
-    std::string saveName;     // cut to 21 bytes
-    std::string locationText; // cut to 80 bytes
+    std::string saveName;      // cut to 21 bytes
+    std::string locationText;  // cut to 80 bytes
     std::int16_t year = 1400;
-    std::int16_t month = 0; // counted from 0
+    std::int16_t month = 0;  // counted from 0
     std::int16_t day = 1;
     std::int16_t hour = 0;
-    std::uint8_t shift = 0; // N
+    std::uint8_t shift = 0;  // N
     std::vector<Event> events;
     std::vector<Location> locations;
     // Written into the count fields instead of the number of records, when set.
@@ -60,7 +60,7 @@ std::size_t LocationRecordOffset(const SaveGame& save, std::size_t slot);
 void WriteFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
 
 struct LocalTime {
-    int year, month, day, hour, minute, second; // month 1..12
+    int year, month, day, hour, minute, second;  // month 1..12
 };
 
 // Sets the file's last-write time, given in local time.
@@ -69,7 +69,7 @@ void SetLastWriteTime(const std::filesystem::path& path, LocalTime time);
 // A temporary game directory with an empty SAVES folder, removed again on destruction.
 // While entered it is the current directory; destruction goes back to the earlier one.
 class GameDirectory {
-  public:
+public:
     GameDirectory();
     ~GameDirectory();
     GameDirectory(const GameDirectory&) = delete;
@@ -86,9 +86,9 @@ class GameDirectory {
 
     void Enter();
 
-  private:
+private:
     std::filesystem::path root_;
     std::optional<std::filesystem::path> previous_;
 };
 
-} // namespace gamewriter
+}  // namespace gamewriter

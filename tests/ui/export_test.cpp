@@ -61,13 +61,12 @@ TEST_F(ExportTest, TitleEmptyLineThenTheOtherLinesEachEndedByCrLf) {
     Start();
     ASSERT_EQ(view->GetQuestList().size(), 5u);
     SaveAs(Typing((out / "two.txt").string()));
-    EXPECT_EQ(Bytes(out / "two.txt"),
-              "Quests for DKSAVE3.SAV: Anna Ulm 1401/4/2 hour 14\r\n"
-              "\r\n"
-              "  1: Return Silver Cup to Fugger at Ulm by 1402/03/15 \r\n"
-              " \r\n"
-              "  2: Return Silver Cup to Fugger at Ulm by 1402/03/15 \r\n"
-              " \r\n");
+    EXPECT_EQ(Bytes(out / "two.txt"), "Quests for DKSAVE3.SAV: Anna Ulm 1401/4/2 hour 14\r\n"
+                                      "\r\n"
+                                      "  1: Return Silver Cup to Fugger at Ulm by 1402/03/15 \r\n"
+                                      " \r\n"
+                                      "  2: Return Silver Cup to Fugger at Ulm by 1402/03/15 \r\n"
+                                      " \r\n");
     EXPECT_TRUE(boxes.Boxes().empty()) << "no message tells of success";
 }
 
@@ -133,7 +132,8 @@ TEST_F(ExportTest, ExportingTwiceToOneFileLeavesTheSecondContent) {
     ASSERT_EQ(questions.Boxes().size(), 1u);
     EXPECT_EQ(questions.Boxes()[0].Text, "twice.txt already exists.\nDo you want to replace it?");
     EXPECT_EQ(questions.Boxes()[0].Type, MB_YESNO | MB_ICONWARNING);
-    EXPECT_EQ(Bytes(out / "twice.txt"), "Quests for DKSAVE3.SAV: Anna Ulm 1401/4/2 hour 14\r\n\r\n");
+    EXPECT_EQ(Bytes(out / "twice.txt"),
+              "Quests for DKSAVE3.SAV: Anna Ulm 1401/4/2 hour 14\r\n\r\n");
 }
 
 TEST_F(ExportTest, RefusingToReplaceLeavesTheFile) {
@@ -192,7 +192,8 @@ TEST_F(ExportTest, TheCurrentDirectoryIsBackAtTheStartAfterEveryRun) {
     ASSERT_EQ(fs::path(startDirectory), fs::canonical(game.Root()));
     const std::vector<std::pair<const char*, SaveDialogResponder::Answerer>> runs = {
         {"saved in another folder", Typing((out / "a.txt").string())},
-        {"cancelled after browsing", [&](TFileSaveDialog& d) {
+        {"cancelled after browsing",
+         [&](TFileSaveDialog& d) {
              GoToFolder(d, out.string());
              PressCancel(d);
          }},

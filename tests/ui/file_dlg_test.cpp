@@ -23,7 +23,8 @@ class FileDlgTest : public QuestViewTest {
 protected:
     // Save games 0, 3 and 12, each with a name of its own; 3 is the newest.
     void WriteThreeSaves() {
-        for (const auto& [suffix, name] : {std::pair{"0", "Zero"}, {"3", "Three"}, {"12", "Twelve"}}) {
+        for (const auto& [suffix, name] :
+             {std::pair{"0", "Zero"}, {"3", "Three"}, {"12", "Twelve"}}) {
             gamewriter::SaveGame save = gamewriter::AnnaSave();
             save.saveName = name;
             WriteSave(suffix, save);
@@ -45,8 +46,9 @@ protected:
 
     static int LineOf(const TDialog& dialog, const std::string& fileName) {
         const std::vector<std::string> lines = ListLines(dialog, kList);
-        const auto found = std::ranges::find_if(
-            lines, [&](const std::string& line) { return line.find(fileName) != std::string::npos; });
+        const auto found = std::ranges::find_if(lines, [&](const std::string& line) {
+            return line.find(fileName) != std::string::npos;
+        });
         return found == lines.end() ? -1 : static_cast<int>(found - lines.begin());
     }
 
@@ -74,9 +76,9 @@ TEST_F(FileDlgTest, ListsEverySaveGameInDirectoryOrderWithTheFirstSelected) {
     EXPECT_EQ(shown, ListedNow());
     ASSERT_EQ(shown.size(), 3u);
     for (const char* name : {"DKSAVE0.SAV", "DKSAVE3.SAV", "DKSAVE12.SAV"})
-        EXPECT_EQ(std::ranges::count_if(shown, [&](const std::string& l) {
-                      return l.starts_with(std::string(" ") + name);
-                  }),
+        EXPECT_EQ(std::ranges::count_if(
+                      shown,
+                      [&](const std::string& l) { return l.starts_with(std::string(" ") + name); }),
                   1)
             << name;
     EXPECT_EQ(selected, 0);
@@ -88,7 +90,8 @@ TEST_F(FileDlgTest, OkAtOnceLoadsTheFirstLinesSaveGame) {
     ASSERT_EQ(frame->GetCaption(), CaptionOf("3", "Three")) << "the newest, at start";
     const std::string first = ListedNow().front();
     const std::string suffix = first.substr(7, first[8] == '.' ? 1 : 2);
-    const std::map<std::string, std::string> names = {{"0", "Zero"}, {"3", "Three"}, {"12", "Twelve"}};
+    const std::map<std::string, std::string> names = {
+        {"0", "Zero"}, {"3", "Three"}, {"12", "Twelve"}};
     EXPECT_EQ(Open([](TDialog& d) { ClickButton(d, IDOK); }).Result, IDOK);
     EXPECT_EQ(frame->GetCaption(), CaptionOf(suffix, names.at(suffix)));
     EXPECT_TRUE(boxes.Boxes().empty());
@@ -97,9 +100,9 @@ TEST_F(FileDlgTest, OkAtOnceLoadsTheFirstLinesSaveGame) {
 TEST_F(FileDlgTest, TheChosenLineGivesItsSuffix) {
     WriteThreeSaves();
     Start();
-    for (const auto& [file, suffix, name] :
-         {std::tuple{"DKSAVE12.SAV", "12", "Twelve"}, {"DKSAVE0.SAV", "0", "Zero"},
-          {"DKSAVE3.SAV", "3", "Three"}}) {
+    for (const auto& [file, suffix, name] : {std::tuple{"DKSAVE12.SAV", "12", "Twelve"},
+                                             {"DKSAVE0.SAV", "0", "Zero"},
+                                             {"DKSAVE3.SAV", "3", "Three"}}) {
         Open([&](TDialog& d) {
             ClickListLine(d, kList, LineOf(d, file));
             ClickButton(d, IDOK);
@@ -114,10 +117,10 @@ TEST_F(FileDlgTest, CancelEscapeAndTheCloseBoxLoadNothing) {
     WriteThreeSaves();
     Start();
     const QuestList before = view->GetQuestList();
-    for (const auto& close : std::vector<DialogResponder::Answerer>{
-             [](TDialog& d) { ClickButton(d, IDCANCEL); },
-             [](TDialog& d) { PressDialogKey(d, VK_ESCAPE); },
-             [](TDialog& d) { ClickCloseBox(d); }}) {
+    for (const auto& close :
+         std::vector<DialogResponder::Answerer>{[](TDialog& d) { ClickButton(d, IDCANCEL); },
+                                                [](TDialog& d) { PressDialogKey(d, VK_ESCAPE); },
+                                                [](TDialog& d) { ClickCloseBox(d); }}) {
         const DialogRecord record = Open([&](TDialog& d) {
             ClickListLine(d, kList, LineOf(d, "DKSAVE12.SAV"));
             close(d);
@@ -154,7 +157,8 @@ TEST_F(FileDlgTest, ADoubleClickOnlySelects) {
     });
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(selected, wanted);
-    EXPECT_EQ(frame->GetCaption(), CaptionOf("12", "Twelve")) << "loaded by OK, after the double click";
+    EXPECT_EQ(frame->GetCaption(), CaptionOf("12", "Twelve"))
+        << "loaded by OK, after the double click";
 }
 
 TEST_F(FileDlgTest, NoSaveDirectoryShowsTheBoxThenAnEmptyList) {
@@ -229,7 +233,8 @@ TEST_F(FileDlgTest, ChooserIsPlacedInDialogUnits) {
         TRect size{0, 0, 259, 194};
         d.MapDialogRect(size);
         EXPECT_EQ(ClientSize(d), (TSize{size.right, size.bottom}));
-        const std::vector<TRect> units = {{60, 172, 110, 186}, {149, 172, 199, 186}, {16, 9, 244, 163}};
+        const std::vector<TRect> units = {
+            {60, 172, 110, 186}, {149, 172, 199, 186}, {16, 9, 244, 163}};
         ASSERT_EQ(t.Items.size(), units.size());
         for (std::size_t i = 0; i < units.size(); ++i) {
             TRect place = units[i];

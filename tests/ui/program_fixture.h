@@ -44,9 +44,7 @@ protected:
         app.RunUntilIdle();
     }
 
-    TDecoratedFrame& Frame() const {
-        return *dynamic_cast<TDecoratedFrame*>(app.GetMainWindow());
-    }
+    TDecoratedFrame& Frame() const { return *dynamic_cast<TDecoratedFrame*>(app.GetMainWindow()); }
     QWidget& FrameWidget() const { return *Frame().Handle()->Outer(); }
     DrawWindow& View() const { return *dynamic_cast<DrawWindow*>(Frame().GetClientWindow()); }
     TStatusBar& StatusBar() const {

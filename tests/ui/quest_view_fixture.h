@@ -3,8 +3,8 @@
 #pragma once
 
 #include "platform/owl/application.h"
-#include "platform/owl/decorated_frame.h"
 #include "platform/owl/dc.h"
+#include "platform/owl/decorated_frame.h"
 #include "platform/owl/point.h"
 #include "platform/owl/screen_dc.h"
 #include "platform/owl/scroller.h"

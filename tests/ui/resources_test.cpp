@@ -72,8 +72,8 @@ struct Control {
 std::vector<Control> ControlsOf(const TDialogTemplate& dialog) {
     std::vector<Control> controls;
     for (const TDialogItem& item : dialog.Items)
-        controls.push_back({item.Class, item.Id, item.Text ? item.Text : "", item.X, item.Y,
-                            item.W, item.H, item.Style});
+        controls.push_back({item.Class, item.Id, item.Text ? item.Text : "", item.X, item.Y, item.W,
+                            item.H, item.Style});
     return controls;
 }
 
@@ -134,8 +134,10 @@ TEST_F(ProgramImages, ToolBarBitmapsAndAboutPictureAtTheirSizes) {
 }
 
 TEST_F(ProgramImages, IconsHoldOneImageEach) {
-    EXPECT_EQ(LoadIconResource(ProgramModule(), 214u).availableSizes(), QList<QSize>{QSize(32, 32)});
-    EXPECT_EQ(LoadIconResource(ProgramModule(), 215u).availableSizes(), QList<QSize>{QSize(16, 16)});
+    EXPECT_EQ(LoadIconResource(ProgramModule(), 214u).availableSizes(),
+              QList<QSize>{QSize(32, 32)});
+    EXPECT_EQ(LoadIconResource(ProgramModule(), 215u).availableSizes(),
+              QList<QSize>{QSize(16, 16)});
     EXPECT_TRUE(LoadIconResource(ProgramModule(), 216u).isNull());
 }
 

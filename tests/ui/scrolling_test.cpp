@@ -54,7 +54,9 @@ struct KeyCase {
     std::function<TPoint(TPoint from, TPoint range, int page)> expected;
 };
 
-void PrintTo(const KeyCase& key, std::ostream* out) { *out << key.name; }
+void PrintTo(const KeyCase& key, std::ostream* out) {
+    *out << key.name;
+}
 
 class KeyTable : public ScrollingTest, public testing::WithParamInterface<KeyCase> {};
 
@@ -69,28 +71,75 @@ TEST_P(KeyTable, KeyScrollsAsTheTableSays) {
 }
 
 const KeyCase kKeys[] = {
-    {"PageUp", VK_PRIOR, false, [](TPoint f, TPoint, int page) { return TPoint{f.x, f.y - page}; }},
-    {"CtrlPageUp", VK_PRIOR, true, [](TPoint f, TPoint, int page) { return TPoint{f.x, f.y - page}; }},
-    {"PageDown", VK_NEXT, false, [](TPoint f, TPoint, int page) { return TPoint{f.x, f.y + page}; }},
-    {"CtrlPageDown", VK_NEXT, true, [](TPoint f, TPoint, int page) { return TPoint{f.x, f.y + page}; }},
-    {"Home", VK_HOME, false, [](TPoint f, TPoint, int) { return TPoint{f.x, 0}; }},
-    {"CtrlHome", VK_HOME, true, [](TPoint, TPoint, int) { return TPoint{0, 0}; }},
-    {"End", VK_END, false, [](TPoint f, TPoint r, int) { return TPoint{f.x, r.y}; }},
+    {"PageUp", VK_PRIOR, false,
+     [](TPoint f, TPoint, int page) {
+         return TPoint{f.x, f.y - page};
+     }},
+    {"CtrlPageUp", VK_PRIOR, true,
+     [](TPoint f, TPoint, int page) {
+         return TPoint{f.x, f.y - page};
+     }},
+    {"PageDown", VK_NEXT, false,
+     [](TPoint f, TPoint, int page) {
+         return TPoint{f.x, f.y + page};
+     }},
+    {"CtrlPageDown", VK_NEXT, true,
+     [](TPoint f, TPoint, int page) {
+         return TPoint{f.x, f.y + page};
+     }},
+    {"Home", VK_HOME, false,
+     [](TPoint f, TPoint, int) {
+         return TPoint{f.x, 0};
+     }},
+    {"CtrlHome", VK_HOME, true,
+     [](TPoint, TPoint, int) {
+         return TPoint{0, 0};
+     }},
+    {"End", VK_END, false,
+     [](TPoint f, TPoint r, int) {
+         return TPoint{f.x, r.y};
+     }},
     {"CtrlEnd", VK_END, true, [](TPoint, TPoint r, int) { return r; }},
-    {"Up", VK_UP, false, [](TPoint f, TPoint, int) { return TPoint{f.x, f.y - 10}; }},
-    {"CtrlUp", VK_UP, true, [](TPoint f, TPoint, int) { return TPoint{f.x, f.y - 10}; }},
-    {"Down", VK_DOWN, false, [](TPoint f, TPoint, int) { return TPoint{f.x, f.y + 10}; }},
-    {"CtrlDown", VK_DOWN, true, [](TPoint f, TPoint, int) { return TPoint{f.x, f.y + 10}; }},
-    {"Left", VK_LEFT, false, [](TPoint f, TPoint, int) { return TPoint{f.x - 10, f.y}; }},
-    {"CtrlLeft", VK_LEFT, true, [](TPoint f, TPoint, int) { return TPoint{f.x - 10, f.y}; }},
-    {"Right", VK_RIGHT, false, [](TPoint f, TPoint, int) { return TPoint{f.x + 10, f.y}; }},
-    {"CtrlRight", VK_RIGHT, true, [](TPoint f, TPoint, int) { return TPoint{f.x + 10, f.y}; }},
+    {"Up", VK_UP, false,
+     [](TPoint f, TPoint, int) {
+         return TPoint{f.x, f.y - 10};
+     }},
+    {"CtrlUp", VK_UP, true,
+     [](TPoint f, TPoint, int) {
+         return TPoint{f.x, f.y - 10};
+     }},
+    {"Down", VK_DOWN, false,
+     [](TPoint f, TPoint, int) {
+         return TPoint{f.x, f.y + 10};
+     }},
+    {"CtrlDown", VK_DOWN, true,
+     [](TPoint f, TPoint, int) {
+         return TPoint{f.x, f.y + 10};
+     }},
+    {"Left", VK_LEFT, false,
+     [](TPoint f, TPoint, int) {
+         return TPoint{f.x - 10, f.y};
+     }},
+    {"CtrlLeft", VK_LEFT, true,
+     [](TPoint f, TPoint, int) {
+         return TPoint{f.x - 10, f.y};
+     }},
+    {"Right", VK_RIGHT, false,
+     [](TPoint f, TPoint, int) {
+         return TPoint{f.x + 10, f.y};
+     }},
+    {"CtrlRight", VK_RIGHT, true,
+     [](TPoint f, TPoint, int) {
+         return TPoint{f.x + 10, f.y};
+     }},
     {"OtherKey", 'A', false, [](TPoint f, TPoint, int) { return f; }},
     {"CtrlOtherKey", VK_SPACE, true, [](TPoint f, TPoint, int) { return f; }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyTable, testing::ValuesIn(kKeys),
-                         [](const testing::TestParamInfo<KeyCase>& param) { return param.param.name; });
+                         [](const testing::TestParamInfo<KeyCase>& param) {
+                             return param.param.name;
+                         });
 
 TEST_F(ScrollingTest, KeysStopAtBothEnds) {
     StartScrolling();

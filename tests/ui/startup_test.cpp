@@ -23,7 +23,9 @@ namespace {
 
 constexpr unsigned kCommands[] = {CM_RELOAD, CM_OPEN, CM_SAVEAS, CM_SORT, CM_ABOUT};
 
-int Pixels(int points) { return MulDiv(points, TScreenDC().GetDeviceCaps(LOGPIXELSY), 72); }
+int Pixels(int points) {
+    return MulDiv(points, TScreenDC().GetDeviceCaps(LOGPIXELSY), 72);
+}
 
 QPoint CentreOf(const TGadget& gadget) {
     const TRect& b = gadget.GetBounds();
@@ -143,8 +145,8 @@ TEST_F(ProgramTest, EveryMenuItemIsEnabledAsItsPopupOpens) {
         }
         Popup(title).hide();
     }
-    EXPECT_EQ(items, (QStringList{"&Reload", "&Open...", "Save &As...", "&Sort Files...",
-                                  "E&xit", "&About..."}));
+    EXPECT_EQ(items, (QStringList{"&Reload", "&Open...", "Save &As...", "&Sort Files...", "E&xit",
+                                  "&About..."}));
 }
 
 TEST_F(ProgramTest, FrameOpensAtItsRectangle) {
@@ -219,7 +221,7 @@ TEST_F(ProgramTest, TooltipsAreMadeFromTheMenuTexts) {
     StartProgram();
     QWidget& bar = *ToolBar().Handle()->Outer();
     const std::pair<unsigned, const char*> tooltips[] = {
-        {CM_RELOAD, "Reload"}, {CM_OPEN, "Open"},         {CM_SAVEAS, "Save As"},
+        {CM_RELOAD, "Reload"},   {CM_OPEN, "Open"},   {CM_SAVEAS, "Save As"},
         {CM_SORT, "Sort Files"}, {CM_ABOUT, "About"},
     };
     for (const auto& [id, tooltip] : tooltips) {

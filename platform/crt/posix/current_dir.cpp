@@ -19,6 +19,8 @@ std::optional<std::string> CurrentDirectory() {
     }
 }
 
-bool ChangeDirectory(const std::string& path) { return chdir(path.c_str()) == 0; }
+bool ChangeDirectory(const std::string& path) {
+    return chdir(path.c_str()) == 0;
+}
 
 }  // namespace crt

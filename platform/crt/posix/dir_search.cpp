@@ -26,15 +26,17 @@ SplitPattern Split(std::string_view dosPattern) {
 
 std::uint32_t SizeOf(const struct stat& info) {
     constexpr auto limit = std::numeric_limits<std::uint32_t>::max();
-    return info.st_size > static_cast<off_t>(limit) ? limit : static_cast<std::uint32_t>(info.st_size);
+    return info.st_size > static_cast<off_t>(limit) ? limit
+                                                    : static_cast<std::uint32_t>(info.st_size);
 }
 
 }  // namespace
 
 std::vector<FoundFile> FindFiles(std::string_view dosPattern) {
     const auto [directory, namePattern] = Split(dosPattern);
-    std::optional<std::filesystem::path> dir =
-        directory.empty() || directory == "." ? std::filesystem::path(".") : ResolveDosPath(directory);
+    std::optional<std::filesystem::path> dir = directory.empty() || directory == "."
+                                                   ? std::filesystem::path(".")
+                                                   : ResolveDosPath(directory);
     if (!dir)
         return {};
     DIR* stream = opendir(dir->c_str());
@@ -47,7 +49,7 @@ std::vector<FoundFile> FindFiles(std::string_view dosPattern) {
         if (name.empty() || name.front() == '.' || !MatchesDosPattern(namePattern, name))
             continue;
         // Relative to the open directory: no path to build and walk for every entry.
-        struct stat info{};
+        struct stat info {};
         if (fstatat(dirfd(stream), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
             !S_ISREG(info.st_mode))
             continue;

@@ -1,4 +1,5 @@
-// Relative DOS paths resolved component by component, case-insensitively, below the current directory.
+// Relative DOS paths resolved component by component, case-insensitively, below the current
+// directory.
 #include "platform/crt/dos_path.h"
 
 #include <dirent.h>
@@ -17,7 +18,8 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
     if (a.size() != b.size())
         return false;
     for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) != std::toupper(static_cast<unsigned char>(b[i])))
+        if (std::toupper(static_cast<unsigned char>(a[i])) !=
+            std::toupper(static_cast<unsigned char>(b[i])))
             return false;
     return true;
 }
@@ -52,7 +54,7 @@ std::optional<std::vector<std::string>> SplitRelative(std::string_view dosPath) 
 
 // The entry of `dir` spelled like `name`: the exact spelling first, else any case.
 std::optional<std::string> FindEntry(const fs::path& dir, const std::string& name) {
-    struct stat info{};
+    struct stat info {};
     if (lstat((dir / name).c_str(), &info) == 0)
         return name;
     DIR* stream = opendir(dir.c_str());
@@ -86,8 +88,12 @@ std::optional<fs::path> Resolve(std::string_view dosPath, bool lastMayBeNew) {
 
 }  // namespace
 
-std::optional<fs::path> ResolveDosPath(std::string_view dosPath) { return Resolve(dosPath, false); }
+std::optional<fs::path> ResolveDosPath(std::string_view dosPath) {
+    return Resolve(dosPath, false);
+}
 
-std::optional<fs::path> ResolveDosTarget(std::string_view dosPath) { return Resolve(dosPath, true); }
+std::optional<fs::path> ResolveDosTarget(std::string_view dosPath) {
+    return Resolve(dosPath, true);
+}
 
 }  // namespace crt

@@ -19,7 +19,7 @@ namespace fs = std::filesystem;
 constexpr const char* kTemporaryName = ".zarvik-copy-XXXXXX";
 
 class Descriptor {
-  public:
+public:
     explicit Descriptor(int fd) : fd_(fd) {}
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
@@ -36,7 +36,7 @@ class Descriptor {
         return ::close(fd) == 0;
     }
 
-  private:
+private:
     int fd_;
 };
 
@@ -95,8 +95,8 @@ bool CopyThroughTemporary(int source, const struct stat& sourceInfo, const fs::p
 
 // For a new name on Linux: written as a file without any name, which gets its name only when
 // complete. A crash leaves no temporary behind. nullopt when the file system cannot do this.
-std::optional<bool> CopyAsUnnamed(int source, const struct stat& sourceInfo,
-                                  const fs::path& target, const std::function<bool()>& mayRename) {
+std::optional<bool> CopyAsUnnamed(int source, const struct stat& sourceInfo, const fs::path& target,
+                                  const std::function<bool()>& mayRename) {
 #ifdef O_TMPFILE
     Descriptor copy(::open(DirectoryOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
     if (!copy.valid())
@@ -129,7 +129,8 @@ bool CopyKeepingTime(const fs::path& source, const fs::path& target,
                CopyThroughTemporary(input.get(), sourceInfo, target, mayRename);
     if (errno != ENOENT)
         return false;
-    if (const std::optional<bool> copied = CopyAsUnnamed(input.get(), sourceInfo, target, mayRename))
+    if (const std::optional<bool> copied =
+            CopyAsUnnamed(input.get(), sourceInfo, target, mayRename))
         return *copied;
     // The unnamed way may have read the source already.
     return ::lseek(input.get(), 0, SEEK_SET) == 0 &&

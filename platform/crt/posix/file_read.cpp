@@ -45,7 +45,7 @@ std::optional<std::vector<std::uint8_t>> ReadWholeFile(std::string_view dosPath)
     if (fd < 0)
         return std::nullopt;
     std::optional<std::vector<std::uint8_t>> result;
-    struct stat info{};
+    struct stat info {};
     if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
         std::vector<std::uint8_t> bytes;
         bytes.reserve(static_cast<std::size_t>(info.st_size));

@@ -41,7 +41,8 @@ fs::path TemporaryBeside(const fs::path& target, int attempt) {
 int CreateTemporary(const fs::path& target, fs::path& temporary) {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         temporary = TemporaryBeside(target, attempt);
-        const int fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
+        const int fd =
+            open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
         if (fd >= 0 || errno != EEXIST)
             return fd;
     }
@@ -74,7 +75,7 @@ WriteResult WriteFileAtomically(const std::string& path, std::string_view bytes)
     if (path.empty())
         return WriteResult::CannotCreate;
     const fs::path target = TargetOf(path);
-    struct stat existing{};
+    struct stat existing {};
     bool exists = false;
     if (CannotReplace(target, existing, exists))
         return WriteResult::CannotCreate;

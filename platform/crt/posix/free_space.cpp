@@ -34,6 +34,8 @@ FreeSpace QueryFreeSpace() {
     return AskSystem();
 }
 
-void SetFreeSpaceForTests(std::function<FreeSpace()> query) { Substitute() = std::move(query); }
+void SetFreeSpaceForTests(std::function<FreeSpace()> query) {
+    Substitute() = std::move(query);
+}
 
 }  // namespace crt

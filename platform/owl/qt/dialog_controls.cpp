@@ -67,8 +67,9 @@ QLabel* MakeText(const TDialogItem& item, QWidget* dialog) {
     auto* text = new QLabel(FromCp1252(item.Text ? item.Text : ""), dialog);
     text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
-    text->setAlignment(((item.Style & SS_TYPEMASK) == SS_CENTER ? Qt::AlignHCenter : Qt::AlignLeft) |
-                       Qt::AlignTop);
+    text->setAlignment(
+        ((item.Style & SS_TYPEMASK) == SS_CENTER ? Qt::AlignHCenter : Qt::AlignLeft) |
+        Qt::AlignTop);
     return text;
 }
 
@@ -100,9 +101,15 @@ QWidget* MakeDialogControl(const TDialogItem& item, const TModule* module, const
                            QWidget* dialog) {
     QWidget* control = nullptr;
     switch (item.Class) {
-    case TControlClass::Button: control = MakeButton(item, dialog); break;
-    case TControlClass::Static: control = MakeStatic(item, module, dialog); break;
-    case TControlClass::ListBox: control = MakeListBox(item, dialog); break;
+    case TControlClass::Button:
+        control = MakeButton(item, dialog);
+        break;
+    case TControlClass::Static:
+        control = MakeStatic(item, module, dialog);
+        break;
+    case TControlClass::ListBox:
+        control = MakeListBox(item, dialog);
+        break;
     }
     const TRect place =
         DialogUnitsToPixels({item.X, item.Y, item.X + item.W, item.Y + item.H}, baseUnits);

@@ -30,8 +30,7 @@ Qt::WindowFlags FlagsOf(std::uint32_t style) {
 
 int DefaultButtonOf(const TDialogTemplate& dialogTemplate) {
     for (const TDialogItem& item : dialogTemplate.Items) {
-        if (item.Class == TControlClass::Button &&
-            (item.Style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+        if (item.Class == TControlClass::Button && (item.Style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
             return item.Id;
     }
     return IDOK;
@@ -45,10 +44,10 @@ DialogWidget::DialogWidget(TDialog& dialog, const TDialogTemplate& dialogTemplat
       Units(DialogBaseUnits(font.QtFont())), DefaultId(DefaultButtonOf(dialogTemplate)) {
     setFont(font.QtFont());
     setWindowTitle(FromCp1252(dialogTemplate.Caption ? dialogTemplate.Caption : ""));
-    const TRect frame = DialogUnitsToPixels(
-        {dialogTemplate.X, dialogTemplate.Y, dialogTemplate.X + dialogTemplate.W,
-         dialogTemplate.Y + dialogTemplate.H},
-        Units);
+    const TRect frame = DialogUnitsToPixels({dialogTemplate.X, dialogTemplate.Y,
+                                             dialogTemplate.X + dialogTemplate.W,
+                                             dialogTemplate.Y + dialogTemplate.H},
+                                            Units);
     // The template's place is counted from the owner's client area, its size is the dialog's.
     const QPoint origin = owner ? owner->window()->geometry().topLeft() : QPoint();
     move(origin + QPoint(frame.left, frame.top));
@@ -95,7 +94,9 @@ void DialogWidget::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
-void DialogWidget::reject() { SendCommand(IDCANCEL); }
+void DialogWidget::reject() {
+    SendCommand(IDCANCEL);
+}
 
 int DialogWidget::ReturnCommand() const {
     const QWidget* focused = focusWidget();

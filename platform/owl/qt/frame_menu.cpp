@@ -17,7 +17,9 @@ namespace {
 // The menu parameter of WM_MENUSELECT while the menu is open: anything but 0.
 constexpr TParam2 kMenuOpen = 1;
 
-unsigned CommandOf(const QAction* action) { return action->data().toUInt(); }
+unsigned CommandOf(const QAction* action) {
+    return action->data().toUInt();
+}
 
 }  // namespace
 

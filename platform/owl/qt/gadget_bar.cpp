@@ -27,7 +27,9 @@ QSize GadgetBar::sizeHint() const {
     return {size.cx, size.cy};
 }
 
-QSize GadgetBar::minimumSizeHint() const { return sizeHint(); }
+QSize GadgetBar::minimumSizeHint() const {
+    return sizeHint();
+}
 
 bool GadgetBar::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip)
@@ -59,7 +61,9 @@ void GadgetBar::resizeEvent(QResizeEvent* event) {
     Window.LayoutSession();
 }
 
-void GadgetBar::mouseMoveEvent(QMouseEvent* event) { Window.MouseMove(PointOf(event->position())); }
+void GadgetBar::mouseMoveEvent(QMouseEvent* event) {
+    Window.MouseMove(PointOf(event->position()));
+}
 
 void GadgetBar::mousePressEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton)

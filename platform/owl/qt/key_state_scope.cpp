@@ -9,6 +9,10 @@ KeyStateScope::KeyStateScope(Qt::KeyboardModifiers modifiers) : Previous(current
     current = modifiers;
 }
 
-KeyStateScope::~KeyStateScope() { current = Previous; }
+KeyStateScope::~KeyStateScope() {
+    current = Previous;
+}
 
-std::optional<Qt::KeyboardModifiers> KeyStateScope::Current() { return current; }
+std::optional<Qt::KeyboardModifiers> KeyStateScope::Current() {
+    return current;
+}

@@ -81,9 +81,9 @@ bool MessageBridge::OnOuterEvent(QEvent* event) {
 
 void MessageBridge::SendSize() {
     const QSize size = Client.size();
-    Window.Deliver({WM_SIZE, SizeType(),
-                    MakeParam2(static_cast<unsigned>(size.width()),
-                               static_cast<unsigned>(size.height()))});
+    Window.Deliver(
+        {WM_SIZE, SizeType(),
+         MakeParam2(static_cast<unsigned>(size.width()), static_cast<unsigned>(size.height()))});
 }
 
 unsigned MessageBridge::SizeType() const {

@@ -47,7 +47,7 @@ void SaveFileWidget::Prepare(const TOpenSaveDialog::TData& settings, const QStri
     if (!filters.isEmpty())
         selectNameFilter(filters[std::clamp(settings.FilterIndex, 1, int(filters.size())) - 1]);
     setDirectory(settings.InitialDir.empty() ? QDir::currentPath()
-                                         : QFile::decodeName(settings.InitialDir.c_str()));
+                                             : QFile::decodeName(settings.InitialDir.c_str()));
     setDefaultSuffix(FromCp1252(settings.DefExt));
     selectFile(QFile::decodeName(settings.FileName.c_str()));
 }

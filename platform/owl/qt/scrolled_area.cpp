@@ -50,7 +50,9 @@ void ScrolledArea::ShowBar(Qt::Orientation orientation, bool shown) {
     Layout();
 }
 
-void ScrolledArea::resizeEvent(QResizeEvent*) { Layout(); }
+void ScrolledArea::resizeEvent(QResizeEvent*) {
+    Layout();
+}
 
 void ScrolledArea::Layout() {
     const int extent = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);

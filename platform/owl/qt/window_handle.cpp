@@ -14,4 +14,6 @@ WindowHandle::~WindowHandle() {
     delete OuterWidget.data();
 }
 
-ScrolledArea* WindowHandle::Area() const { return static_cast<ScrolledArea*>(AreaWidget.data()); }
+ScrolledArea* WindowHandle::Area() const {
+    return static_cast<ScrolledArea*>(AreaWidget.data());
+}

@@ -21,7 +21,7 @@ public:
 
     QWidget* Outer() const { return OuterWidget; }
     QWidget* Client() const { return ClientWidget; }
-    ScrolledArea* Area() const;  // null for windows without scroll bars
+    ScrolledArea* Area() const;                          // null for windows without scroll bars
     QWidget* ChildHost() const { return ClientWidget; }  // where child windows are placed
 
 private:

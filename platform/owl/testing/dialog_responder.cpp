@@ -16,9 +16,13 @@ DialogResponder::DialogResponder(Answerer answerer)
     active = this;
 }
 
-DialogResponder::~DialogResponder() { active = Previous; }
+DialogResponder::~DialogResponder() {
+    active = Previous;
+}
 
-DialogResponder* DialogResponder::Active() { return active; }
+DialogResponder* DialogResponder::Active() {
+    return active;
+}
 
 void DialogResponder::Respond(TDialog& dialog) {
     if (Answer)

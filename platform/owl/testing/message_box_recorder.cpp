@@ -12,9 +12,13 @@ MessageBoxRecorder::MessageBoxRecorder(Answerer answerer)
     active = this;
 }
 
-MessageBoxRecorder::~MessageBoxRecorder() { active = Previous; }
+MessageBoxRecorder::~MessageBoxRecorder() {
+    active = Previous;
+}
 
-MessageBoxRecorder* MessageBoxRecorder::Active() { return active; }
+MessageBoxRecorder* MessageBoxRecorder::Active() {
+    return active;
+}
 
 int MessageBoxRecorder::Answer(const MessageBoxRecord& box) {
     Recorded.push_back(box);
@@ -23,10 +27,14 @@ int MessageBoxRecorder::Answer(const MessageBoxRecord& box) {
 
 int FirstButtonOf(unsigned type) {
     switch (type & MB_TYPEMASK) {
-    case MB_ABORTRETRYIGNORE: return IDABORT;
+    case MB_ABORTRETRYIGNORE:
+        return IDABORT;
     case MB_YESNOCANCEL:
-    case MB_YESNO: return IDYES;
-    case MB_RETRYCANCEL: return IDRETRY;
-    default: return IDOK;
+    case MB_YESNO:
+        return IDYES;
+    case MB_RETRYCANCEL:
+        return IDRETRY;
+    default:
+        return IDOK;
     }
 }

@@ -33,7 +33,9 @@ void Press(TFileSaveDialog& dialog, QDialogButtonBox::StandardButton which) {
         button->click();  // does nothing while the button is disabled, as for a person
 }
 
-std::string FileSystemSpelling(const QString& text) { return QFile::encodeName(text).toStdString(); }
+std::string FileSystemSpelling(const QString& text) {
+    return QFile::encodeName(text).toStdString();
+}
 
 }  // namespace
 
@@ -42,13 +44,21 @@ SaveDialogResponder::SaveDialogResponder(Answerer answerer)
     active = this;
 }
 
-SaveDialogResponder::~SaveDialogResponder() { active = Previous; }
+SaveDialogResponder::~SaveDialogResponder() {
+    active = Previous;
+}
 
-SaveDialogResponder* SaveDialogResponder::Active() { return active; }
+SaveDialogResponder* SaveDialogResponder::Active() {
+    return active;
+}
 
 void SaveDialogResponder::Respond(TFileSaveDialog& dialog) {
-    SaveDialogRecord record{dialog.GetParent(), dialog.GetCaption(), ShownFileName(dialog),
-                            ShownDirectory(dialog), 0, false};
+    SaveDialogRecord record{dialog.GetParent(),
+                            dialog.GetCaption(),
+                            ShownFileName(dialog),
+                            ShownDirectory(dialog),
+                            0,
+                            false};
     if (Answer)
         Answer(dialog);
     else
@@ -60,11 +70,12 @@ void SaveDialogResponder::Respond(TFileSaveDialog& dialog) {
 }
 
 void SaveDialogResponder::Ended(const TFileSaveDialog& dialog, int result) {
-    const auto answered = std::ranges::find_if(
-        Answered, [&](const auto& entry) { return entry.first == &dialog; });
-    SaveDialogRecord record = answered != Answered.end()
-                                  ? answered->second
-                                  : SaveDialogRecord{dialog.GetParent(), dialog.GetCaption(), {}, {}, 0, false};
+    const auto answered =
+        std::ranges::find_if(Answered, [&](const auto& entry) { return entry.first == &dialog; });
+    SaveDialogRecord record =
+        answered != Answered.end()
+            ? answered->second
+            : SaveDialogRecord{dialog.GetParent(), dialog.GetCaption(), {}, {}, 0, false};
     if (answered != Answered.end())
         Answered.erase(answered);
     record.Result = result;
@@ -83,9 +94,13 @@ void GoToFolder(TFileSaveDialog& dialog, const std::string& folder) {
         widget->setDirectory(QFile::decodeName(folder.c_str()));
 }
 
-void PressSave(TFileSaveDialog& dialog) { Press(dialog, QDialogButtonBox::Save); }
+void PressSave(TFileSaveDialog& dialog) {
+    Press(dialog, QDialogButtonBox::Save);
+}
 
-void PressCancel(TFileSaveDialog& dialog) { Press(dialog, QDialogButtonBox::Cancel); }
+void PressCancel(TFileSaveDialog& dialog) {
+    Press(dialog, QDialogButtonBox::Cancel);
+}
 
 bool IsShown(const TFileSaveDialog& dialog) {
     const SaveFileWidget* widget = WidgetOf(dialog);
