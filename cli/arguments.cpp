@@ -15,17 +15,19 @@ const char* const kUsageText =
     "  --sort               write the save files anew in date order, newest first\n"
     "  --raw                the exact bytes of the export file (cp1252, CR LF)\n"
     "                       instead of UTF-8 text\n"
-    "  -C, --directory DIR  change to DIR first\n"
-    "  --help               show this text\n"
-    "  --version            show the version\n";
+    "  -C, --directory DIR  change to DIR first; -CDIR and --directory=DIR as well\n"
+    "  -h, --help           show this text\n"
+    "  -V, --version        show the version\n";
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Command>, 4> kCommandFlags = {{
+constexpr std::array<std::pair<std::string_view, Command>, 6> kCommandFlags = {{
     {"--list", Command::List},
     {"--sort", Command::Sort},
     {"--help", Command::Help},
+    {"-h", Command::Help},
     {"--version", Command::Version},
+    {"-V", Command::Version},
 }};
 
 std::optional<Command> CommandFlag(std::string_view arg) {

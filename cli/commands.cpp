@@ -93,7 +93,7 @@ int RunCommand(const Arguments& arguments, std::FILE* out, std::FILE* err) {
         return kFailure;
     }
     if (!WriteText(out, text, arguments.raw)) {
-        WriteMessage(err, "zarvik-cli: could not write the output");
+        WriteMessage(err, "could not write the output");
         return kFailure;
     }
     return kSuccess;

@@ -28,7 +28,7 @@ bool WriteText(std::FILE* stream, std::string_view text, bool raw) {
 
 void WriteMessage(std::FILE* stream, std::string_view message) {
     const bool ended = !message.empty() && message.back() == '\n';
-    const std::string line = Cp1252ToUtf8(message) + (ended ? "" : "\n");
+    const std::string line = "zarvik-cli: " + Cp1252ToUtf8(message) + (ended ? "" : "\n");
     std::fwrite(line.data(), 1, line.size(), stream);
     std::fflush(stream);
 }

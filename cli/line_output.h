@@ -8,5 +8,6 @@
 // False when the stream could not take them.
 bool WriteText(std::FILE* stream, std::string_view text, bool raw);
 
-// One message for standard error, in UTF-8, ended by a line feed unless it ends with its own.
+// One message for standard error: the program's name, then the text in UTF-8, ended by a line
+// feed unless it ends with its own. Every message zarvik-cli prints itself starts this way.
 void WriteMessage(std::FILE* stream, std::string_view message);

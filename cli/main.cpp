@@ -12,8 +12,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     const auto parsed = ParseArguments(args);
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
-        WriteMessage(stderr, "zarvik-cli: " + error->message);
-        std::fputs(kUsageText, stderr);
+        WriteMessage(stderr, error->message + "\nTry 'zarvik-cli --help'.");
         return kUsage;
     }
     return RunCommand(std::get<Arguments>(parsed), stdout, stderr);

@@ -79,9 +79,10 @@ TEST_F(CliSortTest, RefusalsGoToStandardErrorWithStatusOne) {
     const CliRun inTheWay = Run({"--sort"});
     EXPECT_EQ(inTheWay.status, 1);
     EXPECT_EQ(inTheWay.out, "");
-    EXPECT_EQ(inTheWay.err,
-              "Can't sort: the game directory already holds save files (.\\DKSAVE*.??V).\n"
-              "Move them away and sort again.\n");
+    EXPECT_EQ(
+        inTheWay.err,
+        "zarvik-cli: Can't sort: the game directory already holds save files (.\\DKSAVE*.??V).\n"
+        "Move them away and sort again.\n");
     EXPECT_EQ(ImageOf(game.Saves()), saves);
 
     fs::remove(game.Root() / "DKSAVE1.SAV");
@@ -90,7 +91,7 @@ TEST_F(CliSortTest, RefusalsGoToStandardErrorWithStatusOne) {
     EXPECT_EQ(none.status, 1);
     EXPECT_EQ(none.out, "");
     // The message ends with its own line feed; none is added.
-    EXPECT_EQ(none.err, "No save games found in directory .\\SAVES\\\n");
+    EXPECT_EQ(none.err, "zarvik-cli: No save games found in directory .\\SAVES\\\n");
 }
 
 TEST_F(CliSortTest, SortTakesNoSaveGameAndNoSecondCommand) {

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 namespace {
 
 using gamewriter::AnnaSave;
@@ -127,26 +131,26 @@ TEST_F(CliTest, DirectoryOption) {
     const CliRun missing = Run({"-C", "no such directory"});
     EXPECT_EQ(missing.status, 1);
     EXPECT_EQ(missing.out, "");
-    EXPECT_EQ(missing.err, "Couldn't change to the directory \"no such directory\".\n");
+    EXPECT_EQ(missing.err, "zarvik-cli: Couldn't change to the directory \"no such directory\".\n");
 }
 
 TEST_F(CliTest, FailuresPrintTheReasonAndExitWithOne) {
     const CliRun unknown = Run({"9"});
     EXPECT_EQ(unknown.status, 1);
     EXPECT_EQ(unknown.out, "");
-    EXPECT_EQ(unknown.err, "Couldn't open \".\\SAVES\\DKSAVE9.SAV\".\n");
+    EXPECT_EQ(unknown.err, "zarvik-cli: Couldn't open \".\\SAVES\\DKSAVE9.SAV\".\n");
 
     std::filesystem::remove(game.Root() / "darkland.lst");
     const CliRun noItems = Run({"3"});
     EXPECT_EQ(noItems.status, 1);
-    EXPECT_EQ(noItems.err, "Couldn't open \"darkland.lst\".\n");
+    EXPECT_EQ(noItems.err, "zarvik-cli: Couldn't open \"darkland.lst\".\n");
 
     std::filesystem::remove_all(game.Saves());
     for (const auto& args : std::vector<std::vector<std::string>>{{}, {"--list"}, {"--raw"}}) {
         const CliRun none = Run(args);
         EXPECT_EQ(none.status, 1);
         EXPECT_EQ(none.out, "");
-        EXPECT_EQ(none.err, "Couldn't find a savegame (.\\SAVES\\DKSAVE0.SAV).\n");
+        EXPECT_EQ(none.err, "zarvik-cli: Couldn't find a savegame (.\\SAVES\\DKSAVE0.SAV).\n");
     }
 }
 
@@ -156,39 +160,52 @@ TEST_F(CliTest, AFailedWriteIsAFailure) {
     EXPECT_EQ(run.err, "zarvik-cli: could not write the output\n");
 }
 
-TEST_F(CliTest, BadUsageExitsWithTwo) {
-    for (const auto& args : std::vector<std::vector<std::string>>{{"--bogus"},
-                                                                  {"-x"},
-                                                                  {"1", "2"},
-                                                                  {"--list", "3"},
-                                                                  {"3", "--list"},
-                                                                  {"--list", "--help"},
-                                                                  {"-C"},
-                                                                  {"--directory"},
-                                                                  {"-C", ""},
-                                                                  {"123"},
-                                                                  {""},
-                                                                  {"a/"},
-                                                                  {"\\x"},
-                                                                  {"--raw=1"}}) {
+// One line naming the problem, then the pointer to the help; never the whole help.
+TEST_F(CliTest, BadUsageNamesTheProblemAndExitsWithTwo) {
+    const std::string suffixProblem = "a save game is named by its one or two suffix characters";
+    const std::string oneCommand = "only one of SUFFIX, --list, --sort, --help and --version";
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--bogus"}, "unknown option --bogus"},
+        {{"-x"}, "unknown option -x"},
+        {{"--raw=1"}, "unknown option --raw=1"},
+        {{"-hV"}, "unknown option -hV"},
+        {{"1", "2"}, oneCommand + ", not also 2"},
+        {{"--list", "3"}, oneCommand + ", not also 3"},
+        {{"3", "--list"}, oneCommand + ", not also --list"},
+        {{"--list", "--help"}, oneCommand + ", not also --help"},
+        {{"-V", "-h"}, oneCommand + ", not also -h"},
+        {{"-C"}, "-C needs a directory"},
+        {{"--directory"}, "--directory needs a directory"},
+        {{"-C", ""}, "the directory name is empty"},
+        {{"--directory="}, "the directory name is empty"},
+        {{"123"}, suffixProblem + ", not by \"123\""},
+        {{""}, suffixProblem + ", not by \"\""},
+        {{"a/"}, suffixProblem + ", not by \"a/\""},
+        {{"\\x"}, suffixProblem + ", not by \"\\x\""},
+    };
+    for (const auto& [args, problem] : cases) {
         const CliRun run = Run(args);
         EXPECT_EQ(run.status, 2) << testing::PrintToString(args);
         EXPECT_EQ(run.out, "") << testing::PrintToString(args);
-        EXPECT_EQ(run.err.rfind("zarvik-cli: ", 0), 0u) << run.err;
-        EXPECT_NE(run.err.find("Usage: zarvik-cli [-C DIR] [--raw] [SUFFIX | --list | --sort]"),
-                  std::string::npos);
+        EXPECT_EQ(run.err, "zarvik-cli: " + problem + "\nTry 'zarvik-cli --help'.\n");
     }
 }
 
-TEST_F(CliTest, HelpAndVersion) {
-    const CliRun help = Run({"--help"});
-    EXPECT_EQ(help.status, 0);
-    EXPECT_EQ(help.out.rfind("Usage: zarvik-cli [-C DIR] [--raw] [SUFFIX | --list | --sort]\n", 0),
-              0u);
-    EXPECT_EQ(help.err, "");
-    const CliRun version = Run({"--version"});
-    EXPECT_EQ(version.status, 0);
-    EXPECT_EQ(version.out, "zarvik-cli 1.0\n");
+TEST_F(CliTest, HelpAndVersionInLongAndShortForm) {
+    for (const std::string help : {"--help", "-h"}) {
+        const CliRun run = Run({help});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(
+            run.out.rfind("Usage: zarvik-cli [-C DIR] [--raw] [SUFFIX | --list | --sort]\n", 0),
+            0u);
+        EXPECT_EQ(run.err, "");
+    }
+    for (const std::string version : {"--version", "-V"}) {
+        const CliRun run = Run({version});
+        EXPECT_EQ(run.status, 0);
+        EXPECT_EQ(run.out, "zarvik-cli 1.0\n");
+        EXPECT_EQ(run.err, "");
+    }
 }
 
 }  // namespace
