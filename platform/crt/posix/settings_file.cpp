@@ -2,6 +2,8 @@
 // ~/.config/zarvik.
 #include "platform/crt/settings_file.h"
 
+#include "platform/crt/known_folder.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,8 +29,8 @@ std::optional<fs::path> AbsoluteFromEnvironment(const char* name) {
 std::optional<fs::path> SettingsFolder() {
     if (const auto configHome = AbsoluteFromEnvironment("XDG_CONFIG_HOME"))
         return *configHome / "zarvik";
-    if (const auto home = AbsoluteFromEnvironment("HOME"))
-        return *home / ".config" / "zarvik";
+    if (const auto home = KnownFolderPath(KnownFolder::Home))
+        return fs::path(*home) / ".config" / "zarvik";
     return std::nullopt;
 }
 
