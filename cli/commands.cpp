@@ -4,6 +4,7 @@
 #include "cli/line_output.h"
 #include "core/discovery.h"
 #include "core/export_text.h"
+#include "core/game_finder.h"
 #include "core/last_error.h"
 #include "core/quest_reader.h"
 #include "core/sorter.h"
@@ -43,6 +44,17 @@ bool EnterDirectories(const Arguments& arguments, std::FILE* err) {
         }
     }
     return true;
+}
+
+// Without -C, outside a game directory, the game directory is found as the window finds it.
+void EnterFoundGameDirectory(std::FILE* err) {
+    const auto found = FindGameDirectory();
+    if (!found || found->source == GameDirectorySource::Current ||
+        !crt::ChangeDirectory(found->path))
+        return;
+    // The path goes out as the file system spells it, which on a terminal is its own encoding.
+    const std::string line = "zarvik-cli: using the game directory " + found->path + "\n";
+    std::fwrite(line.data(), 1, line.size(), err);
 }
 
 bool ListAll(std::string& text) {
@@ -87,6 +99,8 @@ int RunCommand(const Arguments& arguments, std::FILE* out, std::FILE* err) {
         return WriteText(out, JoinedLines({kVersionLine}), false) ? kSuccess : kFailure;
     if (!EnterDirectories(arguments, err))
         return kFailure;
+    if (arguments.directories.empty())
+        EnterFoundGameDirectory(err);
     std::string text;
     if (!CommandText(arguments, text)) {
         WriteMessage(err, LastError());
