@@ -20,6 +20,11 @@
 namespace {
 
 constexpr const char* kNoQuests = "No quests so far...";
+constexpr const char* kNoGameDirectory[] = {
+    "No Darklands game directory was found.",
+    "Start Zarvik in the folder that holds darkland.lst and SAVES,",
+    "or name that folder when you start it: zarvik GAMEDIR",
+};
 constexpr const char* kFileErrorCaption = "File Error";
 constexpr const char* kCaptionPrefix = "Zarvik - ";
 constexpr std::size_t kTitlePrefixLength = 11;  // "Quests for "
@@ -164,8 +169,11 @@ void DrawWindow::EvKeyDown(unsigned key, unsigned, unsigned) {
 
 // Every line is drawn on every paint; the rectangle to paint is not looked at.
 void DrawWindow::Paint(TDC& dc, bool, TRect&) {
-    if (QuestList->empty())
+    if (QuestList->empty()) {
+        if (WithoutGameDirectory)
+            PaintWithoutGameDirectory(dc);
         return;
+    }
     int y = Margins.top;
     dc.SelectObject(TitleFont);
     dc.TextOut(Margins.left + kTitleIndent, y, QuestList->front());
@@ -180,6 +188,16 @@ void DrawWindow::Paint(TDC& dc, bool, TRect&) {
             dc.TextOut(Margins.left, y, (*QuestList)[i]);
             y += LineStep;
         }
+    }
+    dc.RestoreFont();
+}
+
+void DrawWindow::PaintWithoutGameDirectory(TDC& dc) {
+    dc.SelectObject(TextFont);
+    int y = Margins.top;
+    for (const char* line : kNoGameDirectory) {
+        dc.TextOut(Margins.left, y, line);
+        y += LineHeight;
     }
     dc.RestoreFont();
 }
@@ -210,7 +228,7 @@ void DrawWindow::CmReload() {
     SaveSuffix suffix;
     if (FindNewestSave(suffix))
         LoadSaveGame(suffix);
-    else
+    else if (!WithoutGameDirectory)
         ShowFileError();
 }
 

@@ -25,6 +25,9 @@ public:
     // Shows the save game of that suffix; a failure is reported and changes nothing.
     void LoadSaveGame(const SaveSuffix& suffix);
     void CmReload();
+    // No game directory is open: instead of reporting missing save games, the view says how
+    // to choose one.
+    void SetWithoutGameDirectory() { WithoutGameDirectory = true; }
     void CmOpen();
     void CmSaveAs();
     // Sorts the save files by date after asking; reloads nothing.
@@ -52,6 +55,7 @@ private:
     void UpdateScrollRange();
     void WriteQuestList();
     void ShowFileError();
+    void PaintWithoutGameDirectory(TDC& dc);
 
     static const TResponseTable Responses;
 
@@ -67,4 +71,5 @@ private:
     int WidestLine = 0;
     int LineStep = 0;
     std::string StartDirectory;  // empty when the current directory could not be read
+    bool WithoutGameDirectory = false;
 };

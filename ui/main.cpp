@@ -1,9 +1,42 @@
-// The program entry: runs the application with the program's own resources; its result is
-// the exit status.
+// The program entry: answers --help and --version, or enters the game directory and runs the
+// application with the program's own resources; the exit status is Run's result.
+#include "platform/owl/message_box_types.h"
 #include "res/program_resources.h"
+#include "ui/game_directory_start.h"
+#include "ui/program_arguments.h"
 #include "ui/zarvikapp.h"
 
-int main() {
-    ZarvikApp app(nullptr, &ProgramModule());
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr int kUsageStatus = 2;
+
+int Print(std::FILE* stream, const char* text) {
+    return std::fputs(text, stream) >= 0 && std::fflush(stream) == 0 ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const ProgramArguments arguments = ParseProgramArguments(args);
+    switch (arguments.action) {
+    case ProgramAction::PrintHelp:
+        return Print(stdout, kProgramUsage);
+    case ProgramAction::PrintVersion:
+        return Print(stdout, kProgramVersion);
+    case ProgramAction::UsageError:
+        std::fprintf(stderr, "zarvik: %s\nTry 'zarvik --help'.\n", arguments.problem.c_str());
+        return kUsageStatus;
+    case ProgramAction::OpenWindow:
+        break;
+    }
+    const GameDirectoryStart start = EnterGameDirectory(arguments.gameDirectory);
+    ZarvikApp app(nullptr, &ProgramModule(), start.found);
+    if (!start.problem.empty())
+        app.MessageBox(nullptr, start.problem, kGameDirectoryCaption, MB_OK | MB_ICONWARNING);
     return app.Run();
 }

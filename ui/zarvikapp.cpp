@@ -32,6 +32,8 @@ void ZarvikApp::InitMainWindow() {
     auto* statusText =
         new TTextGadget(0, TGadget::Recessed, TTextGadget::Left, kStatusChars, nullptr, nullptr);
     auto* view = new DrawWindow(nullptr, statusText);
+    if (!GameDirectoryFound)
+        view->SetWithoutGameDirectory();
     auto* frame = new TDecoratedFrame(nullptr, kFrameCaption, view, true);
     // Not fitted to the screen: the frame opens here whatever the screen's size.
     frame->Attr.X = 75;

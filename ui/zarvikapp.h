@@ -6,9 +6,14 @@
 
 class ZarvikApp : public TApplication {
 public:
-    explicit ZarvikApp(const char* name = nullptr, TModule* module = &ProgramModule())
-        : TApplication(name, module) {}
+    // Without a game directory found, the quest view says how to choose one.
+    explicit ZarvikApp(const char* name = nullptr, TModule* module = &ProgramModule(),
+                       bool gameDirectoryFound = true)
+        : TApplication(name, module), GameDirectoryFound(gameDirectoryFound) {}
 
 protected:
     void InitMainWindow() override;
+
+private:
+    bool GameDirectoryFound;
 };
