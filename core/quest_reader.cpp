@@ -41,6 +41,7 @@ struct ReaderState {
     int shift = 0;                // N
     std::int16_t eventCount = 0;  // Q
     std::string titleLine;
+    GameDate saveDate;
 };
 
 ReaderState& State() {
@@ -93,6 +94,21 @@ bool IsListed(const EventRecord& event) {
     return event.item != 0 || IsRaubritter(event);
 }
 
+QuestKind KindOf(const EventRecord& event) {
+    if (event.item == 0)
+        return QuestKind::Raubritter;
+    return event.dueYear == kFetchMarkerYear ? QuestKind::Get : QuestKind::Return;
+}
+
+// A slot beyond the table has no coordinates to measure from.
+bool ShowsNearestCities(const EventRecord& event) {
+    return event.place >= LocationTable::kCities && LocationTable::Contains(event.place);
+}
+
+bool ShowsDueDate(const EventRecord& event) {
+    return event.dueYear < kFetchMarkerYear;
+}
+
 // The lines are put together piece by piece, each piece the text that its printf format
 // (quoted beside it) gives; a load makes hundreds of them.
 
@@ -126,25 +142,28 @@ std::string QuestLine(int number, const EventRecord& event) {
     LineWriter line;
     line.AppendDecimal(number, 3);  // "%3i: "
     line.Append(": ");
-    if (event.item != 0 && event.dueYear == kFetchMarkerYear) {
+    switch (KindOf(event)) {
+    case QuestKind::Get:
         line.Append("Get ");  // "Get %s from "
         AppendItemName(line, event.item);
         line.Append(" from ");
-    } else if (event.item != 0) {
+        break;
+    case QuestKind::Return:
         line.Append("Return ");  // "Return %s to %s at "
         AppendItemName(line, event.item);
         line.Append(" to ");
         AppendGiverTitle(line, event.giver);
         line.Append(" at ");
-    } else {
+        break;
+    case QuestKind::Raubritter:
         line.Append("Raubritter Quest - go to - ");
+        break;
     }
     AppendLocationName(line, event.place);  // "%s "
     line.Append(' ');
-    // A slot beyond the table has no coordinates to measure from.
-    if (event.place >= LocationTable::kCities && LocationTable::Contains(event.place))
+    if (ShowsNearestCities(event))
         AppendNearestCities(line, event.place);
-    if (event.dueYear < kFetchMarkerYear) {
+    if (ShowsDueDate(event)) {
         line.Append("by ");  // "by %4d/%02d/%02d "
         AppendDate(line, event.dueYear, event.dueMonth + 1, event.dueDay);
         line.Append(' ');
@@ -158,9 +177,10 @@ std::string QuestLine(int number, const EventRecord& event) {
 
 // "     Report to %s at %s" and "     Deliver to %s at %s"
 void AppendContinuationLine(QuestList& list, const EventRecord& event) {
-    const bool report = event.item == 0;
-    if (!report && event.dueYear != kFetchMarkerYear)
+    const QuestKind kind = KindOf(event);
+    if (kind == QuestKind::Return)
         return;
+    const bool report = kind == QuestKind::Raubritter;
     LineWriter line;
     line.Append(report ? "     Report to " : "     Deliver to ");
     AppendGiverTitle(line, event.giver);
@@ -172,6 +192,63 @@ void AppendContinuationLine(QuestList& list, const EventRecord& event) {
 // "Quests for DKSAVE%s.SAV: %s %s %hi/%hi/%hi hour %hi"
 std::string MakeTitleLine(const SaveSuffix& suffix, const SaveHeader& header) {
     return SaveGameLine("Quests for ", suffix, header, " hour ");
+}
+
+// The text that one of the Append functions writes, as a string of its own.
+template <typename Append> std::string Text(Append append) {
+    LineWriter text;
+    append(text);
+    return text.Finish();
+}
+
+CityBearing BearingOf(const NearestCityResult& city) {
+    return {std::string(SectorName(city.sector)), LocationName(city.city)};
+}
+
+Quest MakeQuest(int number, std::size_t line, const EventRecord& event) {
+    Quest quest;
+    quest.number = number;
+    quest.line = line;
+    quest.kind = KindOf(event);
+    if (quest.kind != QuestKind::Raubritter)
+        quest.item = ItemName(event.item);
+    quest.giver = Text([&event](LineWriter& out) { AppendGiverTitle(out, event.giver); });
+    quest.place = LocationName(event.place);
+    if (quest.kind != QuestKind::Return)
+        quest.home = LocationName(event.home);
+    if (ShowsNearestCities(event)) {
+        const TwoNearestCitiesResult cities = TwoNearestCities(event.place);
+        quest.nearestCities = {BearingOf(cities.first), BearingOf(cities.second)};
+    }
+    quest.due = ShowsDueDate(event);
+    if (quest.due) {
+        quest.date = {event.dueYear, event.dueMonth, event.dueDay};
+        quest.daysLeft = DaysBetween(State().saveDate, quest.date);
+    } else {
+        quest.date = {event.startYear, event.startMonth, event.startDay};
+    }
+    return quest;
+}
+
+int AppendListed(QuestList& list, std::vector<Quest>* quests) {
+    ReaderState& state = State();
+    if (!state.open)
+        return 0;
+    const ByteReader reader(state.save);
+    int listed = 0;
+    for (int i = 0; i < state.eventCount; ++i) {
+        const EventRecord event = ReadEventRecord(reader, save_layout::EventOffset(state.shift, i));
+        if (!IsListed(event))
+            continue;
+        ++listed;
+        if (quests)
+            quests->push_back(MakeQuest(listed, list.size(), event));
+        list.push_back(QuestLine(listed, event));
+        AppendContinuationLine(list, event);
+        list.push_back(" ");
+    }
+    Close(state);
+    return listed;
 }
 
 }  // namespace
@@ -198,28 +275,19 @@ bool OpenSaveGame(const std::string& path, const SaveSuffix& suffix) {
         reader.S16(save_layout::LocationCountOffset(state.shift, state.eventCount));
     LoadedLocations().Load(reader, save_layout::LocationBlockOffset(state.shift, state.eventCount),
                            locationCount);
-    state.titleLine = MakeTitleLine(suffix, ReadSaveHeader(reader));
+    const SaveHeader header = ReadSaveHeader(reader);
+    state.titleLine = MakeTitleLine(suffix, header);
+    state.saveDate = {header.year, header.month, header.day};
     state.open = true;
     return true;
 }
 
 int AppendQuestLines(QuestList& list) {
-    ReaderState& state = State();
-    if (!state.open)
-        return 0;
-    const ByteReader reader(state.save);
-    int listed = 0;
-    for (int i = 0; i < state.eventCount; ++i) {
-        const EventRecord event = ReadEventRecord(reader, save_layout::EventOffset(state.shift, i));
-        if (!IsListed(event))
-            continue;
-        ++listed;
-        list.push_back(QuestLine(listed, event));
-        AppendContinuationLine(list, event);
-        list.push_back(" ");
-    }
-    Close(state);
-    return listed;
+    return AppendListed(list, nullptr);
+}
+
+int AppendQuests(QuestList& list, std::vector<Quest>& quests) {
+    return AppendListed(list, &quests);
 }
 
 const std::string& TitleLine() {
@@ -227,13 +295,9 @@ const std::string& TitleLine() {
 }
 
 std::string LocationName(int slot) {
-    LineWriter name;
-    AppendLocationName(name, slot);
-    return name.Finish();
+    return Text([slot](LineWriter& name) { AppendLocationName(name, slot); });
 }
 
 std::string ItemName(int item) {
-    LineWriter name;
-    AppendItemName(name, item);
-    return name.Finish();
+    return Text([item](LineWriter& name) { AppendItemName(name, item); });
 }

@@ -2,10 +2,14 @@
 // AppendQuestLines the events. The reader state exists once in the process.
 #pragma once
 
+#include "core/deadline.h"
 #include "core/discovery.h"
 #include "core/quest_list.h"
 
+#include <cstddef>
+#include <optional>
 #include <string>
+#include <vector>
 
 // path: ".\SAVES\DKSAVE" + suffix + ".SAV"; the suffix only names the save game in the title.
 bool OpenSaveGame(const std::string& path, const SaveSuffix& suffix);
@@ -13,6 +17,35 @@ bool OpenSaveGame(const std::string& path, const SaveSuffix& suffix);
 // Must follow a successful OpenSaveGame. Appends the lines of every open quest and returns
 // the number of quests (not lines); the save game and item list are released afterwards.
 int AppendQuestLines(QuestList& list);
+
+enum class QuestKind {
+    Return,      // "Return %s to %s at "
+    Get,         // "Get %s from ", delivered afterwards
+    Raubritter,  // "Raubritter Quest - go to - ", reported afterwards
+};
+
+struct CityBearing {
+    std::string sector;  // "N" .. "NW": where the place lies as seen from the city
+    std::string city;
+};
+
+// One listed quest as its lines tell it, the texts as the lines hold them (cp1252).
+struct Quest {
+    int number = 0;
+    std::size_t line = 0;  // index of its quest line in the list
+    QuestKind kind = QuestKind::Return;
+    std::string item;  // empty for a Raubritter quest
+    std::string giver;
+    std::string place;
+    std::string home;                        // where to deliver or report; empty for Return
+    std::vector<CityBearing> nearestCities;  // the two nearest, for a place outside the cities
+    bool due = false;                        // date is the due date ("by"), else the start date
+    GameDate date;
+    std::optional<int> daysLeft;  // from the save game's own date to the due date
+};
+
+// AppendQuestLines that also appends each listed quest to `quests`.
+int AppendQuests(QuestList& list, std::vector<Quest>& quests);
 
 // "Quests for DKSAVE3.SAV: ..." of the last successful OpenSaveGame.
 const std::string& TitleLine();
