@@ -1,6 +1,9 @@
 // Building the export file's bytes.
 #include "core/export_text.h"
 
+#include "core/cp1252.h"
+#include "platform/crt/line_end.h"
+
 namespace {
 constexpr const char* kLineEnd = "\r\n";
 }  // namespace
@@ -22,4 +25,20 @@ std::string ExportText(const QuestList& lines) {
     for (std::size_t i = 1; i < lines.size(); ++i)
         AppendTextLine(text, lines[i]);
     return text;
+}
+
+std::string ExportTextUtf8(const QuestList& lines) {
+    const std::string text = ExportText(lines);
+    const std::string_view lineEnd = crt::LineEnd();
+    std::string ended;
+    ended.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 2, kLineEnd) == 0) {
+            ended += lineEnd;
+            ++i;
+        } else {
+            ended += text[i];
+        }
+    }
+    return Cp1252ToUtf8(ended);
 }

@@ -13,3 +13,6 @@ void AppendTextLine(std::string& text, std::string_view line);
 
 // An empty list counts as an empty title line.
 std::string ExportText(const QuestList& lines);
+
+// The same lines in UTF-8, each ended as this operating system ends a line of text.
+std::string ExportTextUtf8(const QuestList& lines);
