@@ -47,6 +47,24 @@ std::string QuestCountText(int quests) {
     return "Total: " + std::to_string(quests) + " Quests";
 }
 
+std::string DeadlineCountText(const std::vector<Quest>& quests) {
+    int overdue = 0;
+    int dueSoon = 0;
+    for (const Quest& quest : quests) {
+        if (!quest.daysLeft)
+            continue;
+        const Deadline deadline = DeadlineOf(*quest.daysLeft);
+        overdue += deadline == Deadline::Overdue ? 1 : 0;
+        dueSoon += deadline == Deadline::DueSoon ? 1 : 0;
+    }
+    return "Overdue: " + std::to_string(overdue) + ", due soon: " + std::to_string(dueSoon);
+}
+
+void SetGadgetText(TTextGadget* gadget, const char* text) {
+    if (gadget)
+        gadget->SetText(text);
+}
+
 }  // namespace
 
 const TResponseTable DrawWindow::Responses = {
@@ -59,7 +77,7 @@ const TResponseTable DrawWindow::Responses = {
     CommandEntry<CM_ABOUT, &DrawWindow::CmAbout>(),
 };
 
-DrawWindow::DrawWindow(TWindow* parent, TTextGadget* statusText)
+DrawWindow::DrawWindow(TWindow* parent, TTextGadget* statusText, TTextGadget* deadlineText)
     : TWindow(parent, nullptr), QuestList(std::make_unique<::QuestList>()),
       SaveDialogData(std::make_unique<TOpenSaveDialog::TData>(TOpenSaveDialog::TData{
           .Flags = kSaveDialogFlags,
@@ -71,7 +89,7 @@ DrawWindow::DrawWindow(TWindow* parent, TTextGadget* statusText)
           .FileName = "",
           .Error = 0,
       })),
-      StatusText(statusText), DocSizeValid(false),
+      StatusText(statusText), DeadlineText(deadlineText), DocSizeValid(false),
       TextFont(ViewFont("Times New Roman", FW_NORMAL, FF_ROMAN | VARIABLE_PITCH, false)),
       TitleFont(ViewFont("Arial", FW_BOLD, FF_SWISS | VARIABLE_PITCH, true)), Margins{20, 20, 40,
                                                                                       40},
@@ -209,17 +227,18 @@ void DrawWindow::LoadSaveGame(const SaveSuffix& suffix) {
         return;
     }
     QuestList->clear();
+    Quests.clear();
     Invalidate(true);
-    if (StatusText)
-        StatusText->SetText(nullptr);
+    SetGadgetText(StatusText, nullptr);
+    SetGadgetText(DeadlineText, nullptr);
     const std::string& title = TitleLine();
     if (GetParent())
         GetParent()->SetCaption(kCaptionPrefix +
                                 title.substr(std::min(kTitlePrefixLength, title.size())));
     QuestList->push_back(title);
-    const int quests = AppendQuestLines(*QuestList);
-    if (StatusText)
-        StatusText->SetText(QuestCountText(quests).c_str());
+    const int quests = AppendQuests(*QuestList, Quests);
+    SetGadgetText(StatusText, QuestCountText(quests).c_str());
+    SetGadgetText(DeadlineText, DeadlineCountText(Quests).c_str());
     DocSizeValid = false;
     UpdateScrollRange();
 }

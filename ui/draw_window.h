@@ -4,6 +4,7 @@
 
 #include "core/discovery.h"
 #include "core/quest_list.h"
+#include "core/quest_reader.h"
 #include "platform/owl/font.h"
 #include "platform/owl/open_save_dialog.h"
 #include "platform/owl/rect.h"
@@ -13,11 +14,13 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 class DrawWindow : public TWindow {
 public:
-    // The status text gadget may be null; it belongs to the status bar.
-    DrawWindow(TWindow* parent, TTextGadget* statusText);
+    // The gadgets may be null; they belong to the status bar. The deadline text counts the
+    // quests that are overdue and due soon.
+    DrawWindow(TWindow* parent, TTextGadget* statusText, TTextGadget* deadlineText = nullptr);
     ~DrawWindow() override;
 
     void Paint(TDC& dc, bool erase, TRect& rect) override;
@@ -35,6 +38,7 @@ public:
     void CmAbout();
 
     const ::QuestList& GetQuestList() const { return *QuestList; }
+    const std::vector<Quest>& GetQuests() const { return Quests; }
     const TOpenSaveDialog::TData& GetSaveDialogData() const { return *SaveDialogData; }
     const std::string& GetStartDirectory() const { return StartDirectory; }
     const TFont& GetTextFont() const { return TextFont; }
@@ -62,6 +66,8 @@ private:
     std::unique_ptr<::QuestList> QuestList;
     std::unique_ptr<TOpenSaveDialog::TData> SaveDialogData;
     TTextGadget* StatusText;
+    TTextGadget* DeadlineText;
+    std::vector<Quest> Quests;  // the listed quests of QuestList, for their deadlines
     TSize DocSize;
     bool DocSizeValid;
     TFont TextFont;

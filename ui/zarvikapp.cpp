@@ -19,6 +19,7 @@ constexpr const char* kMenu = "COMMANDS";
 constexpr unsigned kLargeIcon = 214;
 constexpr unsigned kSmallIcon = 215;
 constexpr unsigned kStatusChars = 20;
+constexpr unsigned kDeadlineChars = 24;  // "Overdue: 12, due soon: 34"
 constexpr int kToolBarPoints = 10;
 
 TButtonGadget* Button(unsigned command) {
@@ -31,7 +32,9 @@ TButtonGadget* Button(unsigned command) {
 void ZarvikApp::InitMainWindow() {
     auto* statusText =
         new TTextGadget(0, TGadget::Recessed, TTextGadget::Left, kStatusChars, nullptr, nullptr);
-    auto* view = new DrawWindow(nullptr, statusText);
+    auto* deadlineText =
+        new TTextGadget(0, TGadget::Recessed, TTextGadget::Left, kDeadlineChars, nullptr, nullptr);
+    auto* view = new DrawWindow(nullptr, statusText, deadlineText);
     if (!GameDirectoryFound)
         view->SetWithoutGameDirectory();
     auto* frame = new TDecoratedFrame(nullptr, kFrameCaption, view, true);
@@ -43,6 +46,7 @@ void ZarvikApp::InitMainWindow() {
 
     auto* statusBar = new TStatusBar(frame, TGadget::Recessed, 0, nullptr);
     statusBar->Insert(*statusText, TGadgetWindow::After);
+    statusBar->Insert(*deadlineText, TGadgetWindow::After);
 
     auto* toolBar = new TControlBar(frame, TGadgetWindow::Vertical,
                                     new TGadgetWindowFont(kToolBarPoints, false, false));

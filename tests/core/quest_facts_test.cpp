@@ -10,8 +10,6 @@ namespace {
 
 using gamewriter::AnnaQuestList;
 using gamewriter::AnnaSave;
-using gamewriter::Event;
-using gamewriter::kUlm;
 
 class QuestFactsTest : public ReaderTest {
 protected:
@@ -78,7 +76,7 @@ TEST_F(QuestFactsTest, TellWhatTheLinesOfTheWorkedExampleSay) {
 // The save game's own date is 1401/4/2 (month 3 counted from 0).
 TEST_F(QuestFactsTest, DaysLeftAtBeforeAndAfterTheSaveDateAndAtThe30DayBoundary) {
     struct Case {
-        GameDate due;
+        gamewriter::DueDate due;
         int daysLeft;
         Deadline deadline;
     };
@@ -88,19 +86,10 @@ TEST_F(QuestFactsTest, DaysLeftAtBeforeAndAfterTheSaveDateAndAtThe30DayBoundary)
         {{1401, 4, 2}, 30, Deadline::DueSoon},    {{1401, 4, 3}, 31, Deadline::Later},
         {{1498, 11, 31}, 35702, Deadline::Later},
     };
-    gamewriter::SaveGame save = AnnaSave();
-    save.events.clear();
-    for (const Case& c : cases) {
-        Event event;
-        event.startYear = 1300;
-        event.dueYear = static_cast<std::int16_t>(c.due.year);
-        event.dueMonth = static_cast<std::int16_t>(c.due.month);
-        event.dueDay = static_cast<std::int16_t>(c.due.day);
-        event.place = kUlm;
-        event.item = 1;
-        save.events.push_back(event);
-    }
-    const std::vector<Quest> listed = LoadQuests(save);
+    std::vector<gamewriter::DueDate> dates;
+    for (const Case& c : cases)
+        dates.push_back({c.due.year, c.due.month, c.due.day});
+    const std::vector<Quest> listed = LoadQuests(gamewriter::AnnaSaveDueOn(dates));
     ASSERT_EQ(listed.size(), std::size(cases));
     for (std::size_t i = 0; i < listed.size(); ++i) {
         ASSERT_TRUE(listed[i].daysLeft) << i;

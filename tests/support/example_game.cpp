@@ -84,6 +84,22 @@ SaveGame AnnaSave() {
     return save;
 }
 
+SaveGame AnnaSaveDueOn(const std::vector<DueDate>& dates) {
+    SaveGame save = AnnaSave();
+    save.events.clear();
+    for (const DueDate& date : dates) {
+        Event quest;
+        quest.startYear = 1300;
+        quest.dueYear = date.year;
+        quest.dueMonth = date.month;
+        quest.dueDay = date.day;
+        quest.place = kUlm;
+        quest.item = 1;
+        save.events.push_back(quest);
+    }
+    return save;
+}
+
 std::vector<std::string> AnnaQuestList() {
     return {
         "Quests for DKSAVE3.SAV: Anna Ulm 1401/4/2 hour 14",

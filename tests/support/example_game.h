@@ -29,6 +29,15 @@ SaveGame SaveWithHeader(std::string saveName, std::string locationText, std::int
 // Raubritter) between records that are not listed.
 SaveGame AnnaSave();
 
+struct DueDate {
+    std::int16_t year;
+    std::int16_t month;  // counted from 0
+    std::int16_t day;
+};
+
+// Anna's save game, dated 1401/4/2 (month 3), with one Return quest due on each date instead.
+SaveGame AnnaSaveDueOn(const std::vector<DueDate>& dates);
+
 // Its quest list as the reader makes it for suffix 3, the title line first.
 std::vector<std::string> AnnaQuestList();
 

@@ -72,7 +72,7 @@ TEST_F(ProgramTest, StatusBarHasItsMessageAreaThenTheViewsTextGadget) {
     EXPECT_EQ(font.Weight, FW_NORMAL);
     EXPECT_FALSE(font.Italic);
 
-    ASSERT_EQ(bar.Gadgets().size(), 2u);
+    ASSERT_EQ(bar.Gadgets().size(), 3u);
     EXPECT_EQ(bar.Gadgets()[0], &bar.GetMessageGadget());
     EXPECT_EQ(bar.GetMessageGadget().GetBorderStyle(), TGadget::Recessed);
     EXPECT_EQ(bar.GetMessageGadget().GetText(), "");
@@ -83,9 +83,14 @@ TEST_F(ProgramTest, StatusBarHasItsMessageAreaThenTheViewsTextGadget) {
     EXPECT_EQ(text.GetNumChars(), 20u);
     EXPECT_EQ(text.GetFont(), nullptr);
     EXPECT_EQ(text.GetText(), "") << "no text until the first load";
+    const auto& deadlines = dynamic_cast<const TTextGadget&>(*bar.Gadgets()[2]);
+    EXPECT_EQ(deadlines.GetBorderStyle(), TGadget::Recessed);
+    EXPECT_EQ(deadlines.GetFont(), nullptr);
+    EXPECT_EQ(deadlines.GetText(), "");
 
     app.RunUntilIdle();
     EXPECT_EQ(StatusText().GetText(), "Total: 3 Quests") << "the view writes into this gadget";
+    EXPECT_EQ(deadlines.GetText(), "Overdue: 0, due soon: 0");
     EXPECT_EQ(bar.GetMessageGadget().GetText(), "");
 }
 
