@@ -20,6 +20,7 @@ TMenuResource CommandsMenu() {
                   {204, "&Sort Files..."},
                   {},
                   {CM_EXIT, "E&xit"}}},
+                {"&View", {{207, "Zoom &In"}, {208, "Zoom &Out"}, {209, "&Normal Size"}}},
                 {"&Help", {{205, "&About..."}}},
             },
     };
@@ -33,6 +34,9 @@ std::vector<TStringResource> StringTable() {
         {203, "Save the active quest list into a text file"},
         {204, "Sort save games by date"},
         {205, "Open an information dialog box"},
+        {207, "Make the quest list larger"},
+        {208, "Make the quest list smaller"},
+        {209, "Show the quest list at its normal size"},
         {CM_EXIT, "Quit the application"},
     };
 }

@@ -14,6 +14,7 @@
 #include "platform/owl/virtual_keys.h"
 #include "platform/owl/window_styles.h"
 #include "ui/commands.h"
+#include "ui/zoom.h"
 
 #include <algorithm>
 
@@ -36,11 +37,13 @@ constexpr std::uint32_t kSaveDialogFlags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONL
 constexpr const char* kSaveDialogFilter = "Text Files (*.txt)|*.txt|";
 constexpr const char* kSaveDialogExtension = "txt";
 
-// 9 points on the screen, as a character height.
-TFont ViewFont(const char* face, int weight, std::uint8_t pitchAndFamily, bool underline) {
-    const int height = MulDiv(-9, TScreenDC().GetDeviceCaps(LOGPIXELSY), 72);
-    return TFont(face, height, 0, 0, 0, weight, pitchAndFamily, false, underline, false,
-                 ANSI_CHARSET, OUT_CHARACTER_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY);
+// 9 points on the screen at the normal zoom, as a character height.
+std::unique_ptr<TFont> ViewFont(const char* face, int weight, std::uint8_t pitchAndFamily,
+                                bool underline, int zoom) {
+    const int height = MulDiv(-9 * zoom, TScreenDC().GetDeviceCaps(LOGPIXELSY), 72 * kNormalZoom);
+    return std::make_unique<TFont>(face, height, 0, 0, 0, weight, pitchAndFamily, false, underline,
+                                   false, ANSI_CHARSET, OUT_CHARACTER_PRECIS, CLIP_DEFAULT_PRECIS,
+                                   PROOF_QUALITY);
 }
 
 std::string QuestCountText(int quests) {
@@ -75,6 +78,9 @@ const TResponseTable DrawWindow::Responses = {
     CommandEntry<CM_SAVEAS, &DrawWindow::CmSaveAs>(),
     CommandEntry<CM_SORT, &DrawWindow::CmSort>(),
     CommandEntry<CM_ABOUT, &DrawWindow::CmAbout>(),
+    CommandEntry<CM_ZOOMIN, &DrawWindow::CmZoomIn>(),
+    CommandEntry<CM_ZOOMOUT, &DrawWindow::CmZoomOut>(),
+    CommandEntry<CM_ZOOMRESET, &DrawWindow::CmZoomReset>(),
 };
 
 DrawWindow::DrawWindow(TWindow* parent, TTextGadget* statusText, TTextGadget* deadlineText)
@@ -90,10 +96,15 @@ DrawWindow::DrawWindow(TWindow* parent, TTextGadget* statusText, TTextGadget* de
           .Error = 0,
       })),
       StatusText(statusText), DeadlineText(deadlineText), DocSizeValid(false),
-      TextFont(ViewFont("Times New Roman", FW_NORMAL, FF_ROMAN | VARIABLE_PITCH, false)),
-      TitleFont(ViewFont("Arial", FW_BOLD, FF_SWISS | VARIABLE_PITCH, true)), Margins{20, 20, 40,
-                                                                                      40},
-      StartDirectory(crt::CurrentDirectory().value_or("")) {}
+      Zoom(kNormalZoom), Margins{20, 20, 40, 40},
+      StartDirectory(crt::CurrentDirectory().value_or("")) {
+    MakeFonts();
+}
+
+void DrawWindow::MakeFonts() {
+    TextFont = ViewFont("Times New Roman", FW_NORMAL, FF_ROMAN | VARIABLE_PITCH, false, Zoom);
+    TitleFont = ViewFont("Arial", FW_BOLD, FF_SWISS | VARIABLE_PITCH, true, Zoom);
+}
 
 DrawWindow::~DrawWindow() = default;
 
@@ -116,7 +127,7 @@ void DrawWindow::SetupWindow() {
 
 void DrawWindow::MeasureLines() {
     TScreenDC dc;
-    dc.SelectObject(TextFont);
+    dc.SelectObject(*TextFont);
     TTextMetric metrics;
     dc.GetTextMetrics(metrics);
     LineHeight = metrics.tmHeight + metrics.tmExternalLeading;
@@ -193,12 +204,12 @@ void DrawWindow::Paint(TDC& dc, bool, TRect&) {
         return;
     }
     int y = Margins.top;
-    dc.SelectObject(TitleFont);
+    dc.SelectObject(*TitleFont);
     dc.TextOut(Margins.left + kTitleIndent, y, QuestList->front());
     y += 2 * LineHeight;
     dc.RestoreFont();
 
-    dc.SelectObject(TextFont);
+    dc.SelectObject(*TextFont);
     if (QuestList->size() == 1) {
         dc.TextOut(Margins.left, y, kNoQuests);
     } else {
@@ -211,7 +222,7 @@ void DrawWindow::Paint(TDC& dc, bool, TRect&) {
 }
 
 void DrawWindow::PaintWithoutGameDirectory(TDC& dc) {
-    dc.SelectObject(TextFont);
+    dc.SelectObject(*TextFont);
     int y = Margins.top;
     for (const char* line : kNoGameDirectory) {
         dc.TextOut(Margins.left, y, line);

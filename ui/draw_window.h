@@ -36,13 +36,18 @@ public:
     // Sorts the save files by date after asking; reloads nothing.
     void CmSort();
     void CmAbout();
+    // The fonts one zoom step larger or smaller, or at their normal size.
+    void CmZoomIn();
+    void CmZoomOut();
+    void CmZoomReset();
 
     const ::QuestList& GetQuestList() const { return *QuestList; }
     const std::vector<Quest>& GetQuests() const { return Quests; }
     const TOpenSaveDialog::TData& GetSaveDialogData() const { return *SaveDialogData; }
     const std::string& GetStartDirectory() const { return StartDirectory; }
-    const TFont& GetTextFont() const { return TextFont; }
-    const TFont& GetTitleFont() const { return TitleFont; }
+    const TFont& GetTextFont() const { return *TextFont; }
+    const TFont& GetTitleFont() const { return *TitleFont; }
+    int GetZoom() const { return Zoom; }
     int GetLineHeight() const { return LineHeight; }
     int GetLineStep() const { return LineStep; }
     int GetWidestLine() const { return WidestLine; }
@@ -60,6 +65,8 @@ private:
     void WriteQuestList();
     void ShowFileError();
     void PaintWithoutGameDirectory(TDC& dc);
+    void MakeFonts();
+    void SetZoom(int percent);
 
     static const TResponseTable Responses;
 
@@ -70,8 +77,9 @@ private:
     std::vector<Quest> Quests;  // the listed quests of QuestList, for their deadlines
     TSize DocSize;
     bool DocSizeValid;
-    TFont TextFont;
-    TFont TitleFont;
+    int Zoom;  // percent of the fonts' normal size
+    std::unique_ptr<TFont> TextFont;
+    std::unique_ptr<TFont> TitleFont;
     TRect Margins;
     int LineHeight = 0;
     int WidestLine = 0;

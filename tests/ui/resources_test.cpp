@@ -30,10 +30,10 @@ std::vector<Item> ItemsOf(const TPopupResource& popup) {
     return items;
 }
 
-TEST(ProgramResources, CommandsMenuHasFileAndHelp) {
+TEST(ProgramResources, CommandsMenuHasFileViewAndHelp) {
     const TMenuResource* menu = ProgramModule().FindMenu("COMMANDS");
     ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->Popups.size(), 2u);
+    ASSERT_EQ(menu->Popups.size(), 3u);
     EXPECT_STREQ(menu->Popups[0].Text, "&File");
     EXPECT_EQ(ItemsOf(menu->Popups[0]), (std::vector<Item>{{201, "&Reload"},
                                                            {202, "&Open..."},
@@ -41,20 +41,26 @@ TEST(ProgramResources, CommandsMenuHasFileAndHelp) {
                                                            {204, "&Sort Files..."},
                                                            {0, ""},
                                                            {24310, "E&xit"}}));
-    EXPECT_STREQ(menu->Popups[1].Text, "&Help");
-    EXPECT_EQ(ItemsOf(menu->Popups[1]), (std::vector<Item>{{205, "&About..."}}));
+    EXPECT_STREQ(menu->Popups[1].Text, "&View");
+    EXPECT_EQ(ItemsOf(menu->Popups[1]),
+              (std::vector<Item>{{207, "Zoom &In"}, {208, "Zoom &Out"}, {209, "&Normal Size"}}));
+    EXPECT_STREQ(menu->Popups[2].Text, "&Help");
+    EXPECT_EQ(ItemsOf(menu->Popups[2]), (std::vector<Item>{{205, "&About..."}}));
     EXPECT_EQ(CM_EXIT, 24310u);
 }
 
-TEST(ProgramResources, StringTableHoldsTheSixHints) {
+TEST(ProgramResources, StringTableHoldsTheHints) {
     const TModule& module = ProgramModule();
     EXPECT_EQ(module.LoadString(201), "Reload the most recent save game");
     EXPECT_EQ(module.LoadString(202), "Open another save game");
     EXPECT_EQ(module.LoadString(203), "Save the active quest list into a text file");
     EXPECT_EQ(module.LoadString(204), "Sort save games by date");
     EXPECT_EQ(module.LoadString(205), "Open an information dialog box");
+    EXPECT_EQ(module.LoadString(207), "Make the quest list larger");
+    EXPECT_EQ(module.LoadString(208), "Make the quest list smaller");
+    EXPECT_EQ(module.LoadString(209), "Show the quest list at its normal size");
     EXPECT_EQ(module.LoadString(24310), "Quit the application");
-    EXPECT_EQ(ProgramResources().Strings.size(), 6u);
+    EXPECT_EQ(ProgramResources().Strings.size(), 9u);
     for (const TStringResource& entry : ProgramResources().Strings)
         EXPECT_EQ(std::string(entry.Text).find('\n'), std::string::npos) << entry.Id;
 }
