@@ -78,6 +78,7 @@ const TResponseTable DrawWindow::Responses = {
     CommandEntry<CM_SAVEAS, &DrawWindow::CmSaveAs>(),
     CommandEntry<CM_SORT, &DrawWindow::CmSort>(),
     CommandEntry<CM_ABOUT, &DrawWindow::CmAbout>(),
+    CommandEntry<CM_COPY, &DrawWindow::CmCopy>(),
     CommandEntry<CM_ZOOMIN, &DrawWindow::CmZoomIn>(),
     CommandEntry<CM_ZOOMOUT, &DrawWindow::CmZoomOut>(),
     CommandEntry<CM_ZOOMRESET, &DrawWindow::CmZoomReset>(),

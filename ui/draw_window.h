@@ -36,6 +36,8 @@ public:
     // Sorts the save files by date after asking; reloads nothing.
     void CmSort();
     void CmAbout();
+    // The quest list onto the clipboard, as text.
+    void CmCopy();
     // The fonts one zoom step larger or smaller, or at their normal size.
     void CmZoomIn();
     void CmZoomOut();

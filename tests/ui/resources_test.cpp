@@ -30,10 +30,10 @@ std::vector<Item> ItemsOf(const TPopupResource& popup) {
     return items;
 }
 
-TEST(ProgramResources, CommandsMenuHasFileViewAndHelp) {
+TEST(ProgramResources, CommandsMenuHasFileEditViewAndHelp) {
     const TMenuResource* menu = ProgramModule().FindMenu("COMMANDS");
     ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->Popups.size(), 3u);
+    ASSERT_EQ(menu->Popups.size(), 4u);
     EXPECT_STREQ(menu->Popups[0].Text, "&File");
     EXPECT_EQ(ItemsOf(menu->Popups[0]), (std::vector<Item>{{201, "&Reload"},
                                                            {202, "&Open..."},
@@ -41,11 +41,13 @@ TEST(ProgramResources, CommandsMenuHasFileViewAndHelp) {
                                                            {204, "&Sort Files..."},
                                                            {0, ""},
                                                            {24310, "E&xit"}}));
-    EXPECT_STREQ(menu->Popups[1].Text, "&View");
-    EXPECT_EQ(ItemsOf(menu->Popups[1]),
+    EXPECT_STREQ(menu->Popups[1].Text, "&Edit");
+    EXPECT_EQ(ItemsOf(menu->Popups[1]), (std::vector<Item>{{206, "&Copy"}}));
+    EXPECT_STREQ(menu->Popups[2].Text, "&View");
+    EXPECT_EQ(ItemsOf(menu->Popups[2]),
               (std::vector<Item>{{207, "Zoom &In"}, {208, "Zoom &Out"}, {209, "&Normal Size"}}));
-    EXPECT_STREQ(menu->Popups[2].Text, "&Help");
-    EXPECT_EQ(ItemsOf(menu->Popups[2]), (std::vector<Item>{{205, "&About..."}}));
+    EXPECT_STREQ(menu->Popups[3].Text, "&Help");
+    EXPECT_EQ(ItemsOf(menu->Popups[3]), (std::vector<Item>{{205, "&About..."}}));
     EXPECT_EQ(CM_EXIT, 24310u);
 }
 
@@ -56,11 +58,12 @@ TEST(ProgramResources, StringTableHoldsTheHints) {
     EXPECT_EQ(module.LoadString(203), "Save the active quest list into a text file");
     EXPECT_EQ(module.LoadString(204), "Sort save games by date");
     EXPECT_EQ(module.LoadString(205), "Open an information dialog box");
+    EXPECT_EQ(module.LoadString(206), "Copy the quest list to the clipboard");
     EXPECT_EQ(module.LoadString(207), "Make the quest list larger");
     EXPECT_EQ(module.LoadString(208), "Make the quest list smaller");
     EXPECT_EQ(module.LoadString(209), "Show the quest list at its normal size");
     EXPECT_EQ(module.LoadString(24310), "Quit the application");
-    EXPECT_EQ(ProgramResources().Strings.size(), 9u);
+    EXPECT_EQ(ProgramResources().Strings.size(), 10u);
     for (const TStringResource& entry : ProgramResources().Strings)
         EXPECT_EQ(std::string(entry.Text).find('\n'), std::string::npos) << entry.Id;
 }

@@ -140,7 +140,7 @@ TEST_F(ProgramTest, ButtonsAreDisabledUntilTheFirstIdleMoment) {
 TEST_F(ProgramTest, EveryMenuItemIsEnabledAsItsPopupOpens) {
     StartProgram();
     QStringList items;
-    for (const char* title : {"&File", "&View", "&Help"}) {
+    for (const char* title : {"&File", "&Edit", "&View", "&Help"}) {
         Popup(title).popup(QPoint(0, 0));
         for (const QAction* action : Popup(title).actions()) {
             if (!action->isSeparator()) {
@@ -151,7 +151,7 @@ TEST_F(ProgramTest, EveryMenuItemIsEnabledAsItsPopupOpens) {
         Popup(title).hide();
     }
     EXPECT_EQ(items, (QStringList{"&Reload", "&Open...", "Save &As...", "&Sort Files...", "E&xit",
-                                  "Zoom &In", "Zoom &Out", "&Normal Size", "&About..."}));
+                                  "&Copy", "Zoom &In", "Zoom &Out", "&Normal Size", "&About..."}));
 }
 
 TEST_F(ProgramTest, FrameOpensAtItsRectangle) {
