@@ -14,14 +14,17 @@ TMenuResource CommandsMenu() {
         .Popups =
             {
                 {"&File",
-                 {{201, "&Reload"},
-                  {202, "&Open..."},
-                  {203, "Save &As..."},
+                 {{201, "&Reload\tF5"},
+                  {202, "&Open...\tCtrl+O"},
+                  {203, "Save &As...\tCtrl+S"},
                   {204, "&Sort Files..."},
                   {},
-                  {CM_EXIT, "E&xit"}}},
-                {"&Edit", {{206, "&Copy"}}},
-                {"&View", {{207, "Zoom &In"}, {208, "Zoom &Out"}, {209, "&Normal Size"}}},
+                  {CM_EXIT, "E&xit\tCtrl+Q"}}},
+                {"&Edit", {{206, "&Copy\tCtrl+C"}}},
+                {"&View",
+                 {{207, "Zoom &In\tCtrl++"},
+                  {208, "Zoom &Out\tCtrl+-"},
+                  {209, "&Normal Size\tCtrl+0"}}},
                 {"&Help", {{205, "&About..."}}},
             },
     };

@@ -35,17 +35,18 @@ TEST(ProgramResources, CommandsMenuHasFileEditViewAndHelp) {
     ASSERT_NE(menu, nullptr);
     ASSERT_EQ(menu->Popups.size(), 4u);
     EXPECT_STREQ(menu->Popups[0].Text, "&File");
-    EXPECT_EQ(ItemsOf(menu->Popups[0]), (std::vector<Item>{{201, "&Reload"},
-                                                           {202, "&Open..."},
-                                                           {203, "Save &As..."},
+    EXPECT_EQ(ItemsOf(menu->Popups[0]), (std::vector<Item>{{201, "&Reload\tF5"},
+                                                           {202, "&Open...\tCtrl+O"},
+                                                           {203, "Save &As...\tCtrl+S"},
                                                            {204, "&Sort Files..."},
                                                            {0, ""},
-                                                           {24310, "E&xit"}}));
+                                                           {24310, "E&xit\tCtrl+Q"}}));
     EXPECT_STREQ(menu->Popups[1].Text, "&Edit");
-    EXPECT_EQ(ItemsOf(menu->Popups[1]), (std::vector<Item>{{206, "&Copy"}}));
+    EXPECT_EQ(ItemsOf(menu->Popups[1]), (std::vector<Item>{{206, "&Copy\tCtrl+C"}}));
     EXPECT_STREQ(menu->Popups[2].Text, "&View");
-    EXPECT_EQ(ItemsOf(menu->Popups[2]),
-              (std::vector<Item>{{207, "Zoom &In"}, {208, "Zoom &Out"}, {209, "&Normal Size"}}));
+    EXPECT_EQ(ItemsOf(menu->Popups[2]), (std::vector<Item>{{207, "Zoom &In\tCtrl++"},
+                                                           {208, "Zoom &Out\tCtrl+-"},
+                                                           {209, "&Normal Size\tCtrl+0"}}));
     EXPECT_STREQ(menu->Popups[3].Text, "&Help");
     EXPECT_EQ(ItemsOf(menu->Popups[3]), (std::vector<Item>{{205, "&About..."}}));
     EXPECT_EQ(CM_EXIT, 24310u);

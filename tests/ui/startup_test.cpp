@@ -150,8 +150,10 @@ TEST_F(ProgramTest, EveryMenuItemIsEnabledAsItsPopupOpens) {
         }
         Popup(title).hide();
     }
-    EXPECT_EQ(items, (QStringList{"&Reload", "&Open...", "Save &As...", "&Sort Files...", "E&xit",
-                                  "&Copy", "Zoom &In", "Zoom &Out", "&Normal Size", "&About..."}));
+    EXPECT_EQ(items,
+              (QStringList{"&Reload\tF5", "&Open...\tCtrl+O", "Save &As...\tCtrl+S",
+                           "&Sort Files...", "E&xit\tCtrl+Q", "&Copy\tCtrl+C", "Zoom &In\tCtrl++",
+                           "Zoom &Out\tCtrl+-", "&Normal Size\tCtrl+0", "&About..."}));
 }
 
 TEST_F(ProgramTest, FrameOpensAtItsRectangle) {
@@ -212,7 +214,7 @@ TEST_F(ProgramTest, HighlightedMenuItemsShowHintsAndThePopupTitleABlankBar) {
     file.popup(QPoint(0, 0));
     EXPECT_TRUE(StatusBar().IsHintShown());
     EXPECT_EQ(StatusBar().GetHintText(), "") << "the File popup's title: a blank bar";
-    file.setActiveAction(&MenuItem("E&xit"));
+    file.setActiveAction(&MenuItem("E&xit\tCtrl+Q"));
     EXPECT_EQ(StatusBar().GetHintText(), "Quit the application");
     file.setActiveAction(&MenuItem("&Sort Files..."));
     EXPECT_EQ(StatusBar().GetHintText(), "Sort save games by date");
@@ -276,7 +278,7 @@ TEST_F(ProgramTest, ExitClosesTheFrameAndRunReturns) {
     // Chosen once the loop runs; a stuck loop fails instead of hanging.
     QTimer::singleShot(0, [&] {
         FrameWidget().installEventFilter(&watcher);
-        MenuItem("E&xit").trigger();
+        MenuItem("E&xit\tCtrl+Q").trigger();
     });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
     EXPECT_EQ(app.Run(), 0);

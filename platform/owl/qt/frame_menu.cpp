@@ -7,6 +7,7 @@
 #include "platform/owl/resource_script.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -19,6 +20,14 @@ constexpr TParam2 kMenuOpen = 1;
 
 unsigned CommandOf(const QAction* action) {
     return action->data().toUInt();
+}
+
+// The keys named after the item text's tab ("&Open...\tCtrl+O") choose the item from anywhere
+// in the frame; the menu shows the text as it stands.
+QKeySequence ShortcutOf(const QString& itemText) {
+    const qsizetype tab = itemText.indexOf(u'\t');
+    return tab < 0 ? QKeySequence()
+                   : QKeySequence::fromString(itemText.mid(tab + 1), QKeySequence::PortableText);
 }
 
 }  // namespace
@@ -48,7 +57,9 @@ void FrameMenu::AddPopup(int index, const TPopupResource& popup) {
             menu->addSeparator();
             continue;
         }
-        QAction* action = menu->addAction(FromCp1252(item.Text));
+        const QString text = FromCp1252(item.Text);
+        QAction* action = menu->addAction(text);
+        action->setShortcut(ShortcutOf(text));
         action->setData(item.Id);
         const unsigned id = item.Id;
         connect(action, &QAction::triggered, this,

@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QTest>
 
 void PressKey(TWindow& window, unsigned virtualKey, bool ctrl) {
     if (!window.IsWindow())
@@ -17,4 +19,15 @@ void PressKey(TWindow& window, unsigned virtualKey, bool ctrl) {
     QCoreApplication::sendEvent(client, &press);
     QKeyEvent release(QEvent::KeyRelease, QtKeyOf(virtualKey), modifiers);
     QCoreApplication::sendEvent(client, &release);
+}
+
+// A person types into the active window, so the window's own is made active first: shortcuts
+// reach only the active window.
+void TypeKeys(TWindow& window, const char* keys) {
+    if (!window.IsWindow())
+        return;
+    QWidget* client = window.Handle()->Client();
+    client->window()->activateWindow();
+    (void)QTest::qWaitForWindowActive(client->window());
+    QTest::keySequence(client, QKeySequence::fromString(keys, QKeySequence::PortableText));
 }

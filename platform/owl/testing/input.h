@@ -5,3 +5,7 @@ class TWindow;
 
 // Press and release of a virtual key on the window's client area, with Ctrl held or not.
 void PressKey(TWindow& window, unsigned virtualKey, bool ctrl = false);
+
+// The keys typed into the window's client area as a person types them, shortcuts included:
+// "F5", "Ctrl+O", "Ctrl++".
+void TypeKeys(TWindow& window, const char* keys);
