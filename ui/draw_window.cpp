@@ -97,7 +97,7 @@ DrawWindow::DrawWindow(TWindow* parent, TTextGadget* statusText, TTextGadget* de
           .Error = 0,
       })),
       StatusText(statusText), DeadlineText(deadlineText), DocSizeValid(false),
-      Zoom(kNormalZoom), Margins{20, 20, 40, 40},
+      Zoom(SavedZoom()), Margins{20, 20, 40, 40},
       StartDirectory(crt::CurrentDirectory().value_or("")) {
     MakeFonts();
 }

@@ -19,6 +19,7 @@ void DrawWindow::SetZoom(int percent) {
     if (percent == Zoom)
         return;
     Zoom = percent;
+    SaveZoom(Zoom);
     MakeFonts();
     DocSizeValid = false;
     if (Scroller)

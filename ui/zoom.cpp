@@ -1,12 +1,17 @@
 // The zoom steps of the quest view.
 #include "ui/zoom.h"
 
+#include "platform/crt/settings.h"
+
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <string>
 
 namespace {
 
 constexpr std::array kSteps = {50, 67, 80, 90, 100, 110, 125, 150, 175, 200, 250, 300};
+constexpr const char* kZoomKey = "zoom";
 
 }  // namespace
 
@@ -22,4 +27,18 @@ int ZoomedOut(int percent) {
 
 bool IsZoomStep(int percent) {
     return std::ranges::binary_search(kSteps, percent);
+}
+
+int SavedZoom() {
+    const std::optional<std::string> saved = crt::ReadSetting(kZoomKey);
+    if (!saved)
+        return kNormalZoom;
+    int percent = 0;
+    const char* end = saved->data() + saved->size();
+    const auto [stop, error] = std::from_chars(saved->data(), end, percent);
+    return error == std::errc() && stop == end && IsZoomStep(percent) ? percent : kNormalZoom;
+}
+
+void SaveZoom(int percent) {
+    (void)crt::WriteSetting(kZoomKey, std::to_string(percent));
 }

@@ -10,3 +10,9 @@ int ZoomedOut(int percent);
 
 // A size the view shows: one of the steps.
 bool IsZoomStep(int percent);
+
+// The zoom kept in the user's settings from the last run; the normal size when none is kept,
+// or what is kept is no step.
+int SavedZoom();
+// Kept for the next run; a settings file that cannot be written only loses the choice.
+void SaveZoom(int percent);

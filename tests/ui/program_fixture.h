@@ -11,6 +11,7 @@
 #include "platform/owl/testing/message_box_recorder.h"
 #include "platform/owl/text_gadget.h"
 #include "tests/support/example_game.h"
+#include "tests/support/temporary_home.h"
 #include "ui/draw_window.h"
 #include "ui/zarvikapp.h"
 
@@ -106,6 +107,7 @@ protected:
         return answer ? answer(box) : FirstButtonOf(box.Type);
     }
 
+    TemporaryHome home;  // the settings the program keeps stay the test's own
     gamewriter::GameDirectory game;
     MessageBoxRecorder::Answerer answer;
     MessageBoxRecorder boxes{[this](const MessageBoxRecord& box) { return Answer(box); }};

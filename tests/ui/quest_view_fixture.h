@@ -12,6 +12,7 @@
 #include "platform/owl/text_gadget.h"
 #include "res/program_resources.h"
 #include "tests/support/example_game.h"
+#include "tests/support/temporary_home.h"
 #include "ui/draw_window.h"
 
 #include <gtest/gtest.h>
@@ -86,6 +87,7 @@ protected:
 
     TPoint Position() const { return {view->Scroller->XPos(), view->Scroller->YPos()}; }
 
+    TemporaryHome home;  // the settings the program keeps stay the test's own
     gamewriter::GameDirectory game;
     TTextGadget status{0};
     TTextGadget deadlines{0};

@@ -1,6 +1,7 @@
 // Zoom: the steps and their limits, and the view's fonts, lines and document following them.
 #include "quest_view_fixture.h"
 
+#include "platform/crt/settings.h"
 #include "platform/owl/messages.h"
 #include "platform/owl/mul_div.h"
 #include "ui/commands.h"
@@ -69,6 +70,23 @@ TEST_F(QuestViewTest, ZoomStopsAtTheLargestAndSmallestStep) {
         view->CmZoomOut();
     EXPECT_EQ(view->GetZoom(), 50);
     EXPECT_EQ(view->GetTextFont().GetLogFont().Height, NinePointsAt(50));
+}
+
+TEST_F(QuestViewTest, ZoomIsKeptForTheNextRun) {
+    Start();
+    view->CmZoomIn();
+    view->CmZoomIn();
+    EXPECT_EQ(crt::ReadSetting("zoom"), "125");
+    const DrawWindow next(nullptr, nullptr);
+    EXPECT_EQ(next.GetZoom(), 125);
+    EXPECT_EQ(next.GetTextFont().GetLogFont().Height, NinePointsAt(125));
+}
+
+TEST_F(QuestViewTest, AKeptZoomThatIsNoStepGivesTheNormalSize) {
+    for (const char* kept : {"105", "abc", "", "125x", "-100", "99999999999"}) {
+        ASSERT_TRUE(crt::WriteSetting("zoom", kept));
+        EXPECT_EQ(DrawWindow(nullptr, nullptr).GetZoom(), kNormalZoom) << kept;
+    }
 }
 
 }  // namespace
