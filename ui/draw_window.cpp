@@ -14,6 +14,7 @@
 #include "platform/owl/virtual_keys.h"
 #include "platform/owl/window_styles.h"
 #include "ui/commands.h"
+#include "ui/export_type.h"
 #include "ui/zoom.h"
 
 #include <algorithm>
@@ -34,7 +35,6 @@ constexpr int kArrowStep = 10;
 
 // New names are accepted, and an existing file is replaced only once the user agrees.
 constexpr std::uint32_t kSaveDialogFlags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY;
-constexpr const char* kSaveDialogFilter = "Text Files (*.txt)|*.txt|";
 constexpr const char* kSaveDialogExtension = "txt";
 
 // 9 points on the screen at the normal zoom, as a character height.
@@ -88,8 +88,8 @@ DrawWindow::DrawWindow(TWindow* parent, TTextGadget* statusText, TTextGadget* de
     : TWindow(parent, nullptr), QuestList(std::make_unique<::QuestList>()),
       SaveDialogData(std::make_unique<TOpenSaveDialog::TData>(TOpenSaveDialog::TData{
           .Flags = kSaveDialogFlags,
-          .Filter = kSaveDialogFilter,
-          .FilterIndex = 0,
+          .Filter = kExportFilter,
+          .FilterIndex = SavedExportFilterIndex(),
           .InitialDir = "",
           .DefExt = kSaveDialogExtension,
           .MaxPath = 260,

@@ -1,11 +1,11 @@
 // DrawWindow::CmSaveAs and WriteQuestList: the Save As dialog, the quest list written into the
 // chosen file, and the current directory back where every game path starts.
-#include "core/export_text.h"
 #include "platform/crt/current_dir.h"
 #include "platform/crt/file_write.h"
 #include "platform/owl/file_save_dialog.h"
 #include "platform/owl/message_box_types.h"
 #include "ui/draw_window.h"
+#include "ui/export_type.h"
 
 namespace {
 constexpr const char* kFileErrorCaption = "File Error";
@@ -20,8 +20,10 @@ void DrawWindow::CmSaveAs() {
         auto dialog = std::make_unique<TFileSaveDialog>(this, *SaveDialogData);
         result = dialog->Execute();
     }
-    if (result == IDOK)
+    if (result == IDOK) {
+        SaveExportFilterIndex(SaveDialogData->FilterIndex);
         WriteQuestList();
+    }
     // The dialog may have moved it; nothing to report if it cannot go back. Without a start
     // directory (it could not be read) there is nowhere to go back to.
     if (!StartDirectory.empty())
@@ -30,7 +32,8 @@ void DrawWindow::CmSaveAs() {
 
 // The file is replaced only by a complete export, so a failure keeps what it held.
 void DrawWindow::WriteQuestList() {
-    switch (crt::WriteFileAtomically(SaveDialogData->FileName, ExportText(*QuestList))) {
+    switch (crt::WriteFileAtomically(SaveDialogData->FileName,
+                                     ExportBytes(SaveDialogData->FilterIndex, *QuestList))) {
     case crt::WriteResult::Written:
         break;
     case crt::WriteResult::CannotCreate:

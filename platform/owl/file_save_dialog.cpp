@@ -39,8 +39,11 @@ int TFileSaveDialog::Execute() {
     Data.Error =
         saved && path.size() >= static_cast<std::size_t>(Data.MaxPath) ? FNERR_BUFFERTOOSMALL : 0;
     const int result = saved && Data.Error == 0 ? IDOK : IDCANCEL;
-    if (result == IDOK)
+    if (result == IDOK) {
         Data.FileName = path;
+        Data.FilterIndex =
+            static_cast<int>(widget->nameFilters().indexOf(widget->selectedNameFilter())) + 1;
+    }
     if (!(Data.Flags & OFN_NOCHANGEDIR))
         QDir::setCurrent(result == IDOK ? QFileInfo(chosen).absolutePath()
                                         : widget->directory().absolutePath());

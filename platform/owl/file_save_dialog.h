@@ -12,8 +12,9 @@ public:
     // No title: the platform's own, "Save As".
     TFileSaveDialog(TWindow* parent, TData& data, const char* title = nullptr);
 
-    // Modal. IDOK with the chosen file's full path in the data's FileName; IDCANCEL when the
-    // user cancelled, or when the dialog failed, with the reason in the data's Error.
+    // Modal. IDOK with the chosen file's full path in the data's FileName and the chosen file
+    // type in its FilterIndex (from 1); IDCANCEL when the user cancelled, or when the dialog
+    // failed, with the reason in the data's Error.
     int Execute();
 
 protected:

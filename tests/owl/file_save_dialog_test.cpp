@@ -85,6 +85,33 @@ TEST_F(FileSaveDialogTest, ShowsItsDataInTheCurrentDirectory) {
     EXPECT_EQ(record.ShownName, "");
 }
 
+TEST_F(FileSaveDialogTest, SavingLeavesTheChosenFileTypeInTheFilterIndex) {
+    data.Filter = "Text Files (*.txt)|*.txt|Other (*.txt)|*.txt|";
+    struct Case {
+        int startIndex;
+        const char* chosen;  // null: the one shown first
+        bool save;
+        int filterIndex;
+    };
+    const Case cases[] = {
+        {0, nullptr, true, 1},
+        {0, "Other (*.txt)", true, 2},
+        {2, nullptr, true, 2},
+        {2, "Text Files (*.txt)", true, 1},
+        {2, "Text Files (*.txt)", false, 2},
+    };
+    for (const Case& c : cases) {
+        data.FilterIndex = c.startIndex;
+        Run([&](TFileSaveDialog& d) {
+            if (c.chosen)
+                ChooseFileType(d, c.chosen);
+            TypeFileName(d, "typed");
+            c.save ? PressSave(d) : PressCancel(d);
+        });
+        EXPECT_EQ(data.FilterIndex, c.filterIndex) << c.startIndex << " " << c.save;
+    }
+}
+
 TEST_F(FileSaveDialogTest, ProposesTheDataNameAndStartsInTheInitialFolder) {
     data.FileName = "proposed.txt";
     data.InitialDir = root + "/other";

@@ -1,6 +1,7 @@
 // Save As through the real dialog: the bytes of the file, the name it is written under, the
 // question before replacing, the failures and their boxes, and the current directory after.
 #include "platform/crt/current_dir.h"
+#include "platform/crt/line_end.h"
 #include "platform/owl/message_box_types.h"
 #include "platform/owl/messages.h"
 #include "platform/owl/testing/save_dialog_responder.h"
@@ -205,6 +206,78 @@ TEST_F(ExportTest, TheCurrentDirectoryIsBackAtTheStartAfterEveryRun) {
         view->CmReload();
         EXPECT_EQ(boxes.Boxes().size(), how == std::string("failed") ? 1u : 0u) << how;
     }
+}
+
+}  // namespace
+
+namespace {
+
+constexpr const char* kWindows1252Type = "Text Files (*.txt)";
+constexpr const char* kUtf8Type = "Text Files, UTF-8 (*.txt)";
+
+class ExportTypeTest : public ExportTest {
+protected:
+    // Save As into the file with the type chosen; the type the dialog showed first.
+    std::string SaveAsType(const std::string& name, const char* type) {
+        std::string shown;
+        SaveAs([&](TFileSaveDialog& d) {
+            shown = SelectedFilter(d);
+            ChooseFileType(d, type);
+            TypeFileName(d, (out / name).string());
+            PressSave(d);
+        });
+        return shown;
+    }
+
+    void StartWithUmlauts() {
+        gamewriter::SaveGame save = SaveWithEvents({ReturnCup()});
+        save.locations[gamewriter::kUlm].name = "K\xF6ln";
+        WriteSave("3", save);
+        Start();
+    }
+};
+
+TEST_F(ExportTypeTest, SecondTypeWritesTheLinesInUtf8WithThisSystemsLineEnds) {
+    StartWithUmlauts();
+    EXPECT_EQ(SaveAsType("utf8.txt", kUtf8Type), kWindows1252Type) << "the first type at first";
+    const std::string end(crt::LineEnd());
+    EXPECT_EQ(Bytes(out / "utf8.txt"), "Quests for DKSAVE3.SAV: Anna Ulm 1401/4/2 hour 14" + end +
+                                           end +
+                                           "  1: Return Silver Cup to Fugger at K\xC3\xB6ln by "
+                                           "1402/03/15 " +
+                                           end + " " + end);
+
+    SaveAsType("cp1252.txt", kWindows1252Type);
+    EXPECT_EQ(Bytes(out / "cp1252.txt"), "Quests for DKSAVE3.SAV: Anna Ulm 1401/4/2 hour 14\r\n"
+                                         "\r\n"
+                                         "  1: Return Silver Cup to Fugger at K\xF6ln by "
+                                         "1402/03/15 \r\n"
+                                         " \r\n");
+}
+
+TEST_F(ExportTypeTest, ChosenTypeIsOfferedFirstNextTimeAndInTheNextRun) {
+    StartWithUmlauts();
+    SaveAsType("a.txt", kUtf8Type);
+    std::string shown;
+    SaveAs([&](TFileSaveDialog& d) {
+        shown = SelectedFilter(d);
+        PressCancel(d);
+    });
+    EXPECT_EQ(shown, kUtf8Type);
+    EXPECT_EQ(DrawWindow(nullptr, nullptr).GetSaveDialogData().FilterIndex, 2);
+
+    SaveAsType("b.txt", kWindows1252Type);
+    EXPECT_EQ(DrawWindow(nullptr, nullptr).GetSaveDialogData().FilterIndex, 0);
+}
+
+TEST_F(ExportTypeTest, CancelledDialogKeepsTheChoice) {
+    StartWithUmlauts();
+    SaveAsType("a.txt", kUtf8Type);
+    SaveAs([](TFileSaveDialog& d) {
+        ChooseFileType(d, kWindows1252Type);
+        PressCancel(d);
+    });
+    EXPECT_EQ(SaveAsType("b.txt", kUtf8Type), kUtf8Type);
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ TEST_F(QuestViewTest, SaveDialogDataHoldsTheExportSettings) {
     const TOpenSaveDialog::TData& data = view->GetSaveDialogData();
     // Asks before replacing a file, and takes names of files that do not exist yet.
     EXPECT_EQ(data.Flags, 0x0006u);
-    EXPECT_EQ(data.Filter, "Text Files (*.txt)|*.txt|");
+    EXPECT_EQ(data.Filter, "Text Files (*.txt)|*.txt|Text Files, UTF-8 (*.txt)|*.txt|");
     EXPECT_EQ(data.FilterIndex, 0);
     EXPECT_EQ(data.InitialDir, "");
     EXPECT_EQ(data.DefExt, "txt");

@@ -94,6 +94,11 @@ void GoToFolder(TFileSaveDialog& dialog, const std::string& folder) {
         widget->setDirectory(QFile::decodeName(folder.c_str()));
 }
 
+void ChooseFileType(TFileSaveDialog& dialog, const std::string& shownName) {
+    if (SaveFileWidget* widget = WidgetOf(dialog))
+        widget->selectNameFilter(FromCp1252(shownName));
+}
+
 void PressSave(TFileSaveDialog& dialog) {
     Press(dialog, QDialogButtonBox::Save);
 }

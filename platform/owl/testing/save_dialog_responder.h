@@ -47,8 +47,10 @@ private:
 };
 
 // What a person does: type into the name field (a name, or a path, as the file system spells
-// it), go to a folder, press Save, press Cancel.
+// it), go to a folder, choose a file type by the name it shows (cp1252), press Save, press
+// Cancel.
 void TypeFileName(TFileSaveDialog& dialog, const std::string& name);
+void ChooseFileType(TFileSaveDialog& dialog, const std::string& shownName);
 void GoToFolder(TFileSaveDialog& dialog, const std::string& folder);
 void PressSave(TFileSaveDialog& dialog);
 void PressCancel(TFileSaveDialog& dialog);
