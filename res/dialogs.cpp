@@ -40,10 +40,12 @@ TDialogTemplate AboutDialog() {
     };
 }
 
-// No push button is the default one and no control is a tab stop.
+// Worked from the keyboard alone: the list comes first and is a tab stop, so it has the focus
+// when the dialog opens, and OK is the default button that Return presses. Lines wider than
+// the list scroll sideways.
 TDialogTemplate ChooserDialog() {
     using enum TControlClass;
-    constexpr std::uint32_t kButtonStyle = WS_CHILD | WS_VISIBLE | BS_CENTER | BS_PUSHBUTTON;
+    constexpr std::uint32_t kButtonStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_CENTER;
     return {
         .Id = 212u,
         .Caption = "Open save game",
@@ -56,11 +58,11 @@ TDialogTemplate ChooserDialog() {
         .FontPoints = kDialogPoints,
         .Items =
             {
-                {Button, 1, "OK", 60, 172, 50, 14, kButtonStyle},
-                {Button, 2, "Cancel", 149, 172, 50, 14, kButtonStyle},
                 {ListBox, 213, nullptr, 16, 9, 228, 154,
-                 WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY |
-                     LBS_NOINTEGRALHEIGHT},
+                 WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL |
+                     LBS_NOTIFY | LBS_NOINTEGRALHEIGHT},
+                {Button, 1, "OK", 60, 172, 50, 14, kButtonStyle | BS_DEFPUSHBUTTON},
+                {Button, 2, "Cancel", 149, 172, 50, 14, kButtonStyle | BS_PUSHBUTTON},
             },
     };
 }

@@ -18,10 +18,11 @@ constexpr std::size_t kSecondSuffixChar = 8;
 
 }  // namespace
 
-// Only the two buttons: a double click on a line just selects it.
+// The two buttons, and a double click on a line opens it as OK does.
 const TResponseTable FileDlg::Responses = {
     CommandEntry<IDOK, &FileDlg::CmOk>(),
     CommandEntry<IDCANCEL, &FileDlg::CmCancel>(),
+    NotifyEntry<kSummaryList, LBN_DBLCLK, &FileDlg::CmOk>(),
 };
 
 FileDlg::FileDlg(TWindow* parent, SaveSuffix& suffix)

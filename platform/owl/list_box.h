@@ -6,6 +6,10 @@
 // The result of a list-box operation that failed, as Win32 gives it.
 constexpr int LB_ERR = -1;
 
+// What a list box of style LBS_NOTIFY tells its dialog in the high word of WM_COMMAND's first
+// parameter: a line was double-clicked.
+constexpr unsigned LBN_DBLCLK = 2;
+
 class TListBox : public TControl {
 public:
     TListBox(TWindow* parent, int resourceId) : TControl(parent, resourceId) {}

@@ -5,7 +5,12 @@
 
 const TResponseEntry* TResponseTable::Find(const TMessage& message) const {
     const auto found = std::find_if(Entries.begin(), Entries.end(), [&](const TResponseEntry& e) {
-        return e.Msg == message.Msg && (e.Msg != WM_COMMAND || e.Id == LoWord(message.Param1));
+        if (e.Msg != message.Msg)
+            return false;
+        if (e.Msg != WM_COMMAND)
+            return true;
+        return e.Id == LoWord(message.Param1) &&
+               (e.NotifyCode == kAnyNotifyCode || e.NotifyCode == HiWord(message.Param1));
     });
     return found == Entries.end() ? nullptr : &*found;
 }

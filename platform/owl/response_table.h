@@ -11,10 +11,15 @@
 
 class TWindow;
 
+// A WM_COMMAND entry for a command answers it whatever notify code comes with it, as a menu
+// item, a key or a button sends it; one for a control's notification answers only its code.
+inline constexpr int kAnyNotifyCode = -1;
+
 struct TResponseEntry {
     unsigned Msg = 0;
-    unsigned Id = 0;  // the command number of a WM_COMMAND entry
+    unsigned Id = 0;  // the command number or control id of a WM_COMMAND entry
     void (*Dispatch)(TWindow& window, const TMessage& message) = nullptr;
+    int NotifyCode = kAnyNotifyCode;
 };
 
 class TResponseTable {
@@ -74,4 +79,13 @@ template <unsigned Id, auto Handler> TResponseEntry CommandEntry() {
     return {WM_COMMAND, Id, [](TWindow& window, const TMessage&) {
                 (static_cast<owl_detail::WindowOf<Handler>&>(window).*Handler)();
             }};
+}
+
+// WM_COMMAND with a child control's notification, such as LBN_DBLCLK: void EvSomething()
+template <unsigned Id, unsigned Code, auto Handler> TResponseEntry NotifyEntry() {
+    return {WM_COMMAND, Id,
+            [](TWindow& window, const TMessage&) {
+                (static_cast<owl_detail::WindowOf<Handler>&>(window).*Handler)();
+            },
+            static_cast<int>(Code)};
 }

@@ -142,23 +142,106 @@ TEST_F(FileDlgTest, ReturnIsOk) {
     EXPECT_EQ(frame->GetCaption(), CaptionOf("0", "Zero"));
 }
 
-TEST_F(FileDlgTest, ADoubleClickOnlySelects) {
+TEST_F(FileDlgTest, ADoubleClickOpensTheLine) {
     WriteThreeSaves();
     Start();
-    bool stillOpen = false;
-    int selected = -1;
-    int wanted = -2;
-    Open([&](TDialog& d) {
-        wanted = LineOf(d, "DKSAVE12.SAV");
-        DoubleClickListLine(d, kList, wanted);
+    bool stillOpen = true;
+    const DialogRecord record = Open([&](TDialog& d) {
+        DoubleClickListLine(d, kList, LineOf(d, "DKSAVE12.SAV"));
         stillOpen = IsShown(d);
-        selected = SelectedLine(d, kList);
-        ClickButton(d, IDOK);
     });
-    EXPECT_TRUE(stillOpen);
-    EXPECT_EQ(selected, wanted);
-    EXPECT_EQ(frame->GetCaption(), CaptionOf("12", "Twelve"))
-        << "loaded by OK, after the double click";
+    EXPECT_FALSE(stillOpen);
+    EXPECT_FALSE(record.LeftOpen);
+    EXPECT_EQ(record.Result, IDOK);
+    EXPECT_EQ(frame->GetCaption(), CaptionOf("12", "Twelve"));
+}
+
+// Save games 0 to 39, each named after its number, in the order of the directory search.
+class ChooserKeysTest : public FileDlgTest {
+protected:
+    void WriteForty() {
+        for (int i = 0; i < 40; ++i) {
+            gamewriter::SaveGame save = gamewriter::AnnaSave();
+            save.saveName = "Save" + std::to_string(i);
+            WriteSave(std::to_string(i), save);
+        }
+        Start();
+    }
+
+    // The line selected after each key, pressed one after the other from the dialog's start.
+    std::vector<int> SelectionsAfter(const std::vector<unsigned>& keys) {
+        std::vector<int> selections;
+        Open([&](TDialog& d) {
+            for (const unsigned key : keys) {
+                PressDialogKey(d, key);
+                selections.push_back(SelectedLine(d, kList));
+            }
+            ClickButton(d, IDCANCEL);
+        });
+        return selections;
+    }
+};
+
+TEST_F(ChooserKeysTest, ListHasTheFocusWithTheFirstLineSelected) {
+    WriteForty();
+    int focused = 0;
+    int selected = -1;
+    Open([&](TDialog& d) {
+        focused = FocusedControl(d);
+        selected = SelectedLine(d, kList);
+        ClickButton(d, IDCANCEL);
+    });
+    EXPECT_EQ(focused, kList);
+    EXPECT_EQ(selected, 0);
+}
+
+TEST_F(ChooserKeysTest, ArrowsHomeEndAndPagesMoveTheSelection) {
+    WriteForty();
+    const std::vector<int> moves =
+        SelectionsAfter({VK_DOWN, VK_DOWN, VK_UP, VK_END, VK_UP, VK_HOME, VK_UP, VK_NEXT});
+    ASSERT_EQ(moves.size(), 8u);
+    EXPECT_EQ(std::vector<int>(moves.begin(), moves.begin() + 7),
+              (std::vector<int>{1, 2, 1, 39, 38, 0, 0}));
+    const int page = moves[7];
+    EXPECT_GT(page, 1) << "Page Down moves by a page of lines";
+    EXPECT_LT(page, 39);
+    EXPECT_EQ(SelectionsAfter({VK_NEXT, VK_NEXT, VK_PRIOR}),
+              (std::vector<int>{page, 2 * page, page}));
+}
+
+TEST_F(ChooserKeysTest, ReturnOpensTheSelectedLineAndEscapeCancels) {
+    WriteForty();
+    std::string wanted;
+    Open([&](TDialog& d) {
+        PressDialogKey(d, VK_DOWN);
+        PressDialogKey(d, VK_DOWN);
+        wanted = ListLines(d, kList).at(2);
+        PressDialogKey(d, VK_RETURN);
+    });
+    const std::string suffix = wanted.substr(7, wanted.find(".SAV") - 7);
+    EXPECT_EQ(frame->GetCaption(),
+              "Zarvik - DKSAVE" + suffix + ".SAV: Save" + suffix + " Ulm 1401/4/2 hour 14");
+
+    const std::string caption = frame->GetCaption();
+    const DialogRecord cancelled = Open([](TDialog& d) {
+        PressDialogKey(d, VK_DOWN);
+        PressDialogKey(d, VK_ESCAPE);
+    });
+    EXPECT_EQ(cancelled.Result, IDCANCEL);
+    EXPECT_EQ(frame->GetCaption(), caption);
+}
+
+TEST_F(FileDlgTest, LinesAreShownWholeAndScrollSideways) {
+    gamewriter::SaveGame save = gamewriter::AnnaSave();
+    save.locationText = std::string(80, 'W');
+    WriteSave("1", save);
+    Start();
+    int range = 0;
+    Open([&](TDialog& d) {
+        range = SidewaysRange(d, kList);
+        ClickButton(d, IDCANCEL);
+    });
+    EXPECT_GT(range, 0);
 }
 
 TEST_F(FileDlgTest, NoSaveDirectoryShowsTheBoxThenAnEmptyList) {
@@ -234,15 +317,15 @@ TEST_F(FileDlgTest, ChooserIsPlacedInDialogUnits) {
         d.MapDialogRect(size);
         EXPECT_EQ(ClientSize(d), (TSize{size.right, size.bottom}));
         const std::vector<TRect> units = {
-            {60, 172, 110, 186}, {149, 172, 199, 186}, {16, 9, 244, 163}};
+            {16, 9, 244, 163}, {60, 172, 110, 186}, {149, 172, 199, 186}};
         ASSERT_EQ(t.Items.size(), units.size());
         for (std::size_t i = 0; i < units.size(); ++i) {
             TRect place = units[i];
             d.MapDialogRect(place);
             EXPECT_EQ(ControlRect(d, i), place) << i;
         }
-        EXPECT_EQ(ControlText(d, 0), "OK");
-        EXPECT_EQ(ControlText(d, 1), "Cancel");
+        EXPECT_EQ(ControlText(d, 1), "OK");
+        EXPECT_EQ(ControlText(d, 2), "Cancel");
         ClickButton(d, IDCANCEL);
     });
 }

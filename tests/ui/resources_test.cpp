@@ -123,9 +123,9 @@ TEST(ProgramResources, ChooserDialogTemplate) {
     EXPECT_EQ(chooser->FontPoints, 8);
     using enum TControlClass;
     EXPECT_EQ(ControlsOf(*chooser), (std::vector<Control>{
-                                        {Button, 1, "OK", 60, 172, 50, 14, 0x50000300},
-                                        {Button, 2, "Cancel", 149, 172, 50, 14, 0x50000300},
-                                        {ListBox, 213, "", 16, 9, 228, 154, 0x50A00101},
+                                        {ListBox, 213, "", 16, 9, 228, 154, 0x50B10101},
+                                        {Button, 1, "OK", 60, 172, 50, 14, 0x50010301},
+                                        {Button, 2, "Cancel", 149, 172, 50, 14, 0x50010300},
                                     }));
 }
 

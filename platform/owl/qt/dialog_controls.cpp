@@ -81,13 +81,16 @@ QWidget* MakeStatic(const TDialogItem& item, const TModule* module, QWidget* dia
     return control;
 }
 
-// Unsorted, one line selected at most; the lines keep the order they are added in.
+// Unsorted, one line selected at most; the lines keep the order they are added in. A line is
+// shown whole, never shortened: one wider than the list scrolls sideways with WS_HSCROLL.
 QWidget* MakeListBox(const TDialogItem& item, QWidget* dialog) {
     auto* list = new QListWidget(dialog);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setSortingEnabled(false);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setTextElideMode(Qt::ElideNone);
+    list->setHorizontalScrollBarPolicy((item.Style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded
+                                                                 : Qt::ScrollBarAlwaysOff);
     list->setVerticalScrollBarPolicy((item.Style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded
                                                                : Qt::ScrollBarAlwaysOff);
     if (!(item.Style & WS_BORDER))

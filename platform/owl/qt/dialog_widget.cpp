@@ -4,6 +4,7 @@
 #include "platform/owl/control_styles.h"
 #include "platform/owl/dialog.h"
 #include "platform/owl/font.h"
+#include "platform/owl/list_box.h"
 #include "platform/owl/message_box_types.h"
 #include "platform/owl/messages.h"
 #include "platform/owl/qt/dialog_controls.h"
@@ -13,6 +14,7 @@
 #include "platform/owl/window_styles.h"
 
 #include <QKeyEvent>
+#include <QListWidget>
 #include <QPushButton>
 
 #include <algorithm>
@@ -54,10 +56,13 @@ DialogWidget::DialogWidget(TDialog& dialog, const TDialogTemplate& dialogTemplat
     setFixedSize(frame.Width(), frame.Height());
     for (const TDialogItem& item : dialogTemplate.Items) {
         QWidget* control = MakeDialogControl(item, module, Units, this);
-        if (auto* button = qobject_cast<QPushButton*>(control)) {
-            const int id = item.Id;
+        const int id = item.Id;
+        if (auto* button = qobject_cast<QPushButton*>(control))
             connect(button, &QPushButton::clicked, this, [this, id] { SendCommand(id); });
-        }
+        auto* list = qobject_cast<QListWidget*>(control);
+        if (list && (item.Style & LBS_NOTIFY))
+            connect(list, &QListWidget::itemDoubleClicked, this,
+                    [this, id] { SendCommand(id, LBN_DBLCLK); });
         ControlWidgets.push_back(control);
         ControlIds.push_back(item.Id);
     }
@@ -107,6 +112,6 @@ int DialogWidget::ReturnCommand() const {
     return DefaultId;
 }
 
-void DialogWidget::SendCommand(int id) {
-    Dialog.SendMessage(WM_COMMAND, static_cast<TParam1>(static_cast<unsigned>(id) & 0xFFFFu));
+void DialogWidget::SendCommand(int id, unsigned notifyCode) {
+    Dialog.SendMessage(WM_COMMAND, MakeParam1(static_cast<unsigned>(id) & 0xFFFFu, notifyCode));
 }

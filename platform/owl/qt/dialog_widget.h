@@ -22,6 +22,10 @@ public:
     QWidget* Control(int id) const;
     // Every control, in template order.
     const std::vector<QWidget*>& Controls() const { return ControlWidgets; }
+    // The template id of the control at that place of Controls().
+    int ControlId(std::ptrdiff_t place) const {
+        return ControlIds[static_cast<std::size_t>(place)];
+    }
     TSize BaseUnits() const { return Units; }
 
 protected:
@@ -32,7 +36,8 @@ protected:
     void reject() override;
 
 private:
-    void SendCommand(int id);
+    // WM_COMMAND from the control of the id; the notify code 0 is a pressed button's.
+    void SendCommand(int id, unsigned notifyCode = 0);
     int ReturnCommand() const;
 
     TDialog& Dialog;

@@ -13,6 +13,9 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QScrollBar>
+
+#include <algorithm>
 
 namespace {
 
@@ -106,6 +109,24 @@ int SelectedLine(const TDialog& dialog, int listId) {
     if (!list || list->selectedItems().isEmpty())
         return -1;
     return list->row(list->selectedItems().front());
+}
+
+int FocusedControl(const TDialog& dialog) {
+    const DialogWidget* widget = WidgetOf(dialog);
+    if (!widget)
+        return 0;
+    const auto& controls = widget->Controls();
+    const auto found = std::ranges::find(controls, widget->focusWidget());
+    return found == controls.end() ? 0 : widget->ControlId(found - controls.begin());
+}
+
+int SidewaysRange(const TDialog& dialog, int listId) {
+    const QListWidget* list = ListOf(dialog, listId);
+    if (!list)
+        return 0;
+    if (list->textElideMode() != Qt::ElideNone)
+        return -1;
+    return list->horizontalScrollBar()->maximum();
 }
 
 TSize ClientSize(const TDialog& dialog) {

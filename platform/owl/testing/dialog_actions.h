@@ -21,6 +21,10 @@ void ClickCloseBox(TDialog& dialog);
 bool IsShown(const TDialog& dialog);
 std::vector<std::string> ListLines(const TDialog& dialog, int listId);  // cp1252
 int SelectedLine(const TDialog& dialog, int listId);                    // -1: none
+int FocusedControl(const TDialog& dialog);  // its template id; 0: none has the focus
+// How far the list scrolls sideways, in pixels; 0 when every line fits, -1 when a line that
+// does not fit is shortened instead.
+int SidewaysRange(const TDialog& dialog, int listId);
 // The dialog's client size, and a control's place in it, in pixels.
 TSize ClientSize(const TDialog& dialog);
 TRect ControlRect(const TDialog& dialog, std::size_t item);
