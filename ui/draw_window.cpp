@@ -4,6 +4,7 @@
 #include "core/last_error.h"
 #include "core/quest_reader.h"
 #include "platform/crt/current_dir.h"
+#include "platform/owl/color.h"
 #include "platform/owl/file_dialog_flags.h"
 #include "platform/owl/key_state.h"
 #include "platform/owl/message_box_types.h"
@@ -198,7 +199,9 @@ void DrawWindow::EvKeyDown(unsigned key, unsigned, unsigned) {
 }
 
 // Every line is drawn on every paint; the rectangle to paint is not looked at.
+// In the system's text colour on its window colour, so a dark desktop theme gives a dark view.
 void DrawWindow::Paint(TDC& dc, bool, TRect&) {
+    dc.SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
     if (QuestList->empty()) {
         if (WithoutGameDirectory)
             PaintWithoutGameDirectory(dc);
@@ -220,6 +223,7 @@ void DrawWindow::Paint(TDC& dc, bool, TRect&) {
         }
     }
     dc.RestoreFont();
+    PaintDeadlineMarks(dc);
 }
 
 void DrawWindow::PaintWithoutGameDirectory(TDC& dc) {

@@ -67,6 +67,7 @@ private:
     void WriteQuestList();
     void ShowFileError();
     void PaintWithoutGameDirectory(TDC& dc);
+    void PaintDeadlineMarks(TDC& dc);
     void MakeFonts();
     void SetZoom(int percent);
 

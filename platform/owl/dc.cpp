@@ -64,6 +64,10 @@ bool TDC::TextOut(int, int, std::string_view) {
     return false;
 }
 
+bool TDC::Polygon(std::span<const TPoint>, const TColor&, const TColor&) {
+    return false;
+}
+
 QFont TDC::CurrentQtFont() const {
     return Selected ? Selected->QtFont() : QGuiApplication::font();
 }

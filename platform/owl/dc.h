@@ -1,10 +1,13 @@
-// A device context: the selected font, measuring text in it, and drawing text.
+// A device context: the selected font, measuring text in it, drawing text and shapes.
 #pragma once
 
+#include "platform/owl/color.h"
+#include "platform/owl/point.h"
 #include "platform/owl/size.h"
 #include "platform/owl/text_metric.h"
 
 #include <optional>
+#include <span>
 #include <string_view>
 
 class QFont;
@@ -31,9 +34,16 @@ public:
     bool GetTextMetrics(TTextMetric& metrics) const;
     TSize GetTextExtent(std::string_view text) const;
 
+    // The colour TextOut draws in; black until it is set.
+    void SetTextColor(const TColor& color) { TextColor = color; }
+    const TColor& GetTextColor() const { return TextColor; }
+
     // Draws cp1252 text with its cell's left-top corner at (x, y); false where the device
     // cannot be drawn on.
     virtual bool TextOut(int x, int y, std::string_view text);
+    // Fills the polygon through the points and draws its edge one pixel wide; false where the
+    // device cannot be drawn on.
+    virtual bool Polygon(std::span<const TPoint> points, const TColor& fill, const TColor& edge);
 
 protected:
     TDC() = default;
@@ -41,5 +51,6 @@ protected:
 
 private:
     const TFont* Selected = nullptr;
+    TColor TextColor;
     std::optional<const TFont*> BeforeSelection;
 };

@@ -2,6 +2,9 @@
 // the save game's own date (1401/4/2 in the example).
 #include "quest_view_fixture.h"
 
+#include "platform/owl/color.h"
+#include "ui/deadline_mark.h"
+
 namespace {
 
 using gamewriter::DueDate;
@@ -36,6 +39,63 @@ TEST_F(QuestViewTest, FailedLoadKeepsTheCounts) {
     Start();
     view->LoadSaveGame("9");
     EXPECT_EQ(deadlines.GetText(), "Overdue: 1, due soon: 0");
+}
+
+}  // namespace
+
+namespace {
+
+// Anna's save game is dated 1401/4/2 (month 3 from 0).
+TEST_F(QuestViewTest, EachQuestWithADueDateHasTheMarkOfItsDeadline) {
+    struct Case {
+        gamewriter::DueDate due;
+        std::size_t corners;  // triangle, diamond, dot
+        TColor fill;
+    };
+    const Case cases[] = {
+        {{1400, 11, 31}, 3, DeadlineColor(Deadline::Overdue)},
+        {{1401, 3, 1}, 3, DeadlineColor(Deadline::Overdue)},
+        {{1401, 3, 2}, 4, DeadlineColor(Deadline::DueSoon)},
+        {{1401, 4, 2}, 4, DeadlineColor(Deadline::DueSoon)},
+        {{1401, 4, 3}, 8, DeadlineColor(Deadline::Later)},
+    };
+    std::vector<gamewriter::DueDate> dates;
+    for (const Case& c : cases)
+        dates.push_back(c.due);
+    WriteSave("3", gamewriter::AnnaSaveDueOn(dates));
+    Start();
+    const std::vector<DrawnShape> marks = PaintShapes();
+    ASSERT_EQ(marks.size(), std::size(cases));
+    const int lineHeight = view->GetLineHeight();
+    for (std::size_t i = 0; i < marks.size(); ++i) {
+        EXPECT_EQ(marks[i].points.size(), cases[i].corners) << i;
+        EXPECT_EQ(marks[i].fill, cases[i].fill) << i;
+        EXPECT_EQ(marks[i].edge, GetSysColor(COLOR_WINDOWTEXT)) << i;
+        // Quest i's line is list line 2i + 1, drawn from 20 + (2i + 2) line heights down.
+        const int lineTop = 20 + static_cast<int>(2 * i + 2) * lineHeight;
+        for (const TPoint& corner : marks[i].points) {
+            EXPECT_GE(corner.x, 0) << i;
+            EXPECT_LE(corner.x, 20) << i << ": in the left margin";
+            EXPECT_GE(corner.y, lineTop) << i;
+            EXPECT_LE(corner.y, lineTop + lineHeight) << i;
+        }
+    }
+}
+
+TEST_F(QuestViewTest, QuestsWithoutADueDateHaveNoMark) {
+    gamewriter::SaveGame save = gamewriter::AnnaSave();
+    save.events = {save.events.at(3)};  // the Get quest: "[from ...]"
+    WriteSave("3", save);
+    Start();
+    EXPECT_TRUE(PaintShapes().empty());
+}
+
+TEST_F(QuestViewTest, TheThreeMarksDifferInShapeAndColour) {
+    const TColor colors[] = {DeadlineColor(Deadline::Overdue), DeadlineColor(Deadline::DueSoon),
+                             DeadlineColor(Deadline::Later)};
+    EXPECT_NE(colors[0], colors[1]);
+    EXPECT_NE(colors[1], colors[2]);
+    EXPECT_NE(colors[0], colors[2]);
 }
 
 }  // namespace

@@ -100,9 +100,11 @@ TEST_F(QuestViewTest, BothFontsAreNinePointsWithTheirOwnFaceAndStyle) {
 }
 
 // The real paint path, rendered: the title's ink starts at y 20 and right of x 50, the
-// quest lines' ink at x 20.
+// quest lines' ink at x 20. A quest without a due date has no mark in the margin.
 TEST_F(QuestViewTest, RenderedWindowShowsTitleIndentedAndLinesBelow) {
-    WriteSave("3", gamewriter::AnnaSave());
+    gamewriter::SaveGame save = gamewriter::AnnaSave();
+    save.events = {save.events.at(3)};  // the Get quest
+    WriteSave("3", save);
     Start();
     const QImage image = view->Handle()->Client()->grab().toImage();
     const int lineHeight = view->GetLineHeight();

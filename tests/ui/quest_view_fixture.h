@@ -20,20 +20,32 @@
 #include <string>
 #include <vector>
 
-// What a Paint drew: where, which text, in which font.
+// What a Paint drew: where, which text, in which font and colour; which shapes.
 struct DrawnText {
     int x;
     int y;
     std::string text;
     const TFont* font;
+    TColor color;
+};
+
+struct DrawnShape {
+    std::vector<TPoint> points;
+    TColor fill;
+    TColor edge;
 };
 
 class RecordingDC : public TScreenDC {
 public:
     std::vector<DrawnText> Drawn;
+    std::vector<DrawnShape> Shapes;
 
     bool TextOut(int x, int y, std::string_view text) override {
-        Drawn.push_back({x, y, std::string(text), GetSelectedFont()});
+        Drawn.push_back({x, y, std::string(text), GetSelectedFont(), GetTextColor()});
+        return true;
+    }
+    bool Polygon(std::span<const TPoint> points, const TColor& fill, const TColor& edge) override {
+        Shapes.push_back({{points.begin(), points.end()}, fill, edge});
         return true;
     }
 };
@@ -79,10 +91,18 @@ protected:
 
     std::vector<DrawnText> PaintNow() {
         RecordingDC dc;
+        PaintInto(dc);
+        return dc.Drawn;
+    }
+    std::vector<DrawnShape> PaintShapes() {
+        RecordingDC dc;
+        PaintInto(dc);
+        return dc.Shapes;
+    }
+    void PaintInto(RecordingDC& dc) {
         TRect everything = view->GetClientRect();
         view->Paint(dc, true, everything);
         EXPECT_EQ(dc.GetSelectedFont(), nullptr) << "Paint restores the font it found";
-        return dc.Drawn;
     }
 
     TPoint Position() const { return {view->Scroller->XPos(), view->Scroller->YPos()}; }

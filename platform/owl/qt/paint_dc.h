@@ -15,6 +15,7 @@ public:
     // Text that falls wholly outside the visible part is not drawn at all: it would be
     // clipped away anyway, and a long quest list is drawn whole on every paint.
     bool TextOut(int x, int y, std::string_view text) override;
+    bool Polygon(std::span<const TPoint> points, const TColor& fill, const TColor& edge) override;
 
 private:
     QPainter& Painter;

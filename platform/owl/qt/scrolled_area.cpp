@@ -19,10 +19,9 @@ ScrolledArea::ScrolledArea(QWidget* parent)
     : QWidget(parent), ClientArea(new QWidget(this)),
       Horizontal(new QScrollBar(Qt::Horizontal, this)),
       Vertical(new QScrollBar(Qt::Vertical, this)), Corner(new QWidget(this)) {
-    // A window's background is the window colour, white, erased before every paint.
-    QPalette palette = ClientArea->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    ClientArea->setPalette(palette);
+    // A window's background is the system's window colour (COLOR_WINDOW), which follows the
+    // desktop's theme, erased before every paint.
+    ClientArea->setBackgroundRole(QPalette::Base);
     ClientArea->setAutoFillBackground(true);
     ClientArea->setFocusPolicy(Qt::StrongFocus);
     setFocusProxy(ClientArea);

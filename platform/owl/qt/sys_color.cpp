@@ -1,0 +1,26 @@
+// The system colours from the application's palette, which follows the desktop's theme.
+#include "platform/owl/color.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+
+namespace {
+
+TColor ColorOf(const QColor& color) {
+    return {static_cast<std::uint8_t>(color.red()), static_cast<std::uint8_t>(color.green()),
+            static_cast<std::uint8_t>(color.blue())};
+}
+
+}  // namespace
+
+TColor GetSysColor(int index) {
+    const QPalette palette = QGuiApplication::palette();
+    switch (index) {
+    case COLOR_WINDOW:
+        return ColorOf(palette.color(QPalette::Base));
+    case COLOR_WINDOWTEXT:
+        return ColorOf(palette.color(QPalette::Text));
+    default:
+        return {};
+    }
+}
