@@ -4,6 +4,7 @@
 
 #include "tests/support/game_writer.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -319,16 +320,18 @@ void SetDate(std::int16_t& year, std::int16_t& month, std::int16_t& day, int mon
     day = static_cast<std::int16_t>(dayOfMonth);
 }
 
-// Started up to a year and a half before the save, due up to a year and a half after it.
+// Started up to a year and a half before the save, due from two months before it (a few
+// quests the player let run out) to a year and a half after it.
 void Dates(Random& random, Event& event, const DemoSave& save) {
     const int now = Months(save.year, save.month);
-    SetDate(event.startYear, event.startMonth, event.startDay, now - random.Between(1, 18),
-            random.Between(1, 28));
-    SetDate(event.dueYear, event.dueMonth, event.dueDay, now + random.Between(1, 18),
-            random.Between(1, 28));
-    // A due year equal to the start year marks a finished quest.
+    const int start = now - random.Between(1, 18);
+    SetDate(event.startYear, event.startMonth, event.startDay, start, random.Between(1, 28));
+    SetDate(event.dueYear, event.dueMonth, event.dueDay,
+            std::max(start + 1, now + random.Between(-2, 18)), random.Between(1, 28));
+    // A due year equal to the start year marks a finished quest; such an open one was begun the
+    // year before, so its due date stays as drawn.
     if (event.dueYear == event.startYear)
-        ++event.dueYear;
+        --event.startYear;
 }
 
 // One of the three kinds of open quest.
