@@ -49,6 +49,13 @@ TEST(FileWrite, NewFileHoldsExactlyTheBytes) {
     EXPECT_EQ(Entries(dir.root()), std::set<std::string>{"out.txt"});
 }
 
+TEST(FileWrite, NameOfTheLongestLengthIsWritten) {
+    ScratchDir dir;
+    const std::string name = std::string(251, 'q') + ".txt";  // 255 bytes, the most a name holds
+    EXPECT_EQ(WriteFileAtomically((dir.root() / name).string(), "x"), WriteResult::Written);
+    EXPECT_EQ(Entries(dir.root()), std::set<std::string>{name});
+}
+
 TEST(FileWrite, RelativePathIsBelowTheCurrentDirectory) {
     ScratchDir dir;
     EXPECT_EQ(WriteFileAtomically("here.txt", "x"), WriteResult::Written);

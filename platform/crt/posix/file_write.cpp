@@ -2,6 +2,8 @@
 // the disk, closed and renamed over the target.
 #include "platform/crt/file_write.h"
 
+#include "platform/crt/posix/folder_sync.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -25,16 +27,14 @@ fs::path TargetOf(const std::string& path) {
     return error ? fs::path(path) : real;
 }
 
-// A hidden name beside the target, unique to this process and attempt.
+// A hidden name beside the target, unique to this process and attempt, and short whatever the
+// target's name: a name of the longest length still leaves room for it.
 fs::path TemporaryBeside(const fs::path& target, int attempt) {
     // Appended piece by piece: GCC 12 at -O3 warns falsely on a chain of operator+.
-    std::string name = ".";
-    name += target.filename().string();
-    name += '.';
+    std::string name = ".zarvik-save-";
     name += std::to_string(getpid());
-    name += '.';
+    name += '-';
     name += std::to_string(attempt);
-    name += ".tmp";
     return target.parent_path() / name;
 }
 
@@ -89,7 +89,7 @@ WriteResult WriteFileAtomically(const std::string& path, std::string_view bytes)
     bool complete = WriteAll(fd, bytes) && fsync(fd) == 0;
     complete = close(fd) == 0 && complete;
     if (complete && rename(temporary.c_str(), target.c_str()) == 0)
-        return WriteResult::Written;
+        return SyncFolderOf(target) ? WriteResult::Written : WriteResult::WriteFailed;
     unlink(temporary.c_str());
     return WriteResult::WriteFailed;
 }
