@@ -2,7 +2,10 @@
 // is ever started and no file name can turn into a command.
 #pragma once
 
+#include "platform/crt/dir_search.h"
+
 #include <functional>
+#include <span>
 #include <string_view>
 
 namespace crt {
@@ -11,10 +14,21 @@ namespace crt {
 // non-zero when the line is not understood, nothing matches a COPY, or a file could not be
 // copied or deleted. A command stops at the first file that fails.
 //
-// A copy keeps the source's last-write time and permissions, as DOS COPY keeps the time, and
-// is written under a temporary dot-name beside its target, then renamed into place: no
-// half-written file ever carries a save game's name.
+// A copy keeps the source's last-write time (and its permissions where the file system holds
+// them), as DOS COPY keeps the time, and is written under a temporary dot-name beside its
+// target, then renamed into place: no half-written file ever carries a save game's name, and a
+// COPY that succeeded has its copies on the disk, so that a power cut after it keeps them. A
+// copy never replaces a file: a target name that exists makes the copy fail.
 int RunCommandLine(std::string_view line);
+
+// The same, but a DEL deletes only the matches that stand exactly as one of `checked` (same
+// name, size and stamp); any other match stays, and the line then fails.
+int RunCommandLine(std::string_view line, std::span<const FoundFile> checked);
+
+// Removes the temporaries that copies cut off by a kill left in a directory (a relative DOS
+// path such as ".\SAVES"). Each was a copy of a file that was kept until the copy was
+// complete, so none holds the only bytes of a save.
+void RemoveLeftoverCopies(std::string_view dosDirectory);
 
 // Test seam: the points at which a running command asks whether to fail.
 enum class CommandPoint {

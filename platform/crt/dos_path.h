@@ -16,4 +16,7 @@ std::optional<std::filesystem::path> ResolveDosPath(std::string_view dosPath);
 // entry of that name exists yet, so a new file can be created there.
 std::optional<std::filesystem::path> ResolveDosTarget(std::string_view dosPath);
 
+// The host path of an existing directory, "." included for the current one.
+std::optional<std::filesystem::path> ResolveDosDirectory(std::string_view dosPath);
+
 }  // namespace crt

@@ -14,14 +14,6 @@ namespace {
 namespace fs = std::filesystem;
 using Names = std::set<std::string>;
 
-Names WithoutDotNames(const Names& names) {
-    Names visible;
-    for (const std::string& name : names)
-        if (name.front() != '.')
-            visible.insert(name);
-    return visible;
-}
-
 constexpr time_t kMarch1 = 1709287200;  // a fixed moment, away from now
 
 class CommandInterpreterTest : public ::testing::Test {
@@ -89,16 +81,28 @@ TEST_F(CommandInterpreterTest, CopyOfOneFileKeepsTimeAndPermissions) {
     EXPECT_EQ(EntriesOf(dir.root() / "saves"), Names{"DKSAVE3.SAV"});  // no temporary left
 }
 
-TEST_F(CommandInterpreterTest, CopyReplacesOnlyAFileOfExactlyTheTargetName) {
+TEST_F(CommandInterpreterTest, CopyNeverReplacesAFile) {
     Save("DKSAVE1.SAV", "new");
-    Save("saves/DKSAVE1.SAV", "old contents");
-    Save("saves/dksave1.sav", "another file here, perhaps a save written meanwhile");
+    Save("SAVES/DKSAVE1.SAV", "old contents, perhaps a save written meanwhile");
+    Save("SAVES/DKSAVE2.SAV", "in SAVES");
+    Save("DKSAVE2.SAV", "already here");
+    const Names saves = EntriesOf(dir.root() / "SAVES");
+    EXPECT_NE(crt::RunCommandLine("COPY .\\DKSAVE1.SAV .\\SAVES\\DKSAVE1.SAV > NUL"), 0);
+    EXPECT_NE(crt::RunCommandLine("COPY .\\SAVES\\DKSAVE*.SAV > NUL"), 0);
+    EXPECT_EQ(EntriesOf(dir.root() / "SAVES"), saves);  // no temporary left either
+    EXPECT_EQ(BytesOf(dir.root() / "SAVES/DKSAVE1.SAV"),
+              "old contents, perhaps a save written meanwhile");
+    EXPECT_EQ(BytesOf(dir.root() / "DKSAVE2.SAV"), "already here");
+}
+
+TEST_F(CommandInterpreterTest, CopyTakesANameThatDiffersOnlyInCase) {
+    Save("DKSAVE1.SAV", "new");
+    Save("saves/dksave1.sav", "another file on this system");
     // The folder is found in any case; the file's own name is taken as written.
     ASSERT_EQ(crt::RunCommandLine("COPY .\\DKSAVE1.SAV .\\SAVES\\DKSAVE1.SAV > NUL"), 0);
     EXPECT_EQ(EntriesOf(dir.root() / "saves"), (Names{"DKSAVE1.SAV", "dksave1.sav"}));
     ExpectCopy("DKSAVE1.SAV", "saves/DKSAVE1.SAV");
-    EXPECT_EQ(BytesOf(dir.root() / "saves/dksave1.sav"),
-              "another file here, perhaps a save written meanwhile");
+    EXPECT_EQ(BytesOf(dir.root() / "saves/dksave1.sav"), "another file on this system");
 }
 
 TEST_F(CommandInterpreterTest, CopyOfEmptyFileMakesEmptyFile) {
@@ -229,49 +233,90 @@ TEST_F(CommandInterpreterTest, SeamStopsACommandAtAChosenFile) {
     EXPECT_EQ(EntriesOf(dir.root() / "SAVES").size(), 1u);
 }
 
-TEST_F(CommandInterpreterTest, SeamFailingTheRenameLeavesTargetAndNoTemporary) {
+TEST_F(CommandInterpreterTest, SeamFailingTheRenameLeavesNoTemporary) {
     Save("DKSAVE1.SAV", "new");
-    Save("DKSAVE2.SAV", "new");
-    Save("SAVES/DKSAVE1.SAV", "old");
+    fs::create_directory(dir.root() / "SAVES");
     std::vector<std::string> renamed;
     crt::SetCommandFaultForTests([&](const crt::CommandEvent& event) {
         if (event.point == crt::CommandPoint::Rename)
             renamed.emplace_back(event.name);
         return event.point == crt::CommandPoint::Rename;
     });
-    // One replaces a file, one makes a new one: both ways stop before the name is given.
     EXPECT_NE(crt::RunCommandLine("COPY .\\DKSAVE1.SAV .\\SAVES\\DKSAVE1.SAV > NUL"), 0);
-    EXPECT_NE(crt::RunCommandLine("COPY .\\DKSAVE2.SAV .\\SAVES\\DKSAVE2.SAV > NUL"), 0);
-    EXPECT_EQ(renamed, (std::vector<std::string>{"DKSAVE1.SAV", "DKSAVE2.SAV"}));
-    EXPECT_EQ(EntriesOf(dir.root() / "SAVES"), Names{"DKSAVE1.SAV"});
-    EXPECT_EQ(BytesOf(dir.root() / "SAVES/DKSAVE1.SAV"), "old");
+    EXPECT_EQ(renamed, std::vector<std::string>{"DKSAVE1.SAV"});
+    EXPECT_EQ(EntriesOf(dir.root() / "SAVES"), Names{});
 }
 
 TEST_F(CommandInterpreterTest, CopyInProgressIsInvisibleUnderTheTargetName) {
     Save("DKSAVE1.SAV", std::string(100000, 'n'));
-    Save("DKSAVE2.SAV", std::string(100000, 'm'));
-    Save("SAVES/DKSAVE2.SAV", "old");
-    std::vector<Names> during;
-    std::vector<std::string> targetBytes;
+    fs::create_directory(dir.root() / "SAVES");
+    Names during;
     crt::SetCommandFaultForTests([&](const crt::CommandEvent& event) {
-        if (event.point == crt::CommandPoint::Rename) {
-            during.push_back(EntriesOf(dir.root() / "SAVES"));
-            targetBytes.push_back(BytesOf(dir.root() / "SAVES" / std::string(event.name)));
-        }
+        if (event.point == crt::CommandPoint::Rename)
+            during = EntriesOf(dir.root() / "SAVES");
         return false;
     });
     ASSERT_EQ(crt::RunCommandLine("COPY .\\DKSAVE1.SAV .\\SAVES\\DKSAVE1.SAV > NUL"), 0);
-    ASSERT_EQ(crt::RunCommandLine("COPY .\\DKSAVE2.SAV .\\SAVES\\DKSAVE2.SAV > NUL"), 0);
 
-    // Complete but not yet named: the new name is absent, the replaced file still the old one;
-    // any temporary is a dot-name that no search or pattern sees.
-    ASSERT_EQ(during.size(), 2u);
-    EXPECT_EQ(WithoutDotNames(during[0]), Names{"DKSAVE2.SAV"});
-    EXPECT_EQ(WithoutDotNames(during[1]), (Names{"DKSAVE1.SAV", "DKSAVE2.SAV"}));
-    EXPECT_EQ(targetBytes, (std::vector<std::string>{"", "old"}));
-    EXPECT_EQ(EntriesOf(dir.root() / "SAVES"), (Names{"DKSAVE1.SAV", "DKSAVE2.SAV"}));
+    // Complete but not yet named: only a short hidden temporary that no search or pattern sees.
+    ASSERT_EQ(during.size(), 1u);
+    EXPECT_TRUE(during.begin()->starts_with(".zarvik-copy-")) << *during.begin();
+    EXPECT_EQ(during.begin()->size(), 19u);
+    EXPECT_EQ(EntriesOf(dir.root() / "SAVES"), Names{"DKSAVE1.SAV"});
     ExpectCopy("DKSAVE1.SAV", "SAVES/DKSAVE1.SAV");
-    ExpectCopy("DKSAVE2.SAV", "SAVES/DKSAVE2.SAV");
+}
+
+TEST_F(CommandInterpreterTest, DeleteOfCheckedFilesKeepsEveryOtherAndSaysSo) {
+    Save("SAVES/DKSAVE1.SAV", "1", kMarch1);
+    Save("SAVES/DKSAVE2.SAV", "2", kMarch1);
+    const crt::DosStamp march1 = crt::DosStampFromTime(kMarch1);
+    const crt::DosStamp later = crt::DosStampFromTime(kMarch1 + 60);
+    struct Case {
+        const char* what;
+        std::vector<crt::FoundFile> checked;
+        Names left;
+    } const cases[] = {
+        {"both as they stand", {{"DKSAVE1.SAV", march1, 1}, {"DKSAVE2.SAV", march1, 1}}, {}},
+        {"one not listed", {{"DKSAVE1.SAV", march1, 1}}, {"DKSAVE2.SAV"}},
+        {"one of another size",
+         {{"DKSAVE1.SAV", march1, 1}, {"DKSAVE2.SAV", march1, 2}},
+         {"DKSAVE2.SAV"}},
+        {"one of another stamp",
+         {{"DKSAVE1.SAV", later, 1}, {"DKSAVE2.SAV", march1, 1}},
+         {"DKSAVE1.SAV"}},
+        {"names in another case",
+         {{"dksave1.sav", march1, 1}, {"DKSAVE2.SAV", march1, 1}},
+         {"DKSAVE1.SAV"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Save("SAVES/DKSAVE1.SAV", "1", kMarch1);
+        Save("SAVES/DKSAVE2.SAV", "2", kMarch1);
+        const int result = crt::RunCommandLine("DEL .\\SAVES\\DKSAVE*.SAV > NUL", c.checked);
+        EXPECT_EQ(result == 0, c.left.empty());
+        EXPECT_EQ(EntriesOf(dir.root() / "SAVES"), c.left);
+    }
+}
+
+TEST_F(CommandInterpreterTest, DeleteOfCheckedFilesLooksAtEachAsItStandsThen) {
+    Save("SAVES/DKSAVE1.SAV", "1", kMarch1);
+    Save("SAVES/DKSAVE2.SAV", "2", kMarch1);
+    const crt::DosStamp march1 = crt::DosStampFromTime(kMarch1);
+    // Whichever comes first, the other is rewritten before its turn, keeping its size.
+    crt::SetCommandFaultForTests([&](const crt::CommandEvent& event) {
+        if (event.point == crt::CommandPoint::File)
+            for (const char* name : {"DKSAVE1.SAV", "DKSAVE2.SAV"})
+                if (event.name != name && fs::exists(dir.root() / "SAVES" / name))
+                    Save(fs::path("SAVES") / name, "R", kMarch1 + 3600);
+        return false;
+    });
+    EXPECT_NE(crt::RunCommandLine("DEL .\\SAVES\\DKSAVE*.SAV > NUL",
+                                  std::vector<crt::FoundFile>{{"DKSAVE1.SAV", march1, 1},
+                                                              {"DKSAVE2.SAV", march1, 1}}),
+              0);
+    const Names left = EntriesOf(dir.root() / "SAVES");
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(BytesOf(dir.root() / "SAVES" / *left.begin()), "R");
 }
 
 }  // namespace

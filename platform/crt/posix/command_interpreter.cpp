@@ -8,6 +8,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <string>
@@ -83,23 +84,41 @@ int CopyFile(std::string_view line, std::string_view from, std::string_view to) 
     return CopyOne(line, *source, target->directory / target->name) ? kSuccess : kFailure;
 }
 
-int Delete(std::string_view line, std::string_view pattern) {
+// The file as it stands the moment before it would go, not as the search first saw it: the game
+// may have rewritten it since.
+bool StandsAsChecked(std::string_view pattern, const std::string& name,
+                     std::span<const FoundFile> checked) {
+    const std::string exactly = std::string(pattern.substr(0, pattern.rfind('\\') + 1)) + name;
+    for (const FoundFile& now : FindFiles(exactly))
+        if (now.name == name)
+            return std::any_of(checked.begin(), checked.end(), [&](const FoundFile& known) {
+                return known.name == name && known.size == now.size && known.stamp == now.stamp;
+            });
+    return false;
+}
+
+// Without a list every match goes, as DOS DEL does; with one, only the matches it names.
+int Delete(std::string_view line, std::string_view pattern,
+           std::optional<std::span<const FoundFile>> checked) {
     const std::optional<Place> place = PlaceOf(pattern);
     if (!place)
         return kFailure;
+    int result = kSuccess;
     for (const FoundFile& file : FindFiles(pattern)) {
         if (FailsAt(line, CommandPoint::File, file.name))
             return kFailure;
+        if (checked && !StandsAsChecked(pattern, file.name, *checked)) {
+            result = kFailure;
+            continue;
+        }
         const fs::path path = place->directory / file.name;
         if (::unlink(path.c_str()) != 0 && errno != ENOENT)
             return kFailure;
     }
-    return kSuccess;
+    return result;
 }
 
-}  // namespace
-
-int RunCommandLine(std::string_view line) {
+int Run(std::string_view line, std::optional<std::span<const FoundFile>> checked) {
     if (FailsAt(line, CommandPoint::Line))
         return kFailure;
     const std::optional<CommandLine> command = ParseCommandLine(line);
@@ -111,9 +130,24 @@ int RunCommandLine(std::string_view line) {
     case CommandLine::Verb::CopyFile:
         return CopyFile(line, command->source, command->target);
     case CommandLine::Verb::Delete:
-        return Delete(line, command->source);
+        return Delete(line, command->source, checked);
     }
     return kFailure;
+}
+
+}  // namespace
+
+int RunCommandLine(std::string_view line) {
+    return Run(line, std::nullopt);
+}
+
+int RunCommandLine(std::string_view line, std::span<const FoundFile> checked) {
+    return Run(line, checked);
+}
+
+void RemoveLeftoverCopies(std::string_view dosDirectory) {
+    if (const std::optional<fs::path> directory = ResolveDosDirectory(dosDirectory))
+        RemoveLeftoverTemporaries(*directory);
 }
 
 void SetCommandFaultForTests(std::function<bool(const CommandEvent&)> fails) {

@@ -96,4 +96,8 @@ std::optional<fs::path> ResolveDosTarget(std::string_view dosPath) {
     return Resolve(dosPath, true);
 }
 
+std::optional<fs::path> ResolveDosDirectory(std::string_view dosPath) {
+    return dosPath == "." ? fs::path(".") : ResolveDosPath(dosPath);
+}
+
 }  // namespace crt

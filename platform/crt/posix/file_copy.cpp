@@ -1,22 +1,30 @@
 // The single-file copy behind COPY: bytes, permissions and last-write time, then the name.
 #include "platform/crt/posix/file_copy.h"
 
+#include "platform/crt/posix/folder_sync.h"
+
+#include <dirent.h>
 #include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
 #include <cerrno>
-#include <optional>
 #include <string>
+#include <string_view>
 
 namespace crt {
 namespace {
 
 namespace fs = std::filesystem;
 
-// Starts with a full stop so that no directory search sees it, and matches no save pattern.
-constexpr const char* kTemporaryName = ".zarvik-copy-XXXXXX";
+// Starts with a full stop so that no directory search sees it and no save pattern matches it;
+// the fixed start lets a later run know its own leftovers, and the name stays short whatever
+// the target's.
+constexpr std::string_view kTemporaryStart = ".zarvik-copy-";
+constexpr std::string_view kTemporaryName = ".zarvik-copy-XXXXXX";
 
 class Descriptor {
 public:
@@ -68,51 +76,49 @@ bool CopyBytes(int from, int to) {
     }
 }
 
-// The bytes, then the permission bits and last-write time, which a later write would change.
+// FAT keeps no permission bits, and its drivers refuse to set them in one of these ways; the
+// copy is whole without them. Its last-write time is another matter.
+bool ModeCopied(int copy, mode_t mode) {
+    return ::fchmod(copy, mode & 0777) == 0 || errno == ENOSYS || errno == EPERM ||
+           errno == EOPNOTSUPP;
+}
+
+// The bytes, then the permission bits and last-write time, which a later write would change,
+// all on the disk before the copy takes a name: after a power cut a save's name never stands
+// for bytes that were not written.
 bool Fill(int copy, int source, const struct stat& sourceInfo) {
     const struct timespec times[2] = {{0, UTIME_OMIT}, sourceInfo.st_mtim};
-    return CopyBytes(source, copy) && ::fchmod(copy, sourceInfo.st_mode & 0777) == 0 &&
-           ::futimens(copy, times) == 0;
+    return CopyBytes(source, copy) && ModeCopied(copy, sourceInfo.st_mode) &&
+           ::futimens(copy, times) == 0 && ::fsync(copy) == 0;
 }
 
 fs::path DirectoryOf(const fs::path& target) {
     return target.has_parent_path() ? target.parent_path() : fs::path(".");
 }
 
-// Written under a temporary dot-name beside the target, then renamed over it in one step.
-bool CopyThroughTemporary(int source, const struct stat& sourceInfo, const fs::path& target,
-                          const std::function<bool()>& mayRename) {
-    std::string temporaryPath = (DirectoryOf(target) / kTemporaryName).string();
-    Descriptor copy(::mkstemp(temporaryPath.data()));
-    if (!copy.valid())
-        return false;
-    if (Fill(copy.get(), source, sourceInfo) && copy.Close() && mayRename() &&
-        ::rename(temporaryPath.c_str(), target.c_str()) == 0)
+// Gives the complete copy its name unless that name exists, in one step where the file system
+// can; FAT over FUSE cannot, and there the name is checked just before.
+bool RenameIfNew(const std::string& temporary, const fs::path& target) {
+    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
         return true;
-    ::unlink(temporaryPath.c_str());
-    return false;
+    if (errno != EINVAL && errno != ENOSYS)
+        return false;
+    struct stat existing {};
+    return ::lstat(target.c_str(), &existing) != 0 && errno == ENOENT &&
+           ::rename(temporary.c_str(), target.c_str()) == 0;
 }
 
-// For a new name on Linux: written as a file without any name, which gets its name only when
-// complete. A crash leaves no temporary behind. nullopt when the file system cannot do this.
-std::optional<bool> CopyAsUnnamed(int source, const struct stat& sourceInfo, const fs::path& target,
-                                  const std::function<bool()>& mayRename) {
-#ifdef O_TMPFILE
-    Descriptor copy(::open(DirectoryOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600));
-    if (!copy.valid())
-        return std::nullopt;
-    if (!Fill(copy.get(), source, sourceInfo) || !mayRename())
+// FAT over FUSE stamps a renamed file with the time of the rename, and takes a new time only
+// with both times given; the copy must keep the source's, so they are set once more.
+bool TimeKept(const fs::path& target, const struct stat& sourceInfo) {
+    struct stat info {};
+    if (::lstat(target.c_str(), &info) != 0)
         return false;
-    const std::string self = "/proc/self/fd/" + std::to_string(copy.get());
-    if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, target.c_str(), AT_SYMLINK_FOLLOW) == 0)
-        return copy.Close();
-    // A name that appeared meanwhile is not overwritten; without /proc the named way remains.
-    if (errno == EEXIST)
-        return false;
-#else
-    (void)source, (void)sourceInfo, (void)target, (void)mayRename;
-#endif
-    return std::nullopt;
+    if (info.st_mtim.tv_sec == sourceInfo.st_mtim.tv_sec &&
+        info.st_mtim.tv_nsec == sourceInfo.st_mtim.tv_nsec)
+        return true;
+    const struct timespec times[2] = {sourceInfo.st_atim, sourceInfo.st_mtim};
+    return ::utimensat(AT_FDCWD, target.c_str(), times, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 }  // namespace
@@ -124,17 +130,33 @@ bool CopyKeepingTime(const fs::path& source, const fs::path& target,
     if (!input.valid() || ::fstat(input.get(), &sourceInfo) != 0 || !S_ISREG(sourceInfo.st_mode))
         return false;
     struct stat targetInfo {};
-    if (::lstat(target.c_str(), &targetInfo) == 0)
-        return S_ISREG(targetInfo.st_mode) &&
-               CopyThroughTemporary(input.get(), sourceInfo, target, mayRename);
-    if (errno != ENOENT)
+    if (::lstat(target.c_str(), &targetInfo) == 0 || errno != ENOENT)
         return false;
-    if (const std::optional<bool> copied =
-            CopyAsUnnamed(input.get(), sourceInfo, target, mayRename))
-        return *copied;
-    // The unnamed way may have read the source already.
-    return ::lseek(input.get(), 0, SEEK_SET) == 0 &&
-           CopyThroughTemporary(input.get(), sourceInfo, target, mayRename);
+    std::string temporary = (DirectoryOf(target) / kTemporaryName).string();
+    Descriptor copy(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (!copy.valid())
+        return false;
+    if (!Fill(copy.get(), input.get(), sourceInfo) || !copy.Close() || !mayRename() ||
+        !RenameIfNew(temporary, target)) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    return TimeKept(target, sourceInfo) && SyncFolderOf(target);
+}
+
+void RemoveLeftoverTemporaries(const fs::path& directory) {
+    DIR* stream = ::opendir(directory.c_str());
+    if (stream == nullptr)
+        return;
+    while (const dirent* entry = ::readdir(stream)) {
+        const std::string_view name = entry->d_name;
+        struct stat info {};
+        if (name.size() == kTemporaryName.size() && name.starts_with(kTemporaryStart) &&
+            ::fstatat(::dirfd(stream), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode))
+            ::unlinkat(::dirfd(stream), entry->d_name, 0);
+    }
+    ::closedir(stream);
 }
 
 }  // namespace crt
