@@ -17,6 +17,8 @@
 
 namespace {
 
+constexpr std::string_view kSaveDirectory = ".\\SAVES";
+constexpr std::string_view kGameDirectory = ".";
 constexpr std::string_view kSaveFiles = ".\\SAVES\\DKSAVE*.??V";
 constexpr std::string_view kScratchFiles = ".\\DKSAVE*.??V";
 constexpr std::int64_t kSpaceMargin = 2048;
@@ -33,7 +35,8 @@ constexpr const char* kCannotCopyCommand =
 constexpr const char* kCannotRemove = "Unable to invoke command interpreter to remove files.";
 constexpr const char* kScratchInTheWay =
     "Can't sort: the game directory already holds save files (.\\DKSAVE*.??V).\n"
-    "Move them away and sort again.";
+    "These may be your only copies of those save games: copy any that are missing back into "
+    ".\\SAVES\\ first, then move them away and sort again.";
 constexpr const char* kTooManySaves = "Can't sort: more than 200 save files in .\\SAVES\\";
 constexpr const char* kNotDosName = "Can't sort: .\\SAVES\\%s is not a DOS file name.";
 
@@ -56,8 +59,24 @@ bool Fail(std::string message) {
     return false;
 }
 
+std::string CopyBackLine(const SortEntry& entry) {
+    return "COPY .\\" + entry.name + " .\\SAVES\\" + entry.name + " > NUL";
+}
+
+// The recorded files as a DEL may delete them: only while they stand exactly so.
+std::vector<crt::FoundFile> Checked(const Table& table) {
+    std::vector<crt::FoundFile> checked;
+    for (const SortEntry& entry : table.entries)
+        checked.push_back({entry.name, {entry.date, entry.time}, entry.size});
+    return checked;
+}
+
 bool Run(std::string_view line) {
     return crt::RunCommandLine(line) == 0;
+}
+
+bool RunDeleting(std::string_view line, const Table& table) {
+    return crt::RunCommandLine(line, Checked(table)) == 0;
 }
 
 // Copies left in the game directory would be overwritten by the copy-out and deleted at the
@@ -83,14 +102,25 @@ bool Collect(Table& table) {
     return true;
 }
 
+// A file takes whole clusters, so each copy needs its size rounded up to the next one.
+std::int64_t SpaceTaken(const Table& table, std::int64_t clusterBytes) {
+    std::int64_t taken = 0;
+    for (const SortEntry& entry : table.entries)
+        taken += (entry.size + clusterBytes - 1) / clusterBytes * clusterBytes;
+    return taken;
+}
+
 bool EnoughSpace(const Table& table) {
-    const std::int64_t needed = table.byteTotal + kSpaceMargin;
     const crt::FreeSpace space = crt::QueryFreeSpace();
+    const bool queried = space.sectorsPerCluster != crt::kFreeSpaceFailed;
+    const std::int64_t clusterBytes =
+        std::max<std::int64_t>(1, std::int64_t{space.sectorsPerCluster} * space.bytesPerSector);
+    const std::int64_t needed =
+        (queried ? SpaceTaken(table, clusterBytes) : table.byteTotal) + kSpaceMargin;
     const double freeBytes = static_cast<double>(space.freeClusters) *
                              static_cast<double>(space.sectorsPerCluster) *
                              static_cast<double>(space.bytesPerSector);
-    const bool enough = space.sectorsPerCluster != crt::kFreeSpaceFailed &&
-                        space.freeClusters > table.entries.size() &&
+    const bool enough = queried && space.freeClusters > table.entries.size() &&
                         static_cast<double>(needed) < freeBytes;
     return enough || Fail(Formatted(kNotEnoughSpace, static_cast<long>(needed)));
 }
@@ -105,50 +135,74 @@ bool AnyIsRecorded(const std::vector<crt::FoundFile>& files, const SortEntry& en
                        [&](const crt::FoundFile& file) { return IsRecorded(file, entry); });
 }
 
+bool EveryEntryStandsIn(std::string_view pattern, const Table& table) {
+    const std::vector<crt::FoundFile> files = crt::FindFiles(pattern);
+    return std::all_of(table.entries.begin(), table.entries.end(),
+                       [&](const SortEntry& entry) { return AnyIsRecorded(files, entry); });
+}
+
 // Before the originals go: the game directory must hold an intact copy of every entry, and
 // ".\SAVES\" nothing the table does not know (a save the game wrote while the sort ran).
 bool CopiesAreComplete(const Table& table) {
-    const std::vector<crt::FoundFile> copies = crt::FindFiles(kScratchFiles);
     const std::vector<crt::FoundFile> saves = crt::FindFiles(kSaveFiles);
-    const bool everyEntryCopied =
-        std::all_of(table.entries.begin(), table.entries.end(),
-                    [&](const SortEntry& entry) { return AnyIsRecorded(copies, entry); });
     const bool everySaveRecorded =
         std::all_of(saves.begin(), saves.end(), [&](const crt::FoundFile& save) {
             return std::any_of(table.entries.begin(), table.entries.end(),
                                [&](const SortEntry& entry) { return IsRecorded(save, entry); });
         });
-    return (everyEntryCopied && everySaveRecorded) || Fail(kCannotCopy);
+    return (EveryEntryStandsIn(kScratchFiles, table) && everySaveRecorded) || Fail(kCannotCopy);
 }
 
 bool CopyOut() {
     return Run(kCopyOutLine) || Fail(kCannotCopy);
 }
 
-bool DeleteSaves() {
-    return Run(kDeleteSavesLine) || Fail(kCannotRemove);
+bool DeleteSaves(const Table& table) {
+    return RunDeleting(kDeleteSavesLine, table) || Fail(kCannotRemove);
 }
 
 // The entries behind the first that fails stay in the game directory only.
 bool CopyBack(const Table& table) {
     for (const SortEntry& entry : table.entries) {
-        const std::string line = "COPY .\\" + entry.name + " .\\SAVES\\" + entry.name + " > NUL";
+        const std::string line = CopyBackLine(entry);
         if (!Run(line))
             return Fail(Formatted(kCannotCopyCommand, line.c_str()));
     }
     return true;
 }
 
-bool DeleteScratch() {
-    return Run(kDeleteScratchLine) || Fail(kCannotRemove);
+bool DeleteScratch(const Table& table) {
+    return RunDeleting(kDeleteScratchLine, table) || Fail(kCannotRemove);
+}
+
+// A run that failed before any original was deleted leaves copies that are mere duplicates;
+// they would block the next sort, so they go, keeping LastError of the step that failed.
+bool RemoveDuplicateCopies(const Table& table) {
+    if (EveryEntryStandsIn(kSaveFiles, table)) {
+        const std::string reason = LastError();
+        RunDeleting(kDeleteScratchLine, table);
+        SetLastError(reason);
+    }
+    return false;
+}
+
+// Steps 1 and 2, and the refusals before them: nothing on the disk changes.
+bool Plan(Table& table) {
+    return ScratchAreaIsFree() && Collect(table) && EnoughSpace(table);
 }
 
 }  // namespace
 
 bool SortSaveGames() {
+    crt::RemoveLeftoverCopies(kGameDirectory);
+    crt::RemoveLeftoverCopies(kSaveDirectory);
     Table table;
-    if (!ScratchAreaIsFree() || !Collect(table) || !EnoughSpace(table) || !CopyOut())
+    if (!Plan(table))
         return false;
+    if (!CopyOut())
+        return RemoveDuplicateCopies(table);
     ExchangeSort(table.entries);
-    return CopiesAreComplete(table) && DeleteSaves() && CopyBack(table) && DeleteScratch();
+    if (!CopiesAreComplete(table) || !DeleteSaves(table))
+        return RemoveDuplicateCopies(table);
+    return CopyBack(table) && DeleteScratch(table);
 }

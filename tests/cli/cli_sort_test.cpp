@@ -82,7 +82,8 @@ TEST_F(CliSortTest, RefusalsGoToStandardErrorWithStatusOne) {
     EXPECT_EQ(
         inTheWay.err,
         "zarvik-cli: Can't sort: the game directory already holds save files (.\\DKSAVE*.??V).\n"
-        "Move them away and sort again.\n");
+        "These may be your only copies of those save games: copy any that are missing back "
+        "into .\\SAVES\\ first, then move them away and sort again.\n");
     EXPECT_EQ(ImageOf(game.Saves()), saves);
 
     fs::remove(game.Root() / "DKSAVE1.SAV");

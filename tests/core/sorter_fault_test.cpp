@@ -24,7 +24,8 @@ const std::string kCannotCopy = "Unable to invoke command interpreter to copy fi
 const std::string kCannotRemove = "Unable to invoke command interpreter to remove files.";
 const std::string kScratchInTheWay =
     "Can't sort: the game directory already holds save files (.\\DKSAVE*.??V).\n"
-    "Move them away and sort again.";
+    "These may be your only copies of those save games: copy any that are missing back into "
+    ".\\SAVES\\ first, then move them away and sort again.";
 
 // The order a successful sort copies them back in, newest first.
 const std::vector<std::string> kSorted = {"DKSAVE0.GMV", "DKSAVE2.SAV", "DKSAVE3.SAV",
@@ -57,13 +58,6 @@ std::vector<std::string> Names(const FolderImage& folder) {
 std::vector<std::string> Sorted(std::vector<std::string> names) {
     std::sort(names.begin(), names.end());
     return names;
-}
-
-bool Includes(const FolderImage& whole, const FolderImage& part) {
-    return std::all_of(part.begin(), part.end(), [&](const auto& entry) {
-        const auto found = whole.find(entry.first);
-        return found != whole.end() && found->second == entry.second;
-    });
 }
 
 // Any save file, wherever it stands, holds exactly what the original of its name held.
@@ -100,32 +94,47 @@ int PointsOfACleanRun() {
     return counter.count();
 }
 
+bool HasTemporary(const FolderImage& folder) {
+    return std::any_of(folder.begin(), folder.end(),
+                       [](const auto& entry) { return entry.first.front() == '.'; });
+}
+
+FolderImage WithoutTemporaries(FolderImage folder) {
+    std::erase_if(folder, [](const auto& entry) { return entry.first.front() == '.'; });
+    return folder;
+}
+
 // The run after a broken one must not wipe the copies it left: it refuses while any stands in
-// the game directory, and otherwise sorts as usual.
+// the game directory, and otherwise sorts as usual. Either way it clears the temporaries of
+// copies cut off by a kill, and nothing else.
 void ExpectNextRunIsSafe(const FolderImage& originals, const SorterGame& game) {
-    const FolderImage saves = ImageOf(game.saves());
-    const FolderImage scratch = ImageOf(game.root());
+    const FolderImage saves = WithoutTemporaries(ImageOf(game.saves()));
+    const FolderImage scratch = WithoutTemporaries(ImageOf(game.root()));
     crt::SetCommandFaultForTests(nullptr);
     if (Family(scratch).empty()) {
         EXPECT_TRUE(SortSaveGames()) << LastError();
         EXPECT_EQ(Family(ImageOf(game.saves())), originals);
-        return;
+    } else {
+        EXPECT_FALSE(SortSaveGames());
+        EXPECT_EQ(LastError(), kScratchInTheWay);
+        EXPECT_EQ(ImageOf(game.saves()), saves);
+        EXPECT_EQ(ImageOf(game.root()), scratch);
     }
-    EXPECT_FALSE(SortSaveGames());
-    EXPECT_EQ(LastError(), kScratchInTheWay);
-    EXPECT_EQ(ImageOf(game.saves()), saves);
-    EXPECT_EQ(ImageOf(game.root()), scratch);
+    EXPECT_FALSE(HasTemporary(ImageOf(game.saves())));
+    EXPECT_FALSE(HasTemporary(ImageOf(game.root())));
 }
 
-// Where the sort's steps leave the files when the command of `line` fails.
+// Where the sort's steps leave the files when the command of `line` fails. While every
+// original stands, the copies are mere duplicates and are gone.
 void ExpectFilesStandAsAfterFailing(const std::string& line, const FolderImage& originals,
                                     const SorterGame& game) {
     const FolderImage saves = Family(ImageOf(game.saves()));
     const FolderImage scratch = Family(ImageOf(game.root()));
     if (line == kCopyOut) {
         EXPECT_EQ(saves, originals);
+        EXPECT_EQ(scratch, FolderImage{});
     } else if (line == kDeleteSaves) {
-        EXPECT_EQ(scratch, originals);
+        EXPECT_EQ(scratch, saves == originals ? FolderImage{} : originals);
         EXPECT_TRUE(Includes(originals, saves));
     } else if (line == kDeleteScratch) {
         EXPECT_EQ(saves, originals);
@@ -145,11 +154,6 @@ std::string MessageFor(const std::string& line) {
     if (line == kDeleteSaves || line == kDeleteScratch)
         return kCannotRemove;
     return kCannotCopy + "\n(command: " + line + ")";
-}
-
-bool HasTemporary(const FolderImage& folder) {
-    return std::any_of(folder.begin(), folder.end(),
-                       [](const auto& entry) { return entry.first.front() == '.'; });
 }
 
 TEST(SorterFaultTest, FailingAnyPointOfAnyCommandLosesNothing) {
@@ -207,10 +211,12 @@ TEST(SorterFaultTest, KillingTheProcessAtAnyPointLosesNothing) {
     }
 }
 
-// Changes made by another program while the copy-out runs, before anything is deleted.
+// Changes made by another program while the copy-out runs, before anything is deleted. While
+// every original still stands as recorded, the intact copies are mere duplicates and go.
 struct Interference {
     const char* what;
     void (*act)(const SorterGame& game, const std::string& copying);
+    bool originalsStand;
 };
 
 TEST(SorterFaultTest, DeletesNothingWhenCopiesOrSavesChangeDuringTheSort) {
@@ -220,26 +226,31 @@ TEST(SorterFaultTest, DeletesNothingWhenCopiesOrSavesChangeDuringTheSort) {
              for (const std::string& name : kSorted)
                  if (name != copying)
                      std::filesystem::remove(game.root() / name);
-         }},
+         },
+         true},
         {"a copy is cut short",
          [](const SorterGame& game, const std::string& copying) {
              for (const std::string& name : kSorted)
                  if (name != copying && std::filesystem::exists(game.root() / name))
                      std::filesystem::resize_file(game.root() / name, 1);
-         }},
+         },
+         true},
         {"the game writes a new save",
          [](const SorterGame& game, const std::string&) {
              game.Save("DKSAVE9.SAV", "new", LocalTime(2024, 3, 9, 9, 0));
-         }},
+         },
+         true},
         {"the game overwrites a save",
          [](const SorterGame& game, const std::string&) {
              game.Save("DKSAVE3.SAV", "three, later", LocalTime(2024, 3, 9, 9, 0));
-         }},
+         },
+         false},
     };
     for (const Interference& c : cases) {
         SCOPED_TRACE(c.what);
         SorterGame game;
         MakeGame(game);
+        const FolderImage originals = Family(ImageOf(game.saves()));
         std::vector<std::string> lines;
         int renames = 0;
         FolderImage interfered;
@@ -256,8 +267,73 @@ TEST(SorterFaultTest, DeletesNothingWhenCopiesOrSavesChangeDuringTheSort) {
 
         EXPECT_FALSE(SortSaveGames());
         EXPECT_EQ(LastError(), kCannotCopy);
-        EXPECT_EQ(lines, std::vector<std::string>{kCopyOut});
+        const std::vector<std::string> expected =
+            c.originalsStand ? std::vector<std::string>{kCopyOut, kDeleteScratch}
+                             : std::vector<std::string>{kCopyOut};
+        EXPECT_EQ(lines, expected);
         EXPECT_EQ(ImageOf(game.saves()), interfered);  // nothing deleted, nothing written
+        const FolderImage scratch = Family(ImageOf(game.root()));
+        if (c.originalsStand) {
+            for (const auto& [name, image] : scratch)
+                EXPECT_NE(image, originals.at(name)) << name << " is a duplicate left behind";
+        } else {
+            EXPECT_EQ(scratch, originals);
+        }
+    }
+}
+
+// The game saving while the sort runs: when the command of `line` reaches `point` for the file
+// `at`, the game writes `name` into SAVES.
+struct GameSaves {
+    const char* what;
+    std::string line;
+    crt::CommandPoint point;
+    std::string at;
+    std::string name;
+    std::string bytes;
+    std::string message;  // empty where the sort still succeeds
+};
+
+std::string CopyBackLine(const std::string& name) {
+    return "COPY .\\" + name + " .\\SAVES\\" + name + " > NUL";
+}
+
+TEST(SorterFaultTest, ASaveTheGameWritesDuringTheSortSurvivesWithEveryOther) {
+    const GameSaves cases[] = {
+        {"copy-back meets the name it is about to give", CopyBackLine("DKSAVE2.SAV"),
+         crt::CommandPoint::Rename, "DKSAVE2.SAV", "DKSAVE2.SAV", "saved during the sort",
+         kCannotCopy + "\n(command: " + CopyBackLine("DKSAVE2.SAV") + ")"},
+        {"copy-back later meets a name the game wrote", CopyBackLine("DKSAVE2.SAV"),
+         crt::CommandPoint::File, "DKSAVE2.SAV", "DKSAVE1.SAV", "saved during the sort",
+         kCannotCopy + "\n(command: " + CopyBackLine("DKSAVE1.SAV") + ")"},
+        {"a new name during copy-back is kept beside the sorted ones", CopyBackLine("DKSAVE2.SAV"),
+         crt::CommandPoint::Rename, "DKSAVE2.SAV", "DKSAVE9.SAV", "saved during the sort", ""},
+        {"the delete meets a save rewritten, same size, later time", kDeleteSaves,
+         crt::CommandPoint::File, "DKSAVE3.SAV", "DKSAVE3.SAV", "THREE", kCannotRemove},
+        {"a new name during the delete is kept beside the sorted ones", kDeleteSaves,
+         crt::CommandPoint::File, "DKSAVE3.SAV", "DKSAVE9.SAV", "saved during the sort", ""},
+    };
+    for (const GameSaves& c : cases) {
+        SCOPED_TRACE(c.what);
+        SorterGame game;
+        MakeGame(game);
+        const FolderImage originals = Family(ImageOf(game.saves()));
+        FolderImage written;
+        crt::SetCommandFaultForTests([&](const crt::CommandEvent& e) {
+            if (e.line == c.line && e.point == c.point && e.name == c.at && written.empty()) {
+                game.Save(c.name, c.bytes, LocalTime(2024, 3, 9, 9, 0));
+                written[c.name] = ImageOf(game.saves()).at(c.name);
+            }
+            return false;
+        });
+
+        EXPECT_EQ(SortSaveGames(), c.message.empty());
+        ASSERT_EQ(written.size(), 1u);
+        if (!c.message.empty()) {
+            EXPECT_EQ(LastError(), c.message);
+        }
+        EXPECT_TRUE(Includes(ImageOf(game.saves()), written));
+        ExpectEverySaveRecoverable(originals, game);
     }
 }
 

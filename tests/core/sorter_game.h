@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
@@ -56,6 +57,14 @@ inline FolderImage ImageOf(const std::filesystem::path& dir) {
             {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}, info.st_mtim};
     }
     return image;
+}
+
+// Every file of `part` stands in `whole` with the same bytes and time.
+inline bool Includes(const FolderImage& whole, const FolderImage& part) {
+    return std::all_of(part.begin(), part.end(), [&](const auto& entry) {
+        const auto found = whole.find(entry.first);
+        return found != whole.end() && found->second == entry.second;
+    });
 }
 
 class SorterGame {

@@ -99,19 +99,23 @@ TEST(SorterTest, EmptyOrMissingSaveDirectoryRunsNoCommand) {
 struct SpaceCase {
     crt::FreeSpace space;
     bool enough;
+    long needed;  // shown when refused
 };
 
-TEST(SorterTest, NeedsMoreFreeClustersThanFilesAndMoreBytesThanTotalPlusMargin) {
-    // Sizes 1000 and 3000: 4000 bytes, so 6048 are needed.
+TEST(SorterTest, NeedsMoreFreeClustersThanFilesAndMoreBytesThanTheirClustersPlusMargin) {
+    // Sizes 1000 and 3000: in clusters of 1 or 4 bytes 4000 bytes, so 6048 are needed.
     const SpaceCase cases[] = {
-        {{6048, 1, 1}, false},  // exactly the bytes needed
-        {{6049, 1, 1}, true},   // one more
-        {{1512, 4, 1}, false},  // the product counts, 1512 * 4 = 6048
-        {{1513, 4, 1}, true},
-        {{2, 1, 1u << 30}, false},  // as many free clusters as files
-        {{3, 1, 1u << 30}, true},
-        {{1000000, crt::kFreeSpaceFailed, 512}, false},
-        {{4000000000u, 64, 4096}, true},  // a product far beyond 32 bits
+        {{6048, 1, 1}, false, 6048},  // exactly the bytes needed
+        {{6049, 1, 1}, true, 0},      // one more
+        {{1512, 4, 1}, false, 6048},  // the product counts, 1512 * 4 = 6048
+        {{1513, 4, 1}, true, 0},
+        // Clusters of 1024 bytes: the files take 1024 + 3072, so 6144 are needed.
+        {{6, 2, 512}, false, 6144},
+        {{7, 2, 512}, true, 0},
+        {{2, 1, 1u << 30}, false, 2147485696},  // as many free clusters as files
+        {{3, 1, 1u << 30}, true, 0},
+        {{1000000, crt::kFreeSpaceFailed, 512}, false, 6048},
+        {{4000000000u, 64, 4096}, true, 0},  // a product far beyond 32 bits
     };
     for (const SpaceCase& c : cases) {
         SCOPED_TRACE(testing::Message()
@@ -127,7 +131,8 @@ TEST(SorterTest, NeedsMoreFreeClustersThanFilesAndMoreBytesThanTotalPlusMargin) 
         EXPECT_EQ(SortSaveGames(), c.enough);
         if (c.enough)
             continue;
-        EXPECT_EQ(LastError(), "Not enough disk space to sort.\n(6048 bytes are needed)");
+        EXPECT_EQ(LastError(), "Not enough disk space to sort.\n(" + std::to_string(c.needed) +
+                                   " bytes are needed)");
         EXPECT_TRUE(log.lines.empty());
         EXPECT_EQ(ImageOf(game.saves()), before);
     }
@@ -159,7 +164,8 @@ TEST(SorterTest, RefusesWhenTheGameDirectoryAlreadyHoldsSaveFiles) {
         EXPECT_FALSE(SortSaveGames());
         EXPECT_EQ(LastError(),
                   "Can't sort: the game directory already holds save files (.\\DKSAVE*.??V).\n"
-                  "Move them away and sort again.");
+                  "These may be your only copies of those save games: copy any that are "
+                  "missing back into .\\SAVES\\ first, then move them away and sort again.");
         EXPECT_TRUE(log.lines.empty());
         EXPECT_EQ(ImageOf(game.saves()), saves);
         EXPECT_EQ(ImageOf(game.root()), scratch);
@@ -221,6 +227,26 @@ TEST(SorterTest, RefusesANameThatIsNotADosFileName) {
         EXPECT_TRUE(log.lines.empty());
         EXPECT_EQ(ImageOf(game.saves()), before);
     }
+}
+
+TEST(SorterTest, ClearsTheTemporariesOfCopiesCutOffButNothingLikeThem) {
+    SorterGame game;
+    game.Save("DKSAVE1.SAV", "save", LocalTime(2024, 3, 1, 10, 0));
+    const FolderImage saves = ImageOf(game.saves());
+    for (const char* leftover : {".zarvik-copy-a1B2c3", "SAVES/.zarvik-copy-Zz9_x0"})
+        game.Write(leftover, "part of a copy", LocalTime(2024, 3, 1, 10, 0));
+    const char* const kept[] = {".zarvik-copy-notes.txt", ".zarvik-copy-", "SAVES/.zarvik-copy"};
+    for (const char* name : kept)
+        game.Write(name, "the player's own", LocalTime(2024, 3, 1, 10, 0));
+    std::filesystem::create_directory(game.root() / ".zarvik-copy-folder");
+
+    ASSERT_TRUE(SortSaveGames()) << LastError();
+    EXPECT_EQ(ImageOf(game.saves()).size(), saves.size() + 1);
+    EXPECT_TRUE(Includes(ImageOf(game.saves()), saves));
+    EXPECT_EQ(ImageOf(game.root()).size(), 2u);
+    for (const char* name : kept)
+        EXPECT_TRUE(std::filesystem::exists(game.root() / name)) << name;
+    EXPECT_TRUE(std::filesystem::is_directory(game.root() / ".zarvik-copy-folder"));
 }
 
 }  // namespace

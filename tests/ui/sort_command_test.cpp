@@ -97,7 +97,8 @@ TEST_F(SortCommandTest, FailureShowsOneFileErrorBoxWithTheUnchangedLastError) {
     EXPECT_EQ(box.Text, LastError());
     EXPECT_EQ(box.Text,
               "Can't sort: the game directory already holds save files (.\\DKSAVE*.??V).\n"
-              "Move them away and sort again.");
+              "These may be your only copies of those save games: copy any that are missing "
+              "back into .\\SAVES\\ first, then move them away and sort again.");
     ExpectTheViewUnchanged();
 }
 
