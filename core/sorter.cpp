@@ -206,3 +206,15 @@ bool SortSaveGames() {
         return RemoveDuplicateCopies(table);
     return CopyBack(table) && DeleteScratch(table);
 }
+
+bool SortCommandLines(std::vector<std::string>& lines) {
+    Table table;
+    if (!Plan(table))
+        return false;
+    ExchangeSort(table.entries);
+    lines = {kCopyOutLine, kDeleteSavesLine};
+    for (const SortEntry& entry : table.entries)
+        lines.push_back(CopyBackLine(entry));
+    lines.push_back(kDeleteScratchLine);
+    return true;
+}

@@ -1,5 +1,12 @@
 // Rewrites the save files of ".\SAVES\" in date order, newest first, never losing one.
 #pragma once
 
+#include <string>
+#include <vector>
+
 // True when every step succeeded; false with the reason in LastError.
 bool SortSaveGames();
+
+// The command lines SortSaveGames would run now, in their order, without running any or
+// changing anything. False, with the reason in LastError, when it would refuse to start.
+bool SortCommandLines(std::vector<std::string>& lines);

@@ -229,6 +229,26 @@ TEST(SorterTest, RefusesANameThatIsNotADosFileName) {
     }
 }
 
+TEST(SorterTest, CommandLinesAreThoseASortRunsAndChangeNothing) {
+    SorterGame game;
+    game.Save("DKSAVE1.SAV", "one", LocalTime(2024, 3, 1, 10, 0));
+    game.Save("DKSAVE2.SAV", "two", LocalTime(2024, 3, 2, 9, 0));
+    game.Save("DKSAVE3.SAV", "three", LocalTime(2024, 3, 1, 12, 0));
+    const FolderImage saves = ImageOf(game.saves());
+    std::vector<std::string> lines;
+    ASSERT_TRUE(SortCommandLines(lines)) << LastError();
+    EXPECT_EQ(ImageOf(game.saves()), saves);
+    EXPECT_EQ(ImageOf(game.root()), FolderImage{});
+
+    CommandLog log;
+    ASSERT_TRUE(SortSaveGames()) << LastError();
+    EXPECT_EQ(lines, log.lines);
+
+    game.Write("DKSAVE1.SAV", "in the way", LocalTime(2024, 2, 1, 10, 0));
+    EXPECT_FALSE(SortCommandLines(lines));
+    EXPECT_EQ(LastError().substr(0, 11), "Can't sort:");
+}
+
 TEST(SorterTest, ClearsTheTemporariesOfCopiesCutOffButNothingLikeThem) {
     SorterGame game;
     game.Save("DKSAVE1.SAV", "save", LocalTime(2024, 3, 1, 10, 0));
