@@ -72,32 +72,73 @@ private:
     fs::path root_;
 };
 
+// How the floors make their copies durable before the deletes that follow them.
+enum class Durability {
+    None,           // left to the page cache
+    SyncfsPerStep,  // one syncfs before each delete: the batch form
+    FsyncEachCopy,  // each copy's bytes before its name, and its folder after
+};
+
+void SyncFolder(const char* folder) {
+    const int fd = open(folder, O_RDONLY | O_DIRECTORY);
+    fsync(fd);
+    close(fd);
+}
+
 // Into a new file: overwriting in place would make the file system flush on close.
-void PlainCopy(const fs::path& from, const fs::path& to, std::vector<char>& buffer) {
+void PlainCopy(const fs::path& from, const fs::path& to, std::vector<char>& buffer,
+               Durability durability) {
     const int in = open(from.c_str(), O_RDONLY);
     const int out = open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
     ssize_t got = 0;
     while ((got = read(in, buffer.data(), buffer.size())) > 0)
         if (write(out, buffer.data(), static_cast<std::size_t>(got)) != got)
             break;
+    if (durability == Durability::FsyncEachCopy)
+        fsync(out);
     close(in);
     close(out);
+    if (durability == Durability::FsyncEachCopy)
+        SyncFolder(to.has_parent_path() ? to.parent_path().c_str() : ".");
 }
 
-// Out to the game directory and back, removing what each copy replaces, as the sort must.
-void BM_Floor_PlainCopyOutAndBack(benchmark::State& state) {
+void SyncBeforeDelete(Durability durability) {
+    if (durability != Durability::SyncfsPerStep)
+        return;
+    const int fd = open(".", O_RDONLY | O_DIRECTORY);
+    syncfs(fd);
+    close(fd);
+}
+
+// Out to the game directory and back, removing the originals and then the copies, as the sort
+// must.
+void CopyOutAndBack(benchmark::State& state, Durability durability) {
     BenchGame game;
     std::vector<char> buffer(kFileSize);
     for (auto _ : state) {
         for (int slot = 0; slot < kFiles; ++slot)
-            PlainCopy(fs::path("SAVES") / SlotName(slot), SlotName(slot), buffer);
-        for (int slot = 0; slot < kFiles; ++slot) {
-            const fs::path save = fs::path("SAVES") / SlotName(slot);
-            unlink(save.c_str());
-            PlainCopy(SlotName(slot), save, buffer);
+            PlainCopy(fs::path("SAVES") / SlotName(slot), SlotName(slot), buffer, durability);
+        SyncBeforeDelete(durability);
+        for (int slot = 0; slot < kFiles; ++slot)
+            unlink((fs::path("SAVES") / SlotName(slot)).c_str());
+        for (int slot = 0; slot < kFiles; ++slot)
+            PlainCopy(SlotName(slot), fs::path("SAVES") / SlotName(slot), buffer, durability);
+        SyncBeforeDelete(durability);
+        for (int slot = 0; slot < kFiles; ++slot)
             unlink(SlotName(slot).c_str());
-        }
     }
+}
+
+void BM_Floor_PlainCopyOutAndBack(benchmark::State& state) {
+    CopyOutAndBack(state, Durability::None);
+}
+
+void BM_Floor_SyncfsBeforeEachDelete(benchmark::State& state) {
+    CopyOutAndBack(state, Durability::SyncfsPerStep);
+}
+
+void BM_Floor_FsyncEachCopy(benchmark::State& state) {
+    CopyOutAndBack(state, Durability::FsyncEachCopy);
 }
 
 void BM_SortSaveGames(benchmark::State& state) {
@@ -112,6 +153,16 @@ void BM_SortSaveGames(benchmark::State& state) {
 
 // Medians of several repetitions, so that a busy moment of the machine counts little.
 BENCHMARK(BM_Floor_PlainCopyOutAndBack)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Floor_SyncfsBeforeEachDelete)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_Floor_FsyncEachCopy)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Repetitions(5)
@@ -143,10 +194,19 @@ int main(int argc, char** argv) {
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
-    const auto floor = reporter.times.find("BM_Floor_PlainCopyOutAndBack");
-    const auto sort = reporter.times.find("BM_SortSaveGames");
-    if (floor == reporter.times.end() || sort == reporter.times.end() || floor->second <= 0)
-        return 1;
-    std::printf("sort / floor: %.2fx (goal: at most 1.5x)\n", sort->second / floor->second);
+    const auto& times = reporter.times;
+    for (const char* name : {"BM_Floor_PlainCopyOutAndBack", "BM_Floor_SyncfsBeforeEachDelete",
+                             "BM_Floor_FsyncEachCopy", "BM_SortSaveGames"})
+        if (times.count(name) == 0 || times.at(name) <= 0)
+            return 1;
+    const double plain = times.at("BM_Floor_PlainCopyOutAndBack");
+    std::printf("sort / plain copies: %.2fx (goal: at most 1.5x)\n",
+                times.at("BM_SortSaveGames") / plain);
+    std::printf("sort / plain copies each synced as the sort syncs: %.2fx\n",
+                times.at("BM_SortSaveGames") / times.at("BM_Floor_FsyncEachCopy"));
+    std::printf("plain copies with one syncfs before each delete / plain copies: %.2fx\n",
+                times.at("BM_Floor_SyncfsBeforeEachDelete") / plain);
+    std::printf("plain copies each synced / plain copies: %.2fx\n",
+                times.at("BM_Floor_FsyncEachCopy") / plain);
     return 0;
 }
