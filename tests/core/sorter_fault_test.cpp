@@ -337,4 +337,37 @@ TEST(SorterFaultTest, ASaveTheGameWritesDuringTheSortSurvivesWithEveryOther) {
     }
 }
 
+// The game saves at one moment of the sort, every moment in turn: rewriting a save, or writing
+// one under a new name. The save it wrote survives, and so does every original but one the game
+// itself overwrote where it stood in SAVES, as it would have without a sort.
+TEST(SorterFaultTest, AtEveryMomentASaveTheGameWritesSurvivesWithEveryOther) {
+    const int moments = PointsOfACleanRun();
+    for (const std::string name : {"DKSAVE3.SAV", "DKSAVE9.SAV"}) {
+        for (int moment = 0; moment < moments; ++moment) {
+            SCOPED_TRACE(testing::Message() << name << " written at moment " << moment);
+            SorterGame game;
+            MakeGame(game);
+            const FolderImage originals = Family(ImageOf(game.saves()));
+            FolderImage survivors = originals;
+            FolderImage written;
+            PointCounter counter(moment);
+            crt::SetCommandFaultForTests([&](const crt::CommandEvent& e) {
+                if (!counter.Reached(e))
+                    return false;
+                const auto original = originals.find(name);
+                if (original != originals.end() && Includes(ImageOf(game.saves()), {*original}))
+                    survivors.erase(name);
+                game.Save(name, "saved during the sort", LocalTime(2024, 3, 9, 9, 0));
+                written[name] = ImageOf(game.saves()).at(name);
+                return false;
+            });
+            SortSaveGames();
+            crt::SetCommandFaultForTests(nullptr);
+            ASSERT_EQ(written.size(), 1u);
+            ExpectEverySaveRecoverable(survivors, game);
+            ExpectEverySaveRecoverable(written, game);
+        }
+    }
+}
+
 }  // namespace
