@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# What an installation of Zarvik holds below its prefix: both programs, stripped and running,
+# the desktop entry, the icons at every size, the manual pages, the completions, the metainfo.
+#   installed_files_test.sh PREFIX
+set -uo pipefail
+prefix=$1
+failures=0
+fail() {
+  echo "$prefix: $1"
+  failures=$((failures + 1))
+}
+
+for program in zarvik zarvik-cli; do
+  binary=$prefix/bin/$program
+  [ -x "$binary" ] || { fail "no program bin/$program"; continue; }
+  readelf -S --wide "$binary" | grep -qE '\.(symtab|debug_info) ' && fail "bin/$program is not stripped"
+done
+version=$("$prefix/bin/zarvik-cli" --version) || fail "bin/zarvik-cli --version failed"
+[ "${version:-}" = "zarvik-cli @PROJECT_VERSION@" ] || fail "bin/zarvik-cli --version printed '${version:-}'"
+
+[ -s "$prefix/share/applications/zarvik.desktop" ] || fail "no desktop entry"
+[ -s "$prefix/share/metainfo/example.zarvik.Zarvik.metainfo.xml" ] || fail "no metainfo"
+
+# A PNG's width and height are the two big-endian words at byte 16.
+png_size() {
+  od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $3 * 256 + $4, $7 * 256 + $8 }'
+}
+for size in 16 24 32 48 64 128 256; do
+  png=$prefix/share/icons/hicolor/${size}x${size}/apps/zarvik.png
+  [ -s "$png" ] || { fail "no ${size}-pixel icon"; continue; }
+  [ "$(png_size "$png")" = "${size}x${size}" ] || fail "the ${size}-pixel icon is $(png_size "$png")"
+done
+grep -q '<svg' "$prefix/share/icons/hicolor/scalable/apps/zarvik.svg" 2>/dev/null ||
+  fail "no scalable icon"
+
+for page in zarvik zarvik-cli; do
+  gzip -dc "$prefix/share/man/man1/$page.1.gz" 2>/dev/null | grep -q "^\.TH ${page^^} 1 " ||
+    fail "no manual page $page(1)"
+done
+
+for completion in bash-completion/completions/zarvik-cli zsh/vendor-completions/_zarvik-cli \
+  fish/vendor_completions.d/zarvik-cli.fish; do
+  grep -q zarvik-cli "$prefix/share/$completion" 2>/dev/null || fail "no completion $completion"
+done
+exit $((failures > 0))
