@@ -6,6 +6,7 @@
 #include "core/header_text.h"
 #include "core/last_error.h"
 #include "core/reader_messages.h"
+#include "core/save_game_facts.h"
 #include "platform/crt/dir_search.h"
 #include "platform/crt/file_read.h"
 
@@ -52,7 +53,11 @@ bool FindNewestSave(SaveSuffix& suffix) {
     return true;
 }
 
-bool ListSaveGames(QuestList& list) {
+namespace {
+
+// Reads the header of every save game in directory order; false at the first that cannot be
+// read, with the reason in LastError.
+template <typename Visit> bool ForEachSaveGame(Visit visit) {
     const auto matches = crt::FindFiles(kSavePattern);
     if (matches.empty()) {
         SetLastError(kNoSaveGameMessage);
@@ -65,7 +70,21 @@ bool ListSaveGames(QuestList& list) {
             SetLastError(CouldntOpenMessage(path));
             return false;
         }
-        list.push_back(SummaryLine(SuffixOf(match.name), ReadSaveHeader(ByteReader(*save))));
+        visit(match, ReadSaveHeader(ByteReader(*save)));
     }
     return true;
+}
+
+}  // namespace
+
+bool ListSaveGames(QuestList& list) {
+    return ForEachSaveGame([&list](const crt::FoundFile& match, const SaveHeader& header) {
+        list.push_back(SummaryLine(SuffixOf(match.name), header));
+    });
+}
+
+bool ListSaveGameFacts(std::vector<ListedSaveGame>& list) {
+    return ForEachSaveGame([&list](const crt::FoundFile& match, const SaveHeader& header) {
+        list.push_back({match.name, match.stamp, SaveGameFactsOf(SuffixOf(match.name), header)});
+    });
 }

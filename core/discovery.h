@@ -6,6 +6,9 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
+
+struct ListedSaveGame;  // core/save_game_facts.h
 
 // One or two characters between "DKSAVE" and ".SAV": "3" for DKSAVE3.SAV.
 using SaveSuffix = std::string;
@@ -23,3 +26,6 @@ bool FindNewestSave(SaveSuffix& suffix);
 
 // Appends one summary line per save game, in directory order.
 bool ListSaveGames(QuestList& list);
+
+// The same save games, each with what its summary line is made of.
+bool ListSaveGameFacts(std::vector<ListedSaveGame>& list);

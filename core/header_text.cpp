@@ -4,6 +4,16 @@
 #include "core/game_text.h"
 #include "core/line_writer.h"
 
+namespace {
+
+std::string GameText(std::string_view text) {
+    LineWriter converted;
+    AppendGameText(converted, text);
+    return converted.Finish();
+}
+
+}  // namespace
+
 std::string SaveGameLine(std::string_view lead, const SaveSuffix& suffix, const SaveHeader& header,
                          std::string_view hourWord) {
     LineWriter line;
@@ -24,4 +34,14 @@ std::string SaveGameLine(std::string_view lead, const SaveSuffix& suffix, const 
     line.Append(hourWord);
     line.AppendDecimal(header.hour);
     return line.Finish();
+}
+
+SaveGameFacts SaveGameFactsOf(const SaveSuffix& suffix, const SaveHeader& header) {
+    SaveGameFacts facts;
+    facts.suffix = suffix;
+    facts.saveName = GameText(header.saveName);
+    facts.location = GameText(header.locationText);
+    facts.date = {header.year, header.month, header.day};
+    facts.hour = header.hour;
+    return facts;
 }

@@ -4,6 +4,7 @@
 
 #include "core/discovery.h"
 #include "core/file_layout.h"
+#include "core/save_game_facts.h"
 
 #include <string>
 #include <string_view>
@@ -11,3 +12,6 @@
 // lead + "DKSAVE%s.SAV: %s %s %hi/%hi/%hi" + hourWord + "%hi", the two texts converted.
 std::string SaveGameLine(std::string_view lead, const SaveSuffix& suffix, const SaveHeader& header,
                          std::string_view hourWord);
+
+// The same fields apart, the texts converted.
+SaveGameFacts SaveGameFactsOf(const SaveSuffix& suffix, const SaveHeader& header);

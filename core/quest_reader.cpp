@@ -40,6 +40,7 @@ struct ReaderState {
     std::vector<std::uint8_t> items;
     int shift = 0;                // N
     std::int16_t eventCount = 0;  // Q
+    SaveSuffix suffix;
     std::string titleLine;
     GameDate saveDate;
 };
@@ -276,6 +277,7 @@ bool OpenSaveGame(const std::string& path, const SaveSuffix& suffix) {
     LoadedLocations().Load(reader, save_layout::LocationBlockOffset(state.shift, state.eventCount),
                            locationCount);
     const SaveHeader header = ReadSaveHeader(reader);
+    state.suffix = suffix;
     state.titleLine = MakeTitleLine(suffix, header);
     state.saveDate = {header.year, header.month, header.day};
     state.open = true;
@@ -288,6 +290,13 @@ int AppendQuestLines(QuestList& list) {
 
 int AppendQuests(QuestList& list, std::vector<Quest>& quests) {
     return AppendListed(list, &quests);
+}
+
+SaveGameFacts OpenedSaveGame() {
+    const ReaderState& state = State();
+    if (!state.open)
+        return {};
+    return SaveGameFactsOf(state.suffix, ReadSaveHeader(ByteReader(state.save)));
 }
 
 const std::string& TitleLine() {

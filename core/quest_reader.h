@@ -5,6 +5,7 @@
 #include "core/deadline.h"
 #include "core/discovery.h"
 #include "core/quest_list.h"
+#include "core/save_game_facts.h"
 
 #include <cstddef>
 #include <optional>
@@ -46,6 +47,9 @@ struct Quest {
 
 // AppendQuestLines that also appends each listed quest to `quests`.
 int AppendQuests(QuestList& list, std::vector<Quest>& quests);
+
+// What the title line of the open save game is made of; call it before its quests are read.
+SaveGameFacts OpenedSaveGame();
 
 // "Quests for DKSAVE3.SAV: ..." of the last successful OpenSaveGame.
 const std::string& TitleLine();

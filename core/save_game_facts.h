@@ -1,0 +1,23 @@
+// What the title and summary lines of a save game are made of, for output other than lines.
+#pragma once
+
+#include "core/deadline.h"
+#include "core/discovery.h"
+
+#include <string>
+
+// The header fields the lines show; the texts converted as they show them, cp1252.
+struct SaveGameFacts {
+    SaveSuffix suffix;
+    std::string saveName;
+    std::string location;
+    GameDate date;  // the month counted from 0, as the save game holds it
+    int hour = 0;
+};
+
+// A save game of the directory: its file, last-write stamp and header.
+struct ListedSaveGame {
+    std::string fileName;
+    FileStamp stamp;
+    SaveGameFacts save;
+};

@@ -1,0 +1,61 @@
+// What the title and summary lines of save games are made of, read apart from the lines.
+#include "tests/core/reader_fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+void ExpectDate(const GameDate& date, int year, int month, int day) {
+    EXPECT_EQ(date.year, year);
+    EXPECT_EQ(date.month, month);
+    EXPECT_EQ(date.day, day);
+}
+
+TEST_F(ReaderTest, OpenedSaveGameApart) {
+    game.WriteSave("DKSAVE3.SAV", gamewriter::AnnaSave());
+    ASSERT_TRUE(OpenSaveGame(SavePath("3"), "3"));
+    const SaveGameFacts save = OpenedSaveGame();
+    EXPECT_EQ(save.suffix, "3");
+    EXPECT_EQ(save.saveName, "Anna");
+    EXPECT_EQ(save.location, "Ulm");
+    ExpectDate(save.date, 1401, 3, 2);  // the month counted from 0
+    EXPECT_EQ(save.hour, 14);
+
+    QuestList lines;
+    AppendQuestLines(lines);
+    EXPECT_EQ(OpenedSaveGame().suffix, "");  // nothing is open once the quests are read
+}
+
+TEST_F(ReaderTest, SaveGamesApartAgreeWithTheirSummaryLines) {
+    game.WriteSave("DKSAVE3.SAV", gamewriter::AnnaSave());
+    game.WriteSave("DKSAVE12.SAV", gamewriter::SaveWithHeader("J{rg", "L|beck", 1402, 11, 30, 7));
+    QuestList lines;
+    ASSERT_TRUE(ListSaveGames(lines));
+    std::vector<ListedSaveGame> saves;
+    ASSERT_TRUE(ListSaveGameFacts(saves));
+    ASSERT_EQ(saves.size(), 2u);
+    ASSERT_EQ(lines.size(), 2u);
+    for (std::size_t i = 0; i < saves.size(); ++i) {
+        const SaveGameFacts& save = saves[i].save;
+        EXPECT_EQ(saves[i].fileName, "DKSAVE" + save.suffix + ".SAV");
+        EXPECT_EQ(lines[i],
+                  " DKSAVE" + save.suffix + ".SAV: " + save.saveName + " " + save.location + " " +
+                      std::to_string(save.date.year) + "/" + std::to_string(save.date.month + 1) +
+                      "/" + std::to_string(save.date.day) + "  hour " + std::to_string(save.hour));
+    }
+    const SaveGameFacts& lubeck = saves[0].save.suffix == "12" ? saves[0].save : saves[1].save;
+    EXPECT_EQ(lubeck.saveName, "J\xF6rg");
+    EXPECT_EQ(lubeck.location, "L\xFC"
+                               "beck");
+    ExpectDate(lubeck.date, 1402, 11, 30);
+
+    std::filesystem::remove_all(game.Saves());
+    saves.clear();
+    EXPECT_FALSE(ListSaveGameFacts(saves));
+    EXPECT_TRUE(saves.empty());
+}
+
+}  // namespace
