@@ -6,7 +6,7 @@
 #include <utility>
 
 const char* const kUsageText =
-    "Usage: zarvik-cli [-C DIR] [--raw] [SUFFIX | --list | --sort]\n"
+    "Usage: zarvik-cli [-C DIR] [--raw | --json] [SUFFIX | --list | --sort]\n"
     "Shows the open quests of a Darklands save game. Run it in the game's directory.\n"
     "\n"
     "  (no argument)        the quest list of the newest save game\n"
@@ -15,6 +15,7 @@ const char* const kUsageText =
     "  --sort               write the save files anew in date order, newest first\n"
     "  --raw                the exact bytes of the export file (cp1252, CR LF)\n"
     "                       instead of UTF-8 text\n"
+    "  --json               the quests or, with --list, the save games as JSON\n"
     "  -C, --directory DIR  change to DIR first; -CDIR and --directory=DIR as well\n"
     "  -h, --help           show this text\n"
     "  -V, --version        show the version\n";
@@ -58,15 +59,15 @@ public:
             else if (!isOption && !Suffix(arg))
                 return UsageError{error_};
         }
-        return arguments_;
+        return Consistent() ? std::variant<Arguments, UsageError>(arguments_) : UsageError{error_};
     }
 
 private:
     bool Option(std::string_view arg) {
-        if (arg == "--raw") {
-            arguments_.raw = true;
-            return true;
-        }
+        if (arg == "--raw")
+            return Set(arguments_.raw);
+        if (arg == "--json")
+            return Set(arguments_.json);
         if (arg == "-C" || arg == "--directory")
             return Directory(arg);
         if (arg.starts_with("--directory="))
@@ -76,6 +77,20 @@ private:
         if (const auto command = CommandFlag(arg))
             return SetCommand(*command, arg);
         return Fail("unknown option " + std::string(arg));
+    }
+
+    static bool Set(bool& flag) {
+        flag = true;
+        return true;
+    }
+
+    // The options that only some commands take.
+    bool Consistent() {
+        if (arguments_.json && arguments_.raw)
+            return Fail("--json is UTF-8 text, not also --raw");
+        if (arguments_.json && arguments_.command == Command::Sort)
+            return Fail("--json goes with SUFFIX or --list, not with --sort");
+        return true;
     }
 
     bool Directory(std::string_view option) {

@@ -21,6 +21,7 @@ struct Arguments {
     std::string suffix;                    // for SuffixQuests
     std::vector<std::string> directories;  // -C, in order, each relative to the one before
     bool raw = false;                      // cp1252 with CR LF instead of UTF-8 with LF
+    bool json = false;                     // the quests or save games as JSON
 };
 
 struct UsageError {

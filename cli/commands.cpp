@@ -1,6 +1,7 @@
 // The commands of zarvik-cli over the save-game reader.
 #include "cli/commands.h"
 
+#include "cli/json_output.h"
 #include "cli/line_output.h"
 #include "core/discovery.h"
 #include "core/export_text.h"
@@ -11,6 +12,7 @@
 #include "platform/crt/current_dir.h"
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -24,12 +26,20 @@ std::string JoinedLines(const QuestList& lines) {
     return text;
 }
 
-// A quest list is printed as the export file holds it.
-bool LoadQuestList(SaveSuffix suffix, std::string& text) {
+// A quest list is printed as the export file holds it, or as JSON.
+bool LoadQuestList(SaveSuffix suffix, bool json, std::string& text) {
     if (suffix.empty() && !FindNewestSave(suffix))
         return false;
     if (!OpenSaveGame(".\\SAVES\\DKSAVE" + suffix + ".SAV", suffix))
         return false;
+    if (json) {
+        const SaveGameFacts save = OpenedSaveGame();
+        QuestList lines;
+        std::vector<Quest> quests;
+        AppendQuests(lines, quests);
+        text = QuestsJson(save, quests);
+        return true;
+    }
     QuestList questList{TitleLine()};
     AppendQuestLines(questList);
     text = ExportText(questList);
@@ -57,7 +67,14 @@ void EnterFoundGameDirectory(std::FILE* err) {
     std::fwrite(line.data(), 1, line.size(), err);
 }
 
-bool ListAll(std::string& text) {
+bool ListAll(bool json, std::string& text) {
+    if (json) {
+        std::vector<ListedSaveGame> saves;
+        if (!ListSaveGameFacts(saves))
+            return false;
+        text = SaveGamesJson(saves);
+        return true;
+    }
     QuestList lines;
     if (!ListSaveGames(lines))
         return false;
@@ -72,15 +89,16 @@ bool SortAndReport(std::string& text) {
     return true;
 }
 
-// The text a command prints, cp1252 with CR LF line ends; false with the reason in LastError.
+// The text a command prints, cp1252 with CR LF line ends or JSON; false with the reason in
+// LastError.
 bool CommandText(const Arguments& arguments, std::string& text) {
     switch (arguments.command) {
     case Command::NewestQuests:
-        return LoadQuestList("", text);
+        return LoadQuestList("", arguments.json, text);
     case Command::SuffixQuests:
-        return LoadQuestList(arguments.suffix, text);
+        return LoadQuestList(arguments.suffix, arguments.json, text);
     case Command::List:
-        return ListAll(text);
+        return ListAll(arguments.json, text);
     case Command::Sort:
         return SortAndReport(text);
     case Command::Help:
@@ -106,7 +124,8 @@ int RunCommand(const Arguments& arguments, std::FILE* out, std::FILE* err) {
         WriteMessage(err, LastError());
         return kFailure;
     }
-    if (!WriteText(out, text, arguments.raw)) {
+    // JSON is made as UTF-8 already.
+    if (!WriteText(out, text, arguments.raw || arguments.json)) {
         WriteMessage(err, "could not write the output");
         return kFailure;
     }

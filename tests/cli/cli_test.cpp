@@ -174,6 +174,8 @@ TEST_F(CliTest, BadUsageNamesTheProblemAndExitsWithTwo) {
         {{"3", "--list"}, oneCommand + ", not also --list"},
         {{"--list", "--help"}, oneCommand + ", not also --help"},
         {{"-V", "-h"}, oneCommand + ", not also -h"},
+        {{"--json", "--raw"}, "--json is UTF-8 text, not also --raw"},
+        {{"--sort", "--json"}, "--json goes with SUFFIX or --list, not with --sort"},
         {{"-C"}, "-C needs a directory"},
         {{"--directory"}, "--directory needs a directory"},
         {{"-C", ""}, "the directory name is empty"},
@@ -196,7 +198,8 @@ TEST_F(CliTest, HelpAndVersionInLongAndShortForm) {
         const CliRun run = Run({help});
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(
-            run.out.rfind("Usage: zarvik-cli [-C DIR] [--raw] [SUFFIX | --list | --sort]\n", 0),
+            run.out.rfind(
+                "Usage: zarvik-cli [-C DIR] [--raw | --json] [SUFFIX | --list | --sort]\n", 0),
             0u);
         EXPECT_EQ(run.err, "");
     }

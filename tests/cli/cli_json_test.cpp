@@ -1,0 +1,176 @@
+// zarvik-cli --json: documents a JSON parser reads, agreeing with the text output on every save
+// game of the demo, with the days left counted in the game's calendar.
+#include "tests/cli/run_cli.h"
+
+#include "tests/support/demo_game.h"
+#include "tests/support/game_writer.h"
+
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using nlohmann::json;
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+std::string Format(const char* format, auto... values) {
+    char text[512];
+    std::snprintf(text, sizeof text, format, values...);
+    return text;
+}
+
+std::string Str(const json& value) {
+    return value.get<std::string>();
+}
+
+// "%4d/%02d/%02d" of a date object.
+std::string DateText(const json& date) {
+    return Format("%4d/%02d/%02d", date["year"].get<int>(), date["month"].get<int>(),
+                  date["day"].get<int>());
+}
+
+// The header fields as the title and summary lines show them.
+std::string SaveText(const json& save) {
+    return Format("%s: %s %s %d/%d/%d", ("DKSAVE" + Str(save["suffix"]) + ".SAV").c_str(),
+                  Str(save["save_name"]).c_str(), Str(save["location"]).c_str(),
+                  save["date"]["year"].get<int>(), save["date"]["month"].get<int>(),
+                  save["date"]["day"].get<int>());
+}
+
+// The quest lines that a quest object stands for.
+std::vector<std::string> QuestLines(const json& quest) {
+    std::string line = Format("%3d: ", quest["number"].get<int>());
+    const std::string kind = Str(quest["kind"]);
+    if (kind == "get")
+        line += "Get " + Str(quest["item"]) + " from ";
+    else if (kind == "return")
+        line += "Return " + Str(quest["item"]) + " to " + Str(quest["giver"]) + " at ";
+    else
+        line += "Raubritter Quest - go to - ";
+    line += Str(quest["place"]) + " ";
+    const json& cities = quest["nearest_cities"];
+    if (!cities.empty())
+        line += "(" + Str(cities[0]["sector"]) + " of " + Str(cities[0]["city"]) + ", " +
+                Str(cities[1]["sector"]) + " of " + Str(cities[1]["city"]) + ") ";
+    line += quest["due"].is_null() ? "[from " + DateText(quest["start"]) + "]"
+                                   : "by " + DateText(quest["due"]) + " ";
+    std::vector<std::string> lines{line};
+    if (kind != "return")
+        lines.push_back((kind == "get" ? "     Deliver to " : "     Report to ") +
+                        Str(quest["giver"]) + " at " + Str(quest["home"]));
+    lines.push_back(" ");
+    return lines;
+}
+
+long Days(const json& date) {
+    using namespace std::chrono;
+    return sys_days(year(date["year"].get<int>()) / month(date["month"].get<unsigned>()) /
+                    day(date["day"].get<unsigned>()))
+        .time_since_epoch()
+        .count();
+}
+
+std::string LocalStamp(const std::filesystem::path& file) {
+    struct stat info {};
+    stat(file.c_str(), &info);
+    std::tm local{};
+    localtime_r(&info.st_mtime, &local);
+    return Format("%04d-%02d-%02dT%02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
+                  local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec / 2 * 2);
+}
+
+class CliJsonTest : public testing::Test {
+protected:
+    CliJsonTest() { gamewriter::WriteDemoGame(game.Root()); }
+
+    json RunJson(const std::vector<std::string>& args) {
+        const CliRun run = RunCli(args, game.Root());
+        EXPECT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        return json::parse(run.out);  // throws on anything but one whole JSON document
+    }
+
+    gamewriter::GameDirectory game;
+};
+
+TEST_F(CliJsonTest, SaveGamesAgreeWithTheSummaryLines) {
+    const json saves = RunJson({"--json", "--list"});
+    const std::vector<std::string> lines = Lines(RunCli({"--list"}, game.Root()).out);
+    ASSERT_EQ(saves.size(), lines.size());
+    ASSERT_EQ(saves.size(), 4u);
+    for (std::size_t i = 0; i < saves.size(); ++i) {
+        const json& save = saves[i];
+        EXPECT_EQ(lines[i],
+                  " " + SaveText(save) + "  hour " + std::to_string(save["hour"].get<int>()));
+        EXPECT_EQ(Str(save["file"]), "DKSAVE" + Str(save["suffix"]) + ".SAV");
+        EXPECT_EQ(Str(save["last_write"]), LocalStamp(game.Saves() / Str(save["file"])));
+    }
+}
+
+TEST_F(CliJsonTest, QuestsAgreeWithTheQuestLinesOfEverySaveGame) {
+    std::set<std::string> kinds;
+    for (const json& listed : RunJson({"--json", "--list"})) {
+        const std::string suffix = Str(listed["suffix"]);
+        const json save = RunJson({"--json", suffix});
+        std::vector<std::string> expected{"Quests for " + SaveText(save) + " hour " +
+                                              std::to_string(save["hour"].get<int>()),
+                                          ""};
+        for (const json& quest : save["quests"]) {
+            for (const std::string& line : QuestLines(quest))
+                expected.push_back(line);
+            EXPECT_EQ(quest["days_left"].is_null(), quest["due"].is_null());
+            if (!quest["due"].is_null()) {
+                // The demo's years are of the 1400s, where the calendars agree on leap years.
+                EXPECT_EQ(quest["days_left"].get<long>(), Days(quest["due"]) - Days(save["date"]))
+                    << suffix << " quest " << quest["number"];
+            }
+            kinds.insert(Str(quest["kind"]));
+        }
+        EXPECT_EQ(Lines(RunCli({suffix}, game.Root()).out), expected) << suffix;
+    }
+    EXPECT_EQ(kinds, (std::set<std::string>{"get", "raubritter", "return"}));
+
+    EXPECT_EQ(RunJson({"--json"}), RunJson({"--json", gamewriter::kLargestDemoSuffix}));
+}
+
+TEST_F(CliJsonTest, TextsAreUtf8) {
+    gamewriter::SaveGame save;
+    save.saveName = "J{rg \x80\x81";
+    save.locationText = "L|beck\t\"";
+    game.WriteSave("DKSAVE7.SAV", save);
+    const json document = RunJson({"--json", "7"});
+    EXPECT_EQ(Str(document["save_name"]), "J\u00F6rg \u20AC\u0081");
+    EXPECT_EQ(Str(document["location"]), "L\u00FCbeck\t\"");
+    EXPECT_TRUE(document["quests"].empty());
+}
+
+TEST_F(CliJsonTest, FailuresPrintNoDocument) {
+    const CliRun missing = RunCli({"--json", "9"}, game.Root());
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(missing.err, "zarvik-cli: Couldn't open \".\\SAVES\\DKSAVE9.SAV\".\n");
+
+    std::filesystem::remove_all(game.Saves());
+    const CliRun none = RunCli({"--json", "--list"}, game.Root());
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.out, "");
+}
+
+}  // namespace
