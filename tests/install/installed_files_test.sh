@@ -15,8 +15,10 @@ for program in zarvik zarvik-cli; do
   [ -x "$binary" ] || { fail "no program bin/$program"; continue; }
   readelf -S --wide "$binary" | grep -qE '\.(symtab|debug_info) ' && fail "bin/$program is not stripped"
 done
-version=$("$prefix/bin/zarvik-cli" --version) || fail "bin/zarvik-cli --version failed"
-[ "${version:-}" = "zarvik-cli @PROJECT_VERSION@" ] || fail "bin/zarvik-cli --version printed '${version:-}'"
+for program in zarvik zarvik-cli; do
+  version=$("$prefix/bin/$program" --version) || fail "bin/$program --version failed"
+  [ "$version" = "$program @PROJECT_VERSION@" ] || fail "bin/$program --version printed '$version'"
+done
 
 [ -s "$prefix/share/applications/zarvik.desktop" ] || fail "no desktop entry"
 [ -s "$prefix/share/metainfo/example.zarvik.Zarvik.metainfo.xml" ] || fail "no metainfo"
