@@ -4,6 +4,7 @@
 
 #include "tests/support/demo_game.h"
 #include "tests/support/game_writer.h"
+#include "tests/support/temporary_home.h"
 
 #include <sys/stat.h>
 
@@ -108,6 +109,7 @@ protected:
     }
 
     gamewriter::GameDirectory game;
+    TemporaryHome home;  // no remembered game directory stands in for a missing one
 };
 
 TEST_F(CliJsonTest, SaveGamesAgreeWithTheSummaryLines) {

@@ -4,6 +4,7 @@
 
 #include "tests/support/demo_game.h"
 #include "tests/support/game_writer.h"
+#include "tests/support/temporary_home.h"
 
 #include <sys/stat.h>
 
@@ -44,6 +45,9 @@ protected:
     CliRun Run(const std::vector<std::string>& args) { return RunCli(args, game.Root()); }
 
     gamewriter::GameDirectory game;
+    // Without it a sort in a game directory without saves would sort the one the user's
+    // settings remember.
+    TemporaryHome home;
 };
 
 TEST_F(CliSortTest, SortsTheDemoGameKeepingEverySaveAndTheNewest) {

@@ -3,6 +3,7 @@
 
 #include "platform/crt/dir_search.h"
 #include "tests/support/example_game.h"
+#include "tests/support/temporary_home.h"
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,8 @@ protected:
     CliRun Run(const std::vector<std::string>& args) { return RunCli(args, game.Root()); }
 
     gamewriter::GameDirectory game;
+    // Without it a game directory the user's settings remember would stand in for a missing one.
+    TemporaryHome home;
 };
 
 TEST_F(CliTest, PrintsTheNewestQuestListAsUtf8) {
