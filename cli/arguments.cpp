@@ -6,13 +6,16 @@
 #include <utility>
 
 const char* const kUsageText =
-    "Usage: zarvik-cli [-C DIR] [--raw | --json] [SUFFIX | --list | --sort]\n"
+    "Usage: zarvik-cli [-C DIR] [--raw | --json] [SUFFIX | --list]\n"
+    "       zarvik-cli [-C DIR] [--raw] --sort [--dry-run]\n"
     "Shows the open quests of a Darklands save game. Run it in the game's directory.\n"
     "\n"
     "  (no argument)        the quest list of the newest save game\n"
     "  SUFFIX               the quest list of that save game: 3 for DKSAVE3.SAV\n"
     "  --list               one line per save game, in directory order\n"
     "  --sort               write the save files anew in date order, newest first\n"
+    "  --dry-run            with --sort: print the commands it would carry out, in\n"
+    "                       order, and change nothing\n"
     "  --raw                the exact bytes of the export file (cp1252, CR LF)\n"
     "                       instead of UTF-8 text\n"
     "  --json               the quests or, with --list, the save games as JSON\n"
@@ -68,6 +71,8 @@ private:
             return Set(arguments_.raw);
         if (arg == "--json")
             return Set(arguments_.json);
+        if (arg == "--dry-run")
+            return Set(arguments_.dryRun);
         if (arg == "-C" || arg == "--directory")
             return Directory(arg);
         if (arg.starts_with("--directory="))
@@ -90,6 +95,8 @@ private:
             return Fail("--json is UTF-8 text, not also --raw");
         if (arguments_.json && arguments_.command == Command::Sort)
             return Fail("--json goes with SUFFIX or --list, not with --sort");
+        if (arguments_.dryRun && arguments_.command != Command::Sort)
+            return Fail("--dry-run goes with --sort only");
         return true;
     }
 

@@ -22,6 +22,7 @@ struct Arguments {
     std::vector<std::string> directories;  // -C, in order, each relative to the one before
     bool raw = false;                      // cp1252 with CR LF instead of UTF-8 with LF
     bool json = false;                     // the quests or save games as JSON
+    bool dryRun = false;                   // --sort only prints the command lines it would run
 };
 
 struct UsageError {

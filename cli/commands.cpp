@@ -89,6 +89,15 @@ bool SortAndReport(std::string& text) {
     return true;
 }
 
+// The sort's command lines as it would run them now; it refuses as the sort itself would.
+bool SortCommands(std::string& text) {
+    std::vector<std::string> lines;
+    if (!SortCommandLines(lines))
+        return false;
+    text = JoinedLines(lines);
+    return true;
+}
+
 // The text a command prints, cp1252 with CR LF line ends or JSON; false with the reason in
 // LastError.
 bool CommandText(const Arguments& arguments, std::string& text) {
@@ -100,7 +109,7 @@ bool CommandText(const Arguments& arguments, std::string& text) {
     case Command::List:
         return ListAll(arguments.json, text);
     case Command::Sort:
-        return SortAndReport(text);
+        return arguments.dryRun ? SortCommands(text) : SortAndReport(text);
     case Command::Help:
     case Command::Version:
         break;

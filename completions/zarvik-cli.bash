@@ -28,7 +28,7 @@ _zarvik_cli_suffixes() {
 _zarvik_cli() {
     local cur=${COMP_WORDS[COMP_CWORD]} prev=${COMP_WORDS[COMP_CWORD - 1]}
     if [[ $cur == -* && $prev != -C && $prev != --directory ]]; then
-        COMPREPLY=($(compgen -W '--list --sort --raw --json -C --directory= --help -h --version -V --' \
+        COMPREPLY=($(compgen -W '--list --sort --dry-run --raw --json -C --directory= --help -h --version -V --' \
             -- "$cur"))
         [[ ${COMPREPLY[0]-} == *= ]] && compopt -o nospace 2>/dev/null
         return

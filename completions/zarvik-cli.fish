@@ -40,6 +40,7 @@ complete -c zarvik-cli -f
 complete -c zarvik-cli -f -a '(__zarvik_cli_suffixes)' -d 'save game'
 complete -c zarvik-cli -l list -d 'one line per save game'
 complete -c zarvik-cli -l sort -d 'write the save files anew, newest first'
+complete -c zarvik-cli -l dry-run -d 'with --sort: print the commands and change nothing'
 complete -c zarvik-cli -l raw -d 'the exact bytes of the export file'
 complete -c zarvik-cli -l json -d 'the quests or save games as JSON'
 complete -c zarvik-cli -s C -l directory -x -a '(__fish_complete_directories)' -d 'change to DIR first'

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -67,6 +68,35 @@ TEST_F(CliSortTest, SortsTheDemoGameKeepingEverySaveAndTheNewest) {
     EXPECT_EQ(Run({}).out, newestBefore.out);
 
     EXPECT_EQ(Run({"--sort", "--raw"}).out, "Save games sorted.\r\n");
+}
+
+TEST_F(CliSortTest, DryRunPrintsTheCommandsInOrderAndChangesNothing) {
+    const FolderImage saves = ImageOf(game.Saves());
+    const FolderImage gameFiles = ImageOf(game.Root());
+    std::vector<std::pair<std::pair<long, long>, std::string>> newestFirst;
+    for (const auto& [name, file] : saves)
+        newestFirst.push_back({file.second, name});
+    std::sort(newestFirst.rbegin(), newestFirst.rend());
+    std::string copyBack;
+    for (const auto& save : newestFirst)
+        copyBack += "COPY .\\" + save.second + " .\\SAVES\\" + save.second + " > NUL\n";
+
+    const CliRun run = Run({"--sort", "--dry-run"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, "COPY .\\SAVES\\DKSAVE*.??V > NUL\n"
+                       "DEL .\\SAVES\\DKSAVE*.??V > NUL\n" +
+                           copyBack + "DEL .\\DKSAVE*.??V > NUL\n");
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(ImageOf(game.Saves()), saves);
+    EXPECT_EQ(ImageOf(game.Root()), gameFiles);
+
+    // It refuses as the sort would, with the same message, and still changes nothing.
+    gamewriter::WriteFile(game.Root() / "DKSAVE1.SAV", std::vector<std::uint8_t>{1, 2, 3});
+    const CliRun refused = Run({"--dry-run", "--sort"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.out, "");
+    EXPECT_EQ(refused.err, Run({"--sort"}).err);
+    EXPECT_EQ(ImageOf(game.Saves()), saves);
 }
 
 TEST_F(CliSortTest, DirectoryOptionSortsThere) {

@@ -179,6 +179,8 @@ TEST_F(CliTest, BadUsageNamesTheProblemAndExitsWithTwo) {
         {{"-V", "-h"}, oneCommand + ", not also -h"},
         {{"--json", "--raw"}, "--json is UTF-8 text, not also --raw"},
         {{"--sort", "--json"}, "--json goes with SUFFIX or --list, not with --sort"},
+        {{"--dry-run"}, "--dry-run goes with --sort only"},
+        {{"--list", "--dry-run"}, "--dry-run goes with --sort only"},
         {{"-C"}, "-C needs a directory"},
         {{"--directory"}, "--directory needs a directory"},
         {{"-C", ""}, "the directory name is empty"},
@@ -201,8 +203,7 @@ TEST_F(CliTest, HelpAndVersionInLongAndShortForm) {
         const CliRun run = Run({help});
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(
-            run.out.rfind(
-                "Usage: zarvik-cli [-C DIR] [--raw | --json] [SUFFIX | --list | --sort]\n", 0),
+            run.out.rfind("Usage: zarvik-cli [-C DIR] [--raw | --json] [SUFFIX | --list]\n", 0),
             0u);
         EXPECT_EQ(run.err, "");
     }

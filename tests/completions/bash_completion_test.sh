@@ -41,7 +41,7 @@ expect '5 ' zarvik-cli -C game -C '../other game' ''
 expect '' zarvik-cli ''
 expect '--list ' zarvik-cli --l
 expect '--version ' zarvik-cli --raw --v
-expect '-- --directory= --help --json --list --raw --sort --version ' zarvik-cli --
+expect '-- --directory= --dry-run --help --json --list --raw --sort --version ' zarvik-cli --
 expect 'game other game ' zarvik-cli -C ''
 (cd "$root/game" && [ "$(offers zarvik-cli --raw '')" = '12 3 7 ' ]) ||
   { echo "completing in the game directory itself"; failures=$((failures + 1)); }
