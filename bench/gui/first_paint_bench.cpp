@@ -5,7 +5,7 @@
 // and starting Qt as a program does. Prints the ratio of the two at the end (goal: at most 1.2).
 #include "bench/gui/ratio_reporter.h"
 #include "platform/owl/frame_window.h"
-#include "platform/owl/qt/window_handle.h"
+#include "platform/owl/qt/qt_window.h"
 #include "platform/owl/testing/message_box_recorder.h"
 #include "tests/support/demo_game.h"
 #include "tests/support/game_writer.h"
@@ -97,7 +97,7 @@ int ZarvikChild() {
         return 1;
     auto* view = static_cast<DrawWindow*>(app.GetMainWindow()->GetClientWindow());
     PaintWatch watch([view] { return !view->GetQuestList().empty(); });
-    view->Handle()->Client()->installEventFilter(&watch);
+    QtWidgetsOf(*view)->Client()->installEventFilter(&watch);
     WaitFor(watch);
     return noPerson.Boxes().empty() ? 0 : 1;
 }

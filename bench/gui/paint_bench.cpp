@@ -4,7 +4,9 @@
 #include "bench/gui/ratio_reporter.h"
 #include "platform/owl/application.h"
 #include "platform/owl/decorated_frame.h"
-#include "platform/owl/qt/paint_dc.h"
+#include "platform/owl/paint_dc.h"
+#include "platform/owl/qt/qt_canvas.h"
+#include "platform/owl/qt/qt_font.h"
 #include "platform/owl/qt/text.h"
 #include "platform/owl/testing/message_box_recorder.h"
 #include "tests/support/example_game.h"
@@ -38,7 +40,7 @@ void QtDrawsTheVisibleLines(benchmark::State& state) {
     for (const std::string& line : view->GetQuestList())
         lines.push_back(FromCp1252(line));
     QImage image(650, 450, QImage::Format_RGB32);
-    const QFont font = view->GetTextFont().QtFont();
+    const QFont font = QtFontOf(view->GetTextFont());
     const int ascent = QFontMetrics(font).ascent();
     for (auto _ : state) {
         QPainter painter(&image);
@@ -60,7 +62,8 @@ void ViewPaint(benchmark::State& state) {
     TRect rect{0, 0, 650, 450};
     for (auto _ : state) {
         QPainter painter(&image);
-        TPaintDC dc(painter, image.rect());
+        QtCanvas canvas(painter);
+        TPaintDC dc(canvas, {0, 0, image.width(), image.height()});
         view->Paint(dc, true, rect);
     }
     state.counters["lines"] = static_cast<double>(view->GetQuestList().size());

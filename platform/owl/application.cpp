@@ -1,24 +1,16 @@
-// TApplication over QApplication, with message boxes answered by a test when one records them.
+// TApplication over the backend's message loop, with message boxes answered by a test when
+// one records them.
 #include "platform/owl/application.h"
 
+#include "platform/owl/backend/toolkit.h"
 #include "platform/owl/frame_window.h"
 #include "platform/owl/messages.h"
-#include "platform/owl/qt/message_box.h"
-#include "platform/owl/qt/window_handle.h"
 #include "platform/owl/testing/message_box_recorder.h"
 #include "platform/owl/window_styles.h"
-
-#include <QAbstractEventDispatcher>
-#include <QApplication>
 
 namespace {
 
 TApplication* current = nullptr;
-
-// Qt reads options from the command line; the program passes none.
-int qtArgc = 1;
-char qtProgramName[] = "zarvik";
-char* qtArgv[] = {qtProgramName, nullptr};
 
 // Enough rounds for any chain of posted messages the program makes; a guard against a loop.
 constexpr int kIdleRounds = 1000;
@@ -26,11 +18,7 @@ constexpr int kIdleRounds = 1000;
 }  // namespace
 
 TApplication::TApplication(const char* name, TModule* module)
-    : Previous(current), Name(name ? name : ""), Module(module) {
-    if (!QCoreApplication::instance()) {
-        OwnQt = std::make_unique<QApplication>(qtArgc, qtArgv);
-        QApplication::setQuitOnLastWindowClosed(false);
-    }
+    : Previous(current), Name(name ? name : ""), Module(module), OwnToolkit(owl::StartToolkit()) {
     current = this;
 }
 
@@ -61,24 +49,16 @@ bool TApplication::Start() {
 int TApplication::Run() {
     if (!Start())
         return 1;
-    // The loop is idle when it is about to wait for the next event.
-    const QMetaObject::Connection idle =
-        QObject::connect(QAbstractEventDispatcher::instance(),
-                         &QAbstractEventDispatcher::aboutToBlock, [this] { IdleAction(); });
-    const int status = QCoreApplication::exec();
-    QObject::disconnect(idle);
+    const int status = owl::RunMessageLoop([this] { IdleAction(); });
     MainWindow.reset();
     return status;
 }
 
 // The idle moment comes when nothing is waiting; what it causes is handled before returning.
 void TApplication::RunUntilIdle() {
-    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
     bool idleDone = false;
     for (int round = 0; round < kIdleRounds; ++round) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        if (dispatcher && dispatcher->processEvents(QEventLoop::AllEvents)) {
+        if (owl::DispatchPendingMessages()) {
             idleDone = false;
         } else if (idleDone) {
             return;
@@ -109,14 +89,13 @@ void TApplication::CmExit() {
 }
 
 void TApplication::EndMessageLoop(int status) {
-    QCoreApplication::exit(status);
+    owl::QuitMessageLoop(status);
 }
 
 int TApplication::MessageBox(const TWindow* owner, std::string_view text, std::string_view caption,
                              unsigned type) const {
-    const MessageBoxRecord record{owner, std::string(text), std::string(caption), type};
     if (MessageBoxRecorder* recorder = MessageBoxRecorder::Active())
-        return recorder->Answer(record);
-    QWidget* parent = owner && owner->IsWindow() ? owner->Handle()->Outer()->window() : nullptr;
-    return ShowMessageBox(parent, record);
+        return recorder->Answer({owner, std::string(text), std::string(caption), type});
+    return owl::ShowMessageBox(owner && owner->IsWindow() ? owner->GetPort() : nullptr, text,
+                               caption, type);
 }

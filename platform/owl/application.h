@@ -8,15 +8,18 @@
 #include <string>
 #include <string_view>
 
-class QApplication;
 class TFrameWindow;
 class TModule;
 class TWindow;
 
+namespace owl {
+class ToolkitSession;
+}  // namespace owl
+
 class TApplication {
 public:
-    // One application object at a time; it sets Qt up if nothing has yet. The module holds
-    // the program's resources (menus, strings, dialogs, images); it must outlive the object.
+    // One application object at a time; it sets the window system up if nothing has yet. The module
+    // holds the program's resources (menus, strings, dialogs, images); it must outlive the object.
     explicit TApplication(const char* name = nullptr, TModule* module = nullptr);
     virtual ~TApplication();
     TApplication(const TApplication&) = delete;
@@ -62,6 +65,6 @@ private:
     TApplication* Previous;
     std::string Name;
     TModule* Module;
-    std::unique_ptr<QApplication> OwnQt;
+    std::unique_ptr<owl::ToolkitSession> OwnToolkit;
     std::unique_ptr<TFrameWindow> MainWindow;
 };

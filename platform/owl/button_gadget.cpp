@@ -1,19 +1,12 @@
-// TButtonGadget: its glyph in the bar's button colours, pressing and releasing, enabling.
+// TButtonGadget: its glyph on the button face, pressing and releasing, enabling.
 #include "platform/owl/button_gadget.h"
 
 #include "platform/owl/application.h"
+#include "platform/owl/backend/canvas.h"
+#include "platform/owl/dc.h"
 #include "platform/owl/gadget_window.h"
 #include "platform/owl/messages.h"
 #include "platform/owl/module.h"
-#include "platform/owl/qt/resource_image.h"
-
-#include <QApplication>
-#include <QBitmap>
-#include <QPainter>
-#include <QPixmap>
-#include <QStyle>
-#include <QStyleOption>
-#include <qdrawutil.h>
 
 namespace {
 
@@ -21,18 +14,11 @@ namespace {
 constexpr int kMissingGlyph = 16;
 
 // Glyphs are drawn on the classic light grey of a button face; it becomes the face of ours.
-constexpr QRgb kGlyphFace = qRgb(192, 192, 192);
-
-std::unique_ptr<QPixmap> LoadGlyph(TResId id) {
+std::unique_ptr<owl::ImagePort> LoadGlyph(TResId id) {
     const TApplication* application = TApplication::Current();
     const TModule* module = application ? application->GetModule() : nullptr;
-    if (!module)
-        return nullptr;
-    QPixmap glyph = LoadBitmapResource(*module, id);
-    if (glyph.isNull())
-        return nullptr;
-    glyph.setMask(glyph.createMaskFromColor(kGlyphFace, Qt::MaskInColor));
-    return std::make_unique<QPixmap>(glyph);
+    const char* path = module ? module->BitmapPath(id) : nullptr;
+    return path ? owl::LoadImage(path, true) : nullptr;
 }
 
 }  // namespace
@@ -46,30 +32,28 @@ TButtonGadget::TButtonGadget(TResId glyphResId, int id, TType type, bool enabled
 TButtonGadget::~TButtonGadget() = default;
 
 TSize TButtonGadget::GetDesiredSize() const {
-    const QSize glyph = Glyph ? Glyph->size() : QSize(kMissingGlyph, kMissingGlyph);
+    const TSize glyph = Glyph ? Glyph->Size() : TSize{kMissingGlyph, kMissingGlyph};
     const int edge = 2 * (BorderWidth() + kGlyphMargin);
-    return {glyph.width() + edge, glyph.height() + edge};
+    return {glyph.cx + edge, glyph.cy + edge};
 }
 
 // Down looks pressed in: a recessed border and the glyph one pixel down and right.
-void TButtonGadget::Paint(QPainter& painter) const {
+void TButtonGadget::Paint(TDC& dc) const {
+    owl::Canvas* canvas = dc.GetCanvas();
+    if (!canvas)
+        return;
     const bool down = State == Down || Pressed;
     const TRect& b = GetBounds();
-    const QRect rect(b.left, b.top, b.Width(), b.Height());
-    const QPalette palette = QApplication::palette();
-    painter.fillRect(rect, palette.color(QPalette::Button));
-    qDrawShadePanel(&painter, rect, palette, down, BorderWidth());
+    canvas->FillButtonFace(b);
+    canvas->DrawEdge(b, down ? owl::EdgeStyle::Recessed : owl::EdgeStyle::Raised, BorderWidth());
     if (!Glyph)
         return;
-    QPixmap shown = *Glyph;
-    if (!GetEnabled()) {
-        QStyleOption option;
-        option.palette = palette;
-        shown = QApplication::style()->generatedIconPixmap(QIcon::Disabled, shown, &option);
-    }
+    const TSize glyph = Glyph->Size();
     const int offset = down ? 1 : 0;
-    painter.drawPixmap(rect.left() + (rect.width() - shown.width()) / 2 + offset,
-                       rect.top() + (rect.height() - shown.height()) / 2 + offset, shown);
+    canvas->DrawImage(*Glyph,
+                      {b.left + (b.Width() - glyph.cx) / 2 + offset,
+                       b.top + (b.Height() - glyph.cy) / 2 + offset},
+                      !GetEnabled());
 }
 
 bool TButtonGadget::Contains(const TPoint& point) const {

@@ -7,7 +7,9 @@
 
 #include <memory>
 
-class QPixmap;
+namespace owl {
+class ImagePort;
+}  // namespace owl
 
 class TButtonGadget : public TGadget {
 public:
@@ -24,10 +26,10 @@ public:
     TState GetButtonState() const { return State; }
     TResId GetGlyphResId() const { return GlyphResId; }
     // Null when the module has no such bitmap.
-    const QPixmap* GetGlyph() const { return Glyph.get(); }
+    const owl::ImagePort* GetGlyph() const { return Glyph.get(); }
 
     TSize GetDesiredSize() const override;
-    void Paint(QPainter& painter) const override;
+    void Paint(TDC& dc) const override;
     void LButtonDown(const TPoint& point) override;
     void MouseMove(const TPoint& point) override;
     void LButtonUp(const TPoint& point) override;
@@ -43,5 +45,5 @@ private:
     TType Type;
     TState State;
     bool Pressed = false;  // held down by the pointer
-    std::unique_ptr<QPixmap> Glyph;
+    std::unique_ptr<owl::ImagePort> Glyph;
 };

@@ -1,21 +1,14 @@
 // Binding a control object to its dialog's control.
 #include "platform/owl/control.h"
 
-#include "platform/owl/dialog.h"
-#include "platform/owl/qt/dialog_widget.h"
-#include "platform/owl/qt/window_handle.h"
+#include "platform/owl/backend/dialog_port.h"
 
 TControl::TControl(TWindow* parent, int resourceId) : TWindow(parent, nullptr), Id(resourceId) {}
 
-std::unique_ptr<WindowHandle> TControl::MakeHandle(QWidget* parentHost) {
-    const TWindow* parent = GetParent();
-    auto* dialog = parent && parent->IsWindow()
-                       ? dynamic_cast<DialogWidget*>(parent->Handle()->Outer())
-                       : nullptr;
-    QWidget* control = dialog ? dialog->Control(Id) : nullptr;
-    if (!control) {
-        control = new QWidget(parentHost);
-        control->hide();
-    }
-    return std::make_unique<WindowHandle>(*this, control, control, nullptr);
+std::unique_ptr<owl::WindowPort> TControl::MakePort(owl::WindowPort* parent) {
+    return owl::MakeControlPort(Events(), Id, parent);
+}
+
+owl::ControlPort* TControl::GetControlPort() const {
+    return IsWindow() ? static_cast<owl::ControlPort*>(GetPort()) : nullptr;
 }

@@ -4,6 +4,10 @@
 
 #include "platform/owl/window.h"
 
+namespace owl {
+class ControlPort;
+}  // namespace owl
+
 class TControl : public TWindow {
 public:
     // The parent is the dialog; the object is bound once the dialog's window exists.
@@ -14,7 +18,9 @@ public:
 protected:
     // The template's control; a hidden stand-in when the template has none with the id, so
     // every operation on it fails rather than reaching some other control.
-    std::unique_ptr<WindowHandle> MakeHandle(QWidget* parentHost) override;
+    std::unique_ptr<owl::WindowPort> MakePort(owl::WindowPort* parent) override;
+    // The control's port; null until it is made.
+    owl::ControlPort* GetControlPort() const;
 
 private:
     int Id;

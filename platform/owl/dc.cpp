@@ -1,16 +1,11 @@
 // Font selection and text measuring, shared by every device context.
 #include "platform/owl/dc.h"
 
+#include "platform/owl/backend/canvas.h"
+#include "platform/owl/backend/toolkit.h"
 #include "platform/owl/font.h"
-#include "platform/owl/qt/text.h"
 
-#include <QFontInfo>
-#include <QFontMetrics>
-#include <QGuiApplication>
-#include <QScreen>
-
-#include <algorithm>
-#include <cmath>
+TDC::TDC(owl::Canvas* surface) : Surface(surface) {}
 
 TDC::~TDC() = default;
 
@@ -28,36 +23,24 @@ void TDC::RestoreFont() {
 }
 
 int TDC::GetDeviceCaps(int index) const {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return 0;
     switch (index) {
     case LOGPIXELSX:
-        return static_cast<int>(std::lround(screen->logicalDotsPerInchX()));
+        return owl::ScreenPixelsPerInchX();
     case LOGPIXELSY:
-        return static_cast<int>(std::lround(screen->logicalDotsPerInchY()));
+        return owl::ScreenPixelsPerInchY();
     default:
         return 0;
     }
 }
 
 bool TDC::GetTextMetrics(TTextMetric& metrics) const {
-    const QFont font = CurrentQtFont();
-    const QFontMetrics measures(font);
-    metrics.tmAscent = measures.ascent();
-    metrics.tmDescent = measures.descent();
-    metrics.tmHeight = metrics.tmAscent + metrics.tmDescent;
-    metrics.tmInternalLeading = std::max(0, metrics.tmHeight - QFontInfo(font).pixelSize());
-    metrics.tmExternalLeading = std::max(0, measures.leading());
-    metrics.tmAveCharWidth = measures.averageCharWidth();
-    metrics.tmMaxCharWidth = measures.maxWidth();
-    metrics.tmWeight = font.weight();
+    metrics = CurrentFont().Metrics();
     return true;
 }
 
 TSize TDC::GetTextExtent(std::string_view text) const {
-    const QFontMetrics measures(CurrentQtFont());
-    return {measures.horizontalAdvance(FromCp1252(text)), measures.ascent() + measures.descent()};
+    const owl::FontPort& font = CurrentFont();
+    return {font.TextWidth(text), font.Metrics().tmHeight};
 }
 
 bool TDC::TextOut(int, int, std::string_view) {
@@ -68,6 +51,10 @@ bool TDC::Polygon(std::span<const TPoint>, const TColor&, const TColor&) {
     return false;
 }
 
-QFont TDC::CurrentQtFont() const {
-    return Selected ? Selected->QtFont() : QGuiApplication::font();
+const owl::FontPort& TDC::CurrentFont() const {
+    if (Selected)
+        return Selected->Port();
+    if (!DeviceFont)
+        DeviceFont = owl::MakeSystemFont();
+    return *DeviceFont;
 }

@@ -6,12 +6,17 @@
 #include "platform/owl/size.h"
 #include "platform/owl/text_metric.h"
 
+#include <memory>
 #include <optional>
 #include <span>
 #include <string_view>
 
-class QFont;
 class TFont;
+
+namespace owl {
+class Canvas;
+class FontPort;
+}  // namespace owl
 
 // Indexes of GetDeviceCaps.
 constexpr int LOGPIXELSX = 88;
@@ -45,12 +50,18 @@ public:
     // device cannot be drawn on.
     virtual bool Polygon(std::span<const TPoint> points, const TColor& fill, const TColor& edge);
 
+    // The surface being painted; null where the device cannot be drawn on.
+    owl::Canvas* GetCanvas() const { return Surface; }
+    // The selected font's backend font, else the device's own.
+    const owl::FontPort& CurrentFont() const;
+
 protected:
-    TDC() = default;
-    QFont CurrentQtFont() const;
+    explicit TDC(owl::Canvas* surface = nullptr);
 
 private:
+    owl::Canvas* Surface;
     const TFont* Selected = nullptr;
     TColor TextColor;
     std::optional<const TFont*> BeforeSelection;
+    mutable std::unique_ptr<owl::FontPort> DeviceFont;  // made when first asked for
 };

@@ -1,10 +1,9 @@
-// TDecoratedFrame: its decorations handed to the frame's area, and menu-selection tracking.
+// TDecoratedFrame: its decorations handed to the frame's port, and menu-selection tracking.
 #include "platform/owl/decorated_frame.h"
 
 #include "platform/owl/application.h"
+#include "platform/owl/backend/frame_port.h"
 #include "platform/owl/module.h"
-#include "platform/owl/qt/frame_client_area.h"
-#include "platform/owl/qt/window_handle.h"
 #include "platform/owl/status_bar.h"
 
 const TResponseTable TDecoratedFrame::Responses = {
@@ -20,7 +19,7 @@ void TDecoratedFrame::Insert(TWindow& decoration, TLocation location) {
         decoration.SetParent(this);
     Decorations.emplace_back(&decoration, location);
     if (IsWindow() && decoration.Create())
-        ClientArea()->AddDecoration(decoration.Handle()->Outer(), location);
+        GetFramePort()->AddDecoration(*decoration.GetPort(), location);
 }
 
 // The frame's own setup has made every child, the decorations among them.
@@ -28,7 +27,7 @@ void TDecoratedFrame::SetupWindow() {
     TFrameWindow::SetupWindow();
     for (const auto& [decoration, location] : Decorations) {
         if (decoration->IsWindow())
-            ClientArea()->AddDecoration(decoration->Handle()->Outer(), location);
+            GetFramePort()->AddDecoration(*decoration->GetPort(), location);
     }
 }
 

@@ -2,20 +2,17 @@
 #include "platform/owl/dialog.h"
 
 #include "platform/owl/application.h"
+#include "platform/owl/backend/dialog_port.h"
 #include "platform/owl/control_styles.h"
 #include "platform/owl/dc.h"
+#include "platform/owl/dialog_units.h"
 #include "platform/owl/font.h"
 #include "platform/owl/message_box_types.h"
 #include "platform/owl/module.h"
 #include "platform/owl/mul_div.h"
-#include "platform/owl/qt/dialog_units.h"
-#include "platform/owl/qt/dialog_widget.h"
-#include "platform/owl/qt/window_handle.h"
 #include "platform/owl/resource_script.h"
 #include "platform/owl/screen_dc.h"
 #include "platform/owl/testing/dialog_responder.h"
-
-#include <QTimer>
 
 namespace {
 
@@ -61,10 +58,13 @@ const TResponseEntry* TDialog::Find(const TMessage& message) const {
     return TWindow::Find(message);
 }
 
-std::unique_ptr<WindowHandle> TDialog::MakeHandle(QWidget* parentHost) {
+std::unique_ptr<owl::WindowPort> TDialog::MakePort(owl::WindowPort* parent) {
     Font = FontOf(*Template);
-    auto* widget = new DialogWidget(*this, *Template, Module, *Font, parentHost);
-    return std::make_unique<WindowHandle>(*this, widget, widget, nullptr);
+    return owl::MakeDialogPort(*this, Events(), *Template, Module, *Font, parent);
+}
+
+owl::DialogPort* TDialog::GetDialogPort() const {
+    return IsWindow() ? static_cast<owl::DialogPort*>(GetPort()) : nullptr;
 }
 
 int TDialog::Execute() {
@@ -72,18 +72,18 @@ int TDialog::Execute() {
         return kNoTemplate;
     EndCode.reset();
     Create();
-    auto* widget = static_cast<DialogWidget*>(Handle()->Outer());
     DialogResponder* responder = DialogResponder::Active();
     if (!EndCode) {
         // A test answers from inside the modal run, as a person would.
-        if (responder)
-            QTimer::singleShot(0, widget, [this, responder] { responder->Respond(*this); });
-        const int code = widget->exec();
+        const int code = GetDialogPort()->RunModal([this, responder] {
+            if (responder)
+                responder->Respond(*this);
+        });
         if (!EndCode)
-            EndCode = code == QDialog::Accepted ? IDOK : IDCANCEL;
+            EndCode = code;
     }
     // The window goes with the run, so another run sets the dialog up afresh.
-    delete widget;
+    DestroyPort();
     if (responder)
         responder->Ended(*this, *EndCode);
     return *EndCode;
@@ -92,7 +92,7 @@ int TDialog::Execute() {
 void TDialog::CloseWindow(int retValue) {
     EndCode = retValue;
     if (IsWindow())
-        static_cast<QDialog*>(Handle()->Outer())->done(retValue);
+        GetDialogPort()->End(retValue);
 }
 
 void TDialog::CmOk() {
@@ -109,6 +109,5 @@ void TDialog::EvClose() {
 
 void TDialog::MapDialogRect(TRect& rect) const {
     if (IsWindow())
-        rect =
-            DialogUnitsToPixels(rect, static_cast<DialogWidget*>(Handle()->Outer())->BaseUnits());
+        rect = DialogUnitsToPixels(rect, GetDialogPort()->BaseUnits());
 }

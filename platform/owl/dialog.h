@@ -15,6 +15,10 @@ class TFont;
 class TModule;
 struct TDialogTemplate;
 
+namespace owl {
+class DialogPort;
+}  // namespace owl
+
 class TDialog : public TWindow {
 public:
     // The template comes from the module given, else from the application's.
@@ -40,9 +44,10 @@ public:
 
 protected:
     const TResponseEntry* Find(const TMessage& message) const override;
-    std::unique_ptr<WindowHandle> MakeHandle(QWidget* parentHost) override;
+    std::unique_ptr<owl::WindowPort> MakePort(owl::WindowPort* parent) override;
 
 private:
+    owl::DialogPort* GetDialogPort() const;
     // The close box, as in every dialog, is Cancel.
     void EvClose();
 

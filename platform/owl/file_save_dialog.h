@@ -18,5 +18,5 @@ public:
     int Execute();
 
 protected:
-    std::unique_ptr<WindowHandle> MakeHandle(QWidget* parentHost) override;
+    std::unique_ptr<owl::WindowPort> MakePort(owl::WindowPort* parent) override;
 };

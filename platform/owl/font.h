@@ -1,4 +1,5 @@
-// A font made from logical-font parameters; fontconfig maps the face name to an installed face.
+// A font made from logical-font parameters; the window system maps the face name to an
+// installed face.
 #pragma once
 
 #include "platform/owl/font_constants.h"
@@ -7,7 +8,9 @@
 #include <cstdint>
 #include <memory>
 
-class QFont;
+namespace owl {
+class FontPort;
+}  // namespace owl
 
 class TFont {
 public:
@@ -26,10 +29,10 @@ public:
 
     const TLogFont& GetLogFont() const { return LogFont; }
 
-    // The Qt font that draws it; for the layer's device contexts.
-    const QFont& QtFont() const { return *Font; }
+    // The backend's font that draws it; for the layer's device contexts.
+    const owl::FontPort& Port() const { return *Font; }
 
 private:
     TLogFont LogFont;
-    std::unique_ptr<QFont> Font;
+    std::unique_ptr<owl::FontPort> Font;
 };

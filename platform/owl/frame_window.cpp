@@ -1,32 +1,26 @@
-// TFrameWindow over a QMainWindow: the menu bar on top, below it the area that holds the
-// client and the decorations.
+// TFrameWindow: its client, menu and icons handed to the frame's port, and the command target.
 #include "platform/owl/frame_window.h"
 
 #include "platform/owl/application.h"
+#include "platform/owl/backend/frame_port.h"
 #include "platform/owl/module.h"
-#include "platform/owl/qt/frame_client_area.h"
-#include "platform/owl/qt/frame_menu.h"
-#include "platform/owl/qt/resource_image.h"
-#include "platform/owl/qt/window_handle.h"
-#include "platform/owl/system_metrics.h"
-
-#include <QApplication>
-#include <QMainWindow>
 
 namespace {
 
-constexpr int kLargeIcon = 32;
-
-bool HoldsWidget(const TWindow& window, const QWidget* widget) {
-    const QWidget* outer = window.IsWindow() ? window.Handle()->Outer() : nullptr;
-    return outer && (outer == widget || outer->isAncestorOf(widget));
+const TModule* ApplicationModule(const TWindow& window) {
+    const TApplication* application = window.GetApplication();
+    return application ? application->GetModule() : nullptr;
 }
 
-// The deepest window of the tree whose widgets hold the widget.
-TWindow* DeepestHolder(TWindow& root, const QWidget* widget) {
+bool HoldsFocus(const TWindow& window) {
+    return window.IsWindow() && window.GetPort()->HasFocus();
+}
+
+// The deepest window of the tree that holds the keyboard focus.
+TWindow* DeepestHolder(TWindow& root) {
     for (TWindow* child : root.GetChildren()) {
-        if (HoldsWidget(*child, widget))
-            return DeepestHolder(*child, widget);
+        if (HoldsFocus(*child))
+            return DeepestHolder(*child);
     }
     return &root;
 }
@@ -43,27 +37,25 @@ TFrameWindow::TFrameWindow(TWindow* parent, const char* title, TWindow* clientWn
         ClientWnd->SetParent(this);
 }
 
-// The menu's connections go before the widgets that send them.
+// The menu's connections go before the windows that send them.
 TFrameWindow::~TFrameWindow() {
-    Menu.reset();
+    if (IsWindow())
+        GetFramePort()->SetMenu(nullptr);
 }
 
-std::unique_ptr<WindowHandle> TFrameWindow::MakeHandle(QWidget* parentHost) {
-    auto* frame = new QMainWindow(parentHost);
-    auto* area = new FrameClientArea(frame);
-    frame->setCentralWidget(area);
-    return std::make_unique<WindowHandle>(*this, frame, area, nullptr);
+std::unique_ptr<owl::WindowPort> TFrameWindow::MakePort(owl::WindowPort* parent) {
+    return owl::MakeFramePort(*this, Events(), parent);
 }
 
-FrameClientArea* TFrameWindow::ClientArea() const {
-    return IsWindow() ? static_cast<FrameClientArea*>(Handle()->Client()) : nullptr;
+owl::FramePort* TFrameWindow::GetFramePort() const {
+    return IsWindow() ? static_cast<owl::FramePort*>(GetPort()) : nullptr;
 }
 
 void TFrameWindow::SetupWindow() {
     TWindow::SetupWindow();
     if (ClientWnd && ClientWnd->IsWindow()) {
-        ClientArea()->SetClient(ClientWnd->Handle()->Outer());
-        ClientWnd->Handle()->Client()->setFocus();
+        GetFramePort()->SetClient(*ClientWnd->GetPort());
+        ClientWnd->GetPort()->SetFocus();
     }
     ShowMenu();
     ShowIcons();
@@ -78,15 +70,12 @@ const TResponseEntry* TFrameWindow::Find(const TMessage& message) const {
 TWindow* TFrameWindow::CommandTarget() {
     if (!ClientWnd)
         return this;
-    const QWidget* focus = QApplication::focusWidget();
-    if (focus && HoldsWidget(*ClientWnd, focus))
-        return DeepestHolder(*ClientWnd, focus);
-    return ClientWnd;
+    return HoldsFocus(*ClientWnd) ? DeepestHolder(*ClientWnd) : ClientWnd;
 }
 
 bool TFrameWindow::AssignMenu(TResId menuResId) {
     MenuResId = menuResId;
-    const TModule* module = GetApplication() ? GetApplication()->GetModule() : nullptr;
+    const TModule* module = ApplicationModule(*this);
     const bool found = module && module->FindMenu(menuResId);
     if (IsWindow())
         ShowMenu();
@@ -94,17 +83,14 @@ bool TFrameWindow::AssignMenu(TResId menuResId) {
 }
 
 void TFrameWindow::ShowMenu() {
-    const TModule* module = GetApplication() ? GetApplication()->GetModule() : nullptr;
-    const TMenuResource* menu = MenuResId && module ? module->FindMenu(*MenuResId) : nullptr;
-    Menu.reset();
-    if (!IsWindow() || !menu)
+    if (!IsWindow())
         return;
-    auto* frame = static_cast<QMainWindow*>(Handle()->Outer());
-    Menu = std::make_unique<FrameMenu>(*this, *frame->menuBar(), *menu);
+    const TModule* module = ApplicationModule(*this);
+    GetFramePort()->SetMenu(MenuResId && module ? module->FindMenu(*MenuResId) : nullptr);
 }
 
 std::string TFrameWindow::GetMenuItemText(unsigned id) const {
-    return Menu ? Menu->ItemText(id) : std::string();
+    return IsWindow() ? GetFramePort()->MenuItemText(id) : std::string();
 }
 
 void TFrameWindow::SetIcon(const TModule* module, TResId iconResId) {
@@ -119,18 +105,13 @@ void TFrameWindow::SetIconSm(const TModule* module, TResId iconResId) {
     ShowIcons();
 }
 
-// One window icon with both images; the desktop picks the size it needs.
 void TFrameWindow::ShowIcons() {
     if (!IsWindow())
         return;
-    QIcon icon;
-    if (IconModule && IconResId)
-        icon.addPixmap(LoadIconResource(*IconModule, *IconResId).pixmap(kLargeIcon));
-    if (IconSmModule && IconSmResId)
-        icon.addPixmap(
-            LoadIconResource(*IconSmModule, *IconSmResId).pixmap(GetSystemMetrics(SM_CXSMICON)));
-    if (!icon.isNull())
-        Handle()->Outer()->setWindowIcon(icon);
+    const char* large = IconModule && IconResId ? IconModule->IconPath(*IconResId) : nullptr;
+    const char* small =
+        IconSmModule && IconSmResId ? IconSmModule->IconPath(*IconSmResId) : nullptr;
+    GetFramePort()->SetIcons(large, small);
 }
 
 void TFrameWindow::EvSize(unsigned sizeType, const TSize& clientSize) {

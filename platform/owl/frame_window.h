@@ -9,9 +9,11 @@
 #include <optional>
 #include <string>
 
-class FrameMenu;
-class FrameClientArea;
 class TModule;
+
+namespace owl {
+class FramePort;
+}  // namespace owl
 
 class TFrameWindow : public TWindow {
 public:
@@ -40,9 +42,9 @@ public:
 protected:
     void SetupWindow() override;
     const TResponseEntry* Find(const TMessage& message) const override;
-    std::unique_ptr<WindowHandle> MakeHandle(QWidget* parentHost) override;
-    // Where the client and the decorations are placed; null until the frame is made.
-    FrameClientArea* ClientArea() const;
+    std::unique_ptr<owl::WindowPort> MakePort(owl::WindowPort* parent) override;
+    // The frame's port, which places the client and the decorations; null until it is made.
+    owl::FramePort* GetFramePort() const;
 
     // A minimized frame has no client area: the client is told when the frame is minimized
     // and again when it comes back, so it can leave and then renew what depends on its size.
@@ -61,5 +63,4 @@ private:
     std::optional<TResId> IconResId;
     const TModule* IconSmModule = nullptr;
     std::optional<TResId> IconSmResId;
-    std::unique_ptr<FrameMenu> Menu;
 };

@@ -1,12 +1,9 @@
-// TGadget: borders drawn in the bar's palette, and repainting through the bar.
+// TGadget: borders drawn in the system's colours, and repainting through the bar.
 #include "platform/owl/gadget.h"
 
+#include "platform/owl/backend/canvas.h"
+#include "platform/owl/dc.h"
 #include "platform/owl/gadget_window.h"
-
-#include <QApplication>
-#include <QPainter>
-#include <QPalette>
-#include <qdrawutil.h>
 
 TGadget::TGadget(int id, TBorderStyle borderStyle) : Id(id), BorderStyle(borderStyle) {}
 
@@ -37,8 +34,8 @@ TSize TGadget::GetDesiredSize() const {
     return {2 * BorderWidth(), 2 * BorderWidth()};
 }
 
-void TGadget::Paint(QPainter& painter) const {
-    PaintBorder(painter);
+void TGadget::Paint(TDC& dc) const {
+    PaintBorder(dc);
 }
 
 void TGadget::Invalidate() const {
@@ -52,25 +49,24 @@ TRect TGadget::InnerRect() const {
             Bounds.bottom - border};
 }
 
-void TGadget::PaintBorder(QPainter& painter) const {
-    const QRect rect(Bounds.left, Bounds.top, Bounds.Width(), Bounds.Height());
-    const QPalette palette = QApplication::palette();
+void TGadget::PaintBorder(TDC& dc) const {
+    owl::Canvas* canvas = dc.GetCanvas();
+    if (!canvas)
+        return;
     switch (BorderStyle) {
     case None:
         break;
     case Plain:
-        painter.setPen(palette.color(QPalette::WindowText));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect.adjusted(0, 0, -1, -1));
+        canvas->DrawEdge(Bounds, owl::EdgeStyle::Plain, 1);
         break;
     case Raised:
-        qDrawShadePanel(&painter, rect, palette, false, 1);
+        canvas->DrawEdge(Bounds, owl::EdgeStyle::Raised, 1);
         break;
     case Recessed:
-        qDrawShadePanel(&painter, rect, palette, true, 1);
+        canvas->DrawEdge(Bounds, owl::EdgeStyle::Recessed, 1);
         break;
     case Embossed:
-        qDrawShadeRect(&painter, rect, palette, false, 1, 0);
+        canvas->DrawEdge(Bounds, owl::EdgeStyle::Embossed, 1);
         break;
     }
 }

@@ -6,7 +6,7 @@
 #include "platform/owl/rect.h"
 #include "platform/owl/size.h"
 
-class QPainter;
+class TDC;
 class TGadgetWindow;
 
 class TGadget {
@@ -38,7 +38,7 @@ public:
 
     // The size the gadget asks for, border included.
     virtual TSize GetDesiredSize() const;
-    virtual void Paint(QPainter& painter) const;
+    virtual void Paint(TDC& dc) const;
 
     // Pointer events, in the bar's coordinates: the press goes to the gadget under the
     // pointer, which then takes every move until the release.
@@ -54,7 +54,7 @@ public:
 protected:
     // The bounds less the border.
     TRect InnerRect() const;
-    void PaintBorder(QPainter& painter) const;
+    void PaintBorder(TDC& dc) const;
 
 private:
     friend class TGadgetWindow;

@@ -1,10 +1,9 @@
 // TGadgetWindow: ownership, tiling, painting and pointer dispatch of a bar's gadgets.
 #include "platform/owl/gadget_window.h"
 
+#include "platform/owl/backend/frame_port.h"
 #include "platform/owl/gadget_window_font.h"
 #include "platform/owl/messages.h"
-#include "platform/owl/qt/gadget_bar.h"
-#include "platform/owl/qt/window_handle.h"
 
 #include <algorithm>
 
@@ -94,9 +93,9 @@ void TGadgetWindow::LayoutSession() {
     const TSize desired = GetDesiredSize();
     if (desired != LaidOutSize) {
         LaidOutSize = desired;
-        Handle()->Outer()->updateGeometry();
+        GetPort()->SizeWishChanged();
     }
-    Handle()->Outer()->update();
+    GetPort()->Invalidate();
 }
 
 // Horizontal: left to right at the bar's full inner height, a wide gadget taking what the
@@ -128,7 +127,7 @@ void TGadgetWindow::TileGadgets(const TRect& area) {
 
 void TGadgetWindow::InvalidateRect(const TRect& rect) {
     if (IsWindow())
-        Handle()->Outer()->update(rect.left, rect.top, rect.Width(), rect.Height());
+        GetPort()->InvalidateRect(rect);
 }
 
 void TGadgetWindow::IdleAction() {
@@ -137,9 +136,8 @@ void TGadgetWindow::IdleAction() {
     TWindow::IdleAction();
 }
 
-std::unique_ptr<WindowHandle> TGadgetWindow::MakeHandle(QWidget* parentHost) {
-    auto* bar = new GadgetBar(*this, parentHost);
-    return std::make_unique<WindowHandle>(*this, bar, bar, nullptr);
+std::unique_ptr<owl::WindowPort> TGadgetWindow::MakePort(owl::WindowPort* parent) {
+    return owl::MakeBarPort(*this, Events(), parent);
 }
 
 void TGadgetWindow::SetupWindow() {
@@ -147,9 +145,9 @@ void TGadgetWindow::SetupWindow() {
     LayoutSession();
 }
 
-void TGadgetWindow::PaintGadgets(QPainter& painter) {
+void TGadgetWindow::PaintGadgets(TDC& dc) {
     for (const auto& gadget : Owned)
-        gadget->Paint(painter);
+        gadget->Paint(dc);
 }
 
 // The hint of EnterHints follows the pointer from one command gadget to the next; gadgets

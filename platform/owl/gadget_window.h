@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class TDC;
 class TFont;
 
 class TGadgetWindow : public TWindow {
@@ -46,8 +47,8 @@ public:
 
     void IdleAction() override;
 
-    // Called by the bar's widget.
-    virtual void PaintGadgets(QPainter& painter);
+    // Called by the bar's port.
+    virtual void PaintGadgets(TDC& dc);
     void MouseMove(const TPoint& point);
     void MouseLeave();
     void LButtonDown(const TPoint& point);
@@ -60,7 +61,7 @@ public:
     static constexpr int kHorizontalGap = 2;
 
 protected:
-    std::unique_ptr<WindowHandle> MakeHandle(QWidget* parentHost) override;
+    std::unique_ptr<owl::WindowPort> MakePort(owl::WindowPort* parent) override;
     void SetupWindow() override;
 
 private:

@@ -1,57 +1,35 @@
-// TListBox over the QListWidget of its dialog's template.
+// TListBox over its control's port.
 #include "platform/owl/list_box.h"
 
-#include "platform/owl/qt/text.h"
-#include "platform/owl/qt/window_handle.h"
-
-#include <QListWidget>
+#include "platform/owl/backend/dialog_port.h"
 
 #include <algorithm>
 #include <cstring>
 
-namespace {
-
-QListWidget* ListOf(const TWindow& window) {
-    return window.IsWindow() ? qobject_cast<QListWidget*>(window.Handle()->Outer()) : nullptr;
-}
-
-}  // namespace
-
 int TListBox::AddString(const char* text) {
-    QListWidget* list = ListOf(*this);
-    if (!list || !text)
-        return LB_ERR;
-    list->addItem(FromCp1252(text));
-    return list->count() - 1;
+    owl::ControlPort* list = GetControlPort();
+    return list && text ? list->AddString(text) : LB_ERR;
 }
 
 int TListBox::SetSelIndex(int index) {
-    QListWidget* list = ListOf(*this);
-    if (!list)
-        return LB_ERR;
-    if (index < 0 || index >= list->count()) {
-        list->clearSelection();
-        return LB_ERR;
-    }
-    list->setCurrentRow(index);
-    return index;
+    owl::ControlPort* list = GetControlPort();
+    return list ? list->SetSelIndex(index) : LB_ERR;
 }
 
 int TListBox::GetSelString(char* text, int maxChars) const {
-    const QListWidget* list = ListOf(*this);
+    const owl::ControlPort* list = GetControlPort();
     if (!list || !text || maxChars < 0)
         return LB_ERR;
-    const QList<QListWidgetItem*> selected = list->selectedItems();
-    if (selected.isEmpty())
+    const std::optional<std::string> line = list->SelectedString();
+    if (!line)
         return LB_ERR;
-    const std::string line = ToCp1252(selected.front()->text());
-    const std::size_t count = std::min(line.size(), static_cast<std::size_t>(maxChars));
-    std::memcpy(text, line.data(), count);
+    const std::size_t count = std::min(line->size(), static_cast<std::size_t>(maxChars));
+    std::memcpy(text, line->data(), count);
     text[count] = '\0';
     return static_cast<int>(count);
 }
 
 int TListBox::GetCount() const {
-    const QListWidget* list = ListOf(*this);
-    return list ? list->count() : LB_ERR;
+    const owl::ControlPort* list = GetControlPort();
+    return list ? list->GetCount() : LB_ERR;
 }

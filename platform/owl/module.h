@@ -6,7 +6,7 @@
 //     const TMenuResource* menu = module.FindMenu("COMMANDS");
 //     std::string hint = module.LoadString(203);        // "" when there is none
 //     const TDialogTemplate* about = module.FindDialog(211);
-// Bitmaps and icons are loaded through qt/resource_image.h.
+// Bitmaps and icons are loaded by the backend from the paths the module gives.
 #pragma once
 
 #include "platform/owl/res_id.h"

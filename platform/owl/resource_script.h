@@ -56,10 +56,11 @@ struct TDialogTemplate {
     std::vector<TDialogItem> Items;
 };
 
-// A bitmap or icon, embedded with Qt's resource system under the given path.
+// A bitmap or icon: the path under which the backend finds its file (for Qt, in the program's
+// embedded resources).
 struct TImageResource {
     TResId Id = 0u;
-    const char* Path = nullptr;  // ":/..."
+    const char* Path = nullptr;
 };
 
 struct TResourceScript {

@@ -1,26 +1,13 @@
-// TScroller over the two QScrollBars of a window's ScrolledArea.
+// TScroller over the scroll bars of its window's port.
 #include "platform/owl/scroller.h"
 
-#include "platform/owl/qt/scrolled_area.h"
-#include "platform/owl/qt/window_handle.h"
+#include "platform/owl/backend/window_port.h"
 #include "platform/owl/window.h"
 #include "platform/owl/window_styles.h"
 
-#include <QScrollBar>
-#include <QSignalBlocker>
-
 #include <algorithm>
 
-struct TScroller::BarLinks {
-    QMetaObject::Connection Horizontal;
-    QMetaObject::Connection Vertical;
-};
-
 namespace {
-
-ScrolledArea* AreaOf(const TWindow* window) {
-    return window->Handle() ? window->Handle()->Area() : nullptr;
-}
 
 int Clamp(int position, int range) {
     return std::clamp(position, 0, std::max(range, 0));
@@ -28,31 +15,13 @@ int Clamp(int position, int range) {
 
 }  // namespace
 
+// The window's port hands the bars the user moves to ScrollTo.
 TScroller::TScroller(TWindow* window, int xUnit, int yUnit, int xRange, int yRange)
     : Window(window), XUnitSize(std::max(xUnit, 1)), YUnitSize(std::max(yUnit, 1)), XLimit(xRange),
       YLimit(yRange), HorizontalBar(window->Attr.Style & WS_HSCROLL),
-      VerticalBar(window->Attr.Style & WS_VSCROLL), Links(std::make_unique<BarLinks>()) {
-    LinkBars();
+      VerticalBar(window->Attr.Style & WS_VSCROLL) {
     SetPageSize();
     SyncBars();
-}
-
-TScroller::~TScroller() {
-    QObject::disconnect(Links->Horizontal);
-    QObject::disconnect(Links->Vertical);
-}
-
-// A bar moved by the user, with the mouse or the wheel, scrolls the window.
-void TScroller::LinkBars() {
-    ScrolledArea* area = AreaOf(Window);
-    if (!area)
-        return;
-    if (HorizontalBar)
-        Links->Horizontal = QObject::connect(area->Bar(Qt::Horizontal), &QScrollBar::valueChanged,
-                                             [this](int x) { ScrollTo(x, YPosition); });
-    if (VerticalBar)
-        Links->Vertical = QObject::connect(area->Bar(Qt::Vertical), &QScrollBar::valueChanged,
-                                           [this](int y) { ScrollTo(XPosition, y); });
 }
 
 void TScroller::SetRange(int xRange, int yRange) {
@@ -72,7 +41,7 @@ void TScroller::ScrollTo(int x, int y) {
     XPosition = newX;
     YPosition = newY;
     if (Window->IsWindow())
-        Window->Handle()->Client()->scroll(dx, dy);
+        Window->GetPort()->ScrollClient(dx, dy);
     SyncBars();
 }
 
@@ -89,22 +58,13 @@ void TScroller::SetSBarRange() {
 // Values first, visibility last: showing or hiding a bar resizes the client area at once,
 // and the size handling that follows may set new ranges before this returns.
 void TScroller::SyncBars() {
-    ScrolledArea* area = AreaOf(Window);
-    if (!area)
+    if (!Window->IsWindow())
         return;
-    const auto sync = [&](Qt::Orientation orientation, bool driven, int range, int position,
-                          int page) {
-        QScrollBar* bar = area->Bar(orientation);
-        if (!driven)
-            return;
-        const QSignalBlocker quiet(bar);
-        bar->setRange(0, std::max(range, 0));
-        bar->setPageStep(page);
-        bar->setSingleStep(1);
-        bar->setValue(position);
-    };
-    sync(Qt::Horizontal, HorizontalBar, XLimit, XPosition, XPageSize);
-    sync(Qt::Vertical, VerticalBar, YLimit, YPosition, YPageSize);
-    area->ShowBar(Qt::Horizontal, HorizontalBar && XLimit > 0);
-    area->ShowBar(Qt::Vertical, VerticalBar && YLimit > 0);
+    owl::WindowPort& port = *Window->GetPort();
+    if (HorizontalBar)
+        port.SetScrollBar(owl::ScrollAxis::Horizontal, XLimit, XPageSize, XPosition);
+    if (VerticalBar)
+        port.SetScrollBar(owl::ScrollAxis::Vertical, YLimit, YPageSize, YPosition);
+    port.ShowScrollBar(owl::ScrollAxis::Horizontal, HorizontalBar && XLimit > 0);
+    port.ShowScrollBar(owl::ScrollAxis::Vertical, VerticalBar && YLimit > 0);
 }

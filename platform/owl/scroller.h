@@ -2,8 +2,6 @@
 // (ranges), the window's scroll bars, and the drawing origin its paint handling moves.
 #pragma once
 
-#include <memory>
-
 class TWindow;
 
 class TScroller {
@@ -11,7 +9,6 @@ public:
     // Drives the window's horizontal and vertical scroll bar where Attr.Style has
     // WS_HSCROLL and WS_VSCROLL when the scroller is made.
     TScroller(TWindow* window, int xUnit, int yUnit, int xRange, int yRange);
-    ~TScroller();
     TScroller(const TScroller&) = delete;
     TScroller& operator=(const TScroller&) = delete;
 
@@ -38,8 +35,6 @@ public:
     bool HasVScrollBar() const { return VerticalBar; }
 
 private:
-    struct BarLinks;
-    void LinkBars();
     void SyncBars();
 
     TWindow* Window;
@@ -53,5 +48,4 @@ private:
     int YPageSize = 1;
     bool HorizontalBar;
     bool VerticalBar;
-    std::unique_ptr<BarLinks> Links;
 };

@@ -9,7 +9,7 @@ public:
     explicit TSeparatorGadget(int size = 0, int id = 0);
 
     TSize GetDesiredSize() const override { return {Size, Size}; }
-    void Paint(QPainter&) const override {}
+    void Paint(TDC&) const override {}
 
 private:
     int Size;

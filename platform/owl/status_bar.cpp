@@ -1,12 +1,9 @@
 // TStatusBar: the message area, gadgets in the bar's border style, and the hint over them.
 #include "platform/owl/status_bar.h"
 
+#include "platform/owl/backend/canvas.h"
+#include "platform/owl/dc.h"
 #include "platform/owl/font.h"
-#include "platform/owl/qt/text.h"
-
-#include <QApplication>
-#include <QPainter>
-#include <QPalette>
 
 TStatusBar::TStatusBar(TWindow* parent, TGadget::TBorderStyle borderStyle, unsigned modeIndicators,
                        TFont* font)
@@ -38,15 +35,16 @@ const std::string& TStatusBar::GetHintText() const {
 }
 
 // The hint stands where the message area's text would, on the bar's own background.
-void TStatusBar::PaintGadgets(QPainter& painter) {
+void TStatusBar::PaintGadgets(TDC& dc) {
     if (!Hint) {
-        TGadgetWindow::PaintGadgets(painter);
+        TGadgetWindow::PaintGadgets(dc);
         return;
     }
+    owl::Canvas* canvas = dc.GetCanvas();
+    if (!canvas)
+        return;
     const TRect client = GetClientRect();
     const int inset = kMargin + Message->BorderWidth() + TTextGadget::kTextMargin;
-    const QRect area(inset, 0, client.Width() - 2 * inset, client.Height());
-    painter.setFont(GetFont().QtFont());
-    painter.setPen(QApplication::palette().color(QPalette::WindowText));
-    painter.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, FromCp1252(*Hint));
+    canvas->DrawTextInRect({inset, 0, client.Width() - inset, client.Height()}, *Hint,
+                           GetFont().Port(), owl::TextAlign::Left);
 }

@@ -31,7 +31,7 @@ public:
     bool IsHintShown() const { return Hint.has_value(); }
     const std::string& GetHintText() const;
 
-    void PaintGadgets(QPainter& painter) override;
+    void PaintGadgets(TDC& dc) override;
 
 private:
     TGadget::TBorderStyle BorderStyle;

@@ -1,12 +1,10 @@
-// The sizing border as Win32 draws it by default; the small icon as Qt's style sizes it.
+// The sizing border as Win32 draws it by default; the small icon as the window system sizes it.
 #include "platform/owl/system_metrics.h"
 
-#include <QApplication>
-#include <QStyle>
+#include "platform/owl/backend/toolkit.h"
 
 namespace {
 constexpr int kSizingBorder = 4;
-constexpr int kSmallIcon = 16;
 }  // namespace
 
 int GetSystemMetrics(int index) {
@@ -15,10 +13,8 @@ int GetSystemMetrics(int index) {
     case SM_CYFRAME:
         return kSizingBorder;
     case SM_CXSMICON:
-    case SM_CYSMICON: {
-        const QStyle* style = QApplication::style();
-        return style ? style->pixelMetric(QStyle::PM_SmallIconSize) : kSmallIcon;
-    }
+    case SM_CYSMICON:
+        return owl::SmallIconSize();
     default:
         return 0;
     }

@@ -1,21 +1,20 @@
-// TTextGadget: measured in its font's average character, drawn clipped to its field.
+// TTextGadget: measured in its font's average character, drawn cut to its field.
 #include "platform/owl/text_gadget.h"
 
+#include "platform/owl/backend/canvas.h"
+#include "platform/owl/dc.h"
 #include "platform/owl/font.h"
 #include "platform/owl/gadget_window.h"
-#include "platform/owl/qt/text.h"
-
-#include <QApplication>
-#include <QFontMetrics>
-#include <QPainter>
-#include <QPalette>
 
 namespace {
-QFont FontOf(const TFont* own, const TGadgetWindow* window) {
+
+// The gadget's own font, else its bar's; without either the system's.
+const owl::FontPort* FontOf(const TFont* own, const TGadgetWindow* window) {
     if (own)
-        return own->QtFont();
-    return window ? window->GetFont().QtFont() : QApplication::font();
+        return &own->Port();
+    return window ? &window->GetFont().Port() : nullptr;
 }
+
 }  // namespace
 
 TTextGadget::TTextGadget(int id, TBorderStyle borderStyle, TAlign align, unsigned numChars,
@@ -32,24 +31,23 @@ void TTextGadget::SetText(const char* text) {
 }
 
 TSize TTextGadget::GetDesiredSize() const {
-    const QFontMetrics metrics(FontOf(Font, GetGadgetWindow()));
+    const owl::FontPort* font = FontOf(Font, GetGadgetWindow());
+    const std::unique_ptr<owl::FontPort> system = font ? nullptr : owl::MakeSystemFont();
+    const TTextMetric& metrics = (font ? *font : *system).Metrics();
     const int edge = 2 * (BorderWidth() + kTextMargin);
-    return {static_cast<int>(NumChars) * metrics.averageCharWidth() + edge,
-            metrics.height() + edge};
+    return {static_cast<int>(NumChars) * metrics.tmAveCharWidth + edge, metrics.tmHeight + edge};
 }
 
-void TTextGadget::Paint(QPainter& painter) const {
-    PaintBorder(painter);
+void TTextGadget::Paint(TDC& dc) const {
+    PaintBorder(dc);
+    owl::Canvas* canvas = dc.GetCanvas();
+    const owl::FontPort* font = FontOf(Font, GetGadgetWindow());
+    if (!canvas || !font)
+        return;
     const TRect inner = InnerRect();
-    const QRect area(inner.left + kTextMargin, inner.top, inner.Width() - 2 * kTextMargin,
-                     inner.Height());
-    const Qt::Alignment horizontal = Align == Left    ? Qt::AlignLeft
-                                     : Align == Right ? Qt::AlignRight
-                                                      : Qt::AlignHCenter;
-    painter.save();
-    painter.setClipRect(area);
-    painter.setFont(FontOf(Font, GetGadgetWindow()));
-    painter.setPen(QApplication::palette().color(QPalette::WindowText));
-    painter.drawText(area, static_cast<int>(horizontal | Qt::AlignVCenter), FromCp1252(Text));
-    painter.restore();
+    const TRect area{inner.left + kTextMargin, inner.top, inner.right - kTextMargin, inner.bottom};
+    const owl::TextAlign align = Align == Left    ? owl::TextAlign::Left
+                                 : Align == Right ? owl::TextAlign::Right
+                                                  : owl::TextAlign::Center;
+    canvas->DrawTextInRect(area, Text, *font, align);
 }

@@ -23,7 +23,7 @@ public:
     TFont* GetFont() const { return Font; }
 
     TSize GetDesiredSize() const override;
-    void Paint(QPainter& painter) const override;
+    void Paint(TDC& dc) const override;
 
     // Room between the border and the text.
     static constexpr int kTextMargin = 2;

@@ -1,16 +1,12 @@
-// TWindow: the life cycle of a window and its widgets, and the dispatch of its messages.
+// TWindow: the life cycle of a window and its port, and the dispatch of its messages.
 #include "platform/owl/window.h"
 
 #include "platform/owl/application.h"
+#include "platform/owl/backend/canvas.h"
 #include "platform/owl/frame_window.h"
-#include "platform/owl/qt/posted_message.h"
-#include "platform/owl/qt/scrolled_area.h"
-#include "platform/owl/qt/text.h"
-#include "platform/owl/qt/window_handle.h"
+#include "platform/owl/paint_dc.h"
+#include "platform/owl/point.h"
 #include "platform/owl/scroller.h"
-#include "platform/owl/window_styles.h"
-
-#include <QCoreApplication>
 
 #include <algorithm>
 
@@ -25,12 +21,12 @@ TWindow::TWindow(TWindow* parent, const char* title) : Title(title ? title : "")
 }
 
 TWindow::~TWindow() {
-    // Children first: each takes its widgets out of ours as it goes.
+    // Children first: each takes its windows out of ours as it goes.
     while (!Children.empty())
         delete Children.back();
     SetParent(nullptr);
     Scroller.reset();
-    HandlePtr.reset();
+    Port.reset();
 }
 
 void TWindow::SetParent(TWindow* parent) {
@@ -56,26 +52,21 @@ TApplication* TWindow::GetApplication() const {
 bool TWindow::Create() {
     if (IsWindow())
         return true;
-    HandlePtr = MakeHandle(Parent && Parent->Handle() ? Parent->Handle()->ChildHost() : nullptr);
-    QWidget* outer = HandlePtr->Outer();
-    if (outer->isWindow()) {
-        outer->setWindowTitle(FromCp1252(Title));
-        if (Attr.W > 0 && Attr.H > 0)
-            MoveWindow(Attr.X, Attr.Y, Attr.W, Attr.H);
-    } else if (Attr.W > 0 && Attr.H > 0) {
-        outer->setGeometry(Attr.X, Attr.Y, Attr.W, Attr.H);
-    }
+    Port = MakePort(Parent && Parent->IsWindow() ? Parent->GetPort() : nullptr);
+    if (Port->IsTopLevel())
+        Port->SetTitle(Title);
+    if (Attr.W > 0 && Attr.H > 0)
+        Port->Move(Attr.X, Attr.Y, Attr.W, Attr.H);
     SetupWindow();
     return true;
 }
 
 bool TWindow::IsWindow() const {
-    return HandlePtr && HandlePtr->Outer();
+    return Port && Port->Exists();
 }
 
-std::unique_ptr<WindowHandle> TWindow::MakeHandle(QWidget* parentHost) {
-    auto* area = new ScrolledArea(parentHost);
-    return std::make_unique<WindowHandle>(*this, area, area->Client(), area);
+std::unique_ptr<owl::WindowPort> TWindow::MakePort(owl::WindowPort* parent) {
+    return owl::MakeWindowPort(*this, parent);
 }
 
 void TWindow::SetupWindow() {
@@ -87,10 +78,31 @@ void TWindow::SetupWindow() {
 
 void TWindow::Paint(TDC&, bool, TRect&) {}
 
+void TWindow::OnPaint(owl::Canvas& canvas, const TRect& area) {
+    TPoint origin;
+    if (Scroller)
+        origin = {Scroller->XPos() * Scroller->XUnit(), Scroller->YPos() * Scroller->YUnit()};
+    canvas.SetOrigin(origin);
+    TRect rect{area.left + origin.x, area.top + origin.y, area.right + origin.x,
+               area.bottom + origin.y};
+    TPaintDC dc(canvas, rect);
+    Paint(dc, true, rect);
+}
+
+// Only the bars the scroller drives move it.
+void TWindow::OnScroll(owl::ScrollAxis axis, int position) {
+    if (!Scroller)
+        return;
+    if (axis == owl::ScrollAxis::Horizontal && Scroller->HasHScrollBar())
+        Scroller->ScrollTo(position, Scroller->YPos());
+    else if (axis == owl::ScrollAxis::Vertical && Scroller->HasVScrollBar())
+        Scroller->ScrollTo(Scroller->XPos(), position);
+}
+
 bool TWindow::PostMessage(unsigned msg, TParam1 param1, TParam2 param2) {
     if (!IsWindow())
         return false;
-    QCoreApplication::postEvent(HandlePtr->Client(), new PostedMessage({msg, param1, param2}));
+    Port->Post({msg, param1, param2});
     return true;
 }
 
@@ -171,65 +183,32 @@ void TWindow::EvClose() {
 
 void TWindow::SetCaption(std::string_view caption) {
     Title = caption;
-    if (IsWindow() && HandlePtr->Outer()->isWindow())
-        HandlePtr->Outer()->setWindowTitle(FromCp1252(Title));
+    if (IsWindow() && Port->IsTopLevel())
+        Port->SetTitle(Title);
 }
 
 TRect TWindow::GetClientRect() const {
-    if (!IsWindow())
-        return {};
-    const QSize size = HandlePtr->Client()->size();
-    return {0, 0, size.width(), size.height()};
+    return IsWindow() ? Port->ClientRect() : TRect{};
 }
 
 void TWindow::Invalidate(bool) {
     if (IsWindow())
-        HandlePtr->Client()->update();
+        Port->Invalidate();
 }
 
 bool TWindow::ShowWindow(int cmdShow) {
-    if (!IsWindow())
-        return false;
-    QWidget* outer = HandlePtr->Outer();
-    const bool wasVisible = outer->isVisible();
-    switch (cmdShow) {
-    case SW_HIDE:
-        outer->hide();
-        break;
-    case SW_MINIMIZE:
-    case SW_SHOWMINIMIZED:
-        outer->showMinimized();
-        break;
-    case SW_SHOWMAXIMIZED:
-        outer->showMaximized();
-        break;
-    case SW_SHOWNORMAL:
-    case SW_RESTORE:
-        outer->isWindow() ? outer->showNormal() : outer->show();
-        break;
-    default:
-        outer->show();
-        break;
-    }
-    return wasVisible;
+    return IsWindow() && Port->Show(cmdShow);
 }
 
 void TWindow::CloseWindow() {
     if (IsWindow())
-        HandlePtr->Outer()->close();
+        Port->Close();
 }
 
 bool TWindow::MoveWindow(int x, int y, int width, int height) {
     if (!IsWindow())
         return false;
-    QWidget* outer = HandlePtr->Outer();
-    if (outer->isWindow()) {
-        // Position of the outer frame, size of the window itself.
-        outer->move(x, y);
-        outer->resize(width, height);
-    } else {
-        outer->setGeometry(x, y, width, height);
-    }
+    Port->Move(x, y, width, height);
     return true;
 }
 

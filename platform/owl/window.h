@@ -2,6 +2,7 @@
 // painting in document coordinates through its scroller, and the calls the program makes on it.
 #pragma once
 
+#include "platform/owl/backend/window_port.h"
 #include "platform/owl/message.h"
 #include "platform/owl/message_box_types.h"
 #include "platform/owl/rect.h"
@@ -14,19 +15,16 @@
 #include <string_view>
 #include <vector>
 
-class QWidget;
 class TApplication;
 class TDC;
 class TScroller;
-class WindowHandle;
-class MessageBridge;
 
 struct TWindowAttr {
     std::uint32_t Style = 0;         // WS_* bits, read when the window and its scroller are made
     int X = 0, Y = 0, W = 0, H = 0;  // rectangle at creation; no size: its parent lays it out
 };
 
-class TWindow {
+class TWindow : private owl::WindowEvents {
 public:
     // A parent owns its children and destroys them with itself.
     explicit TWindow(TWindow* parent, const char* title = nullptr);
@@ -62,8 +60,8 @@ public:
     // A message box owned by this window; returns the IDxxx code of the button pressed.
     int MessageBox(std::string_view text, std::string_view caption, unsigned type = MB_OK);
 
-    // The layer's Qt side of the window; null until it is made.
-    WindowHandle* Handle() const { return HandlePtr.get(); }
+    // The backend's side of the window; null until it is made.
+    owl::WindowPort* GetPort() const { return Port.get(); }
     const std::vector<TWindow*>& GetChildren() const { return Children; }
 
     // Whether a command sent to this window would find a handler on its way: the windows
@@ -83,7 +81,12 @@ protected:
     void EvCommand(const TMessage& message);
     // The window that a command sent to this one goes to first: the window itself.
     virtual TWindow* CommandTarget() { return this; }
-    virtual std::unique_ptr<WindowHandle> MakeHandle(QWidget* parentHost);
+    // The backend's window of this class, inside the parent's (none: top level).
+    virtual std::unique_ptr<owl::WindowPort> MakePort(owl::WindowPort* parent);
+    // The window goes, the object stays; Create makes it again.
+    void DestroyPort() { Port.reset(); }
+    // What the window's port reports to.
+    owl::WindowEvents& Events() { return *this; }
 
     // The default handling of these messages, for derived handlers to run first.
     void EvSize(unsigned sizeType, const TSize& clientSize);
@@ -91,10 +94,12 @@ protected:
     void EvClose();
 
 private:
-    friend class MessageBridge;
-
-    // Handles a message; true when it should go on to the Qt widget's own handling.
+    // Handles a message; true when it should go on to the window system's own handling.
     bool Deliver(const TMessage& message);
+    bool OnMessage(const TMessage& message) override { return Deliver(message); }
+    // Paint in document coordinates: the drawing origin moved by the scroller.
+    void OnPaint(owl::Canvas& canvas, const TRect& area) override;
+    void OnScroll(owl::ScrollAxis axis, int position) override;
     void AddChild(TWindow* child);
     void RemoveChild(TWindow* child);
 
@@ -103,6 +108,6 @@ private:
     TWindow* Parent = nullptr;
     std::vector<TWindow*> Children;
     std::string Title;
-    std::unique_ptr<WindowHandle> HandlePtr;
+    std::unique_ptr<owl::WindowPort> Port;
     bool* DefaultAsked = nullptr;  // of the message being handled now
 };

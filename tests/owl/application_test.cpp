@@ -4,7 +4,7 @@
 #include "platform/owl/frame_window.h"
 #include "platform/owl/message_box_types.h"
 #include "platform/owl/messages.h"
-#include "platform/owl/qt/window_handle.h"
+#include "platform/owl/qt/qt_window.h"
 #include "platform/owl/testing/message_box_recorder.h"
 #include "platform/owl/window.h"
 
@@ -33,7 +33,7 @@ public:
         PostMessage(WM_COMMAND, 1, 0);
     }
     void CmClose() {
-        WasShown = GetParent()->Handle()->Outer()->isVisible();
+        WasShown = QtWidgetsOf(*GetParent())->Outer()->isVisible();
         GetParent()->CloseWindow();
     }
 

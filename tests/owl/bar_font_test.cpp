@@ -3,6 +3,7 @@
 #include "platform/owl/application.h"
 #include "platform/owl/gadget_window_font.h"
 #include "platform/owl/mul_div.h"
+#include "platform/owl/qt/qt_font.h"
 #include "platform/owl/screen_dc.h"
 
 #include <QFont>
@@ -27,18 +28,18 @@ TEST_F(BarFontTest, AsksForTheCharacterHeightOfItsPoints) {
     EXPECT_EQ(asked.Height, -Pixels(10));
     EXPECT_EQ(asked.Weight, FW_BOLD);
     EXPECT_TRUE(asked.Italic);
-    EXPECT_EQ(font.QtFont().pixelSize(), Pixels(10));
-    EXPECT_TRUE(font.QtFont().bold());
+    EXPECT_EQ(QtFontOf(font).pixelSize(), Pixels(10));
+    EXPECT_TRUE(QtFontOf(font).bold());
 }
 
 TEST_F(BarFontTest, MsSansSerifBelowEightPointsComesOutAtEight) {
     const TGadgetWindowFont small;  // 6 points
     EXPECT_EQ(small.GetLogFont().Height, -Pixels(6)) << "asked as given";
-    EXPECT_EQ(small.QtFont().pixelSize(), Pixels(8));
+    EXPECT_EQ(QtFontOf(small).pixelSize(), Pixels(8));
     const TFont otherCase("ms sans serif", -3);
-    EXPECT_EQ(otherCase.QtFont().pixelSize(), Pixels(8));
+    EXPECT_EQ(QtFontOf(otherCase).pixelSize(), Pixels(8));
     const TFont otherFace("Arial", -Pixels(6));
-    EXPECT_EQ(otherFace.QtFont().pixelSize(), Pixels(6));
+    EXPECT_EQ(QtFontOf(otherFace).pixelSize(), Pixels(6));
 }
 
 }  // namespace

@@ -15,17 +15,17 @@ protected:
     void Send(unsigned id) { frame->SendMessage(WM_COMMAND, id, 0); }
 
     void FocusChild() {
-        frame->Handle()->Outer()->activateWindow();
-        client->Inner->Handle()->Client()->setFocus();
+        QtWidgetsOf(*frame)->Outer()->activateWindow();
+        QtWidgetsOf(*client->Inner)->Client()->setFocus();
         app.RunUntilIdle();
-        ASSERT_EQ(QApplication::focusWidget(), client->Inner->Handle()->Client());
+        ASSERT_EQ(QApplication::focusWidget(), QtWidgetsOf(*client->Inner)->Client());
     }
 };
 
 TEST_F(CommandRouteTest, WithoutFocusInsideTheClientCommandsGoToTheClient) {
     Build();
     Show();
-    client->Handle()->Client()->clearFocus();
+    QtWidgetsOf(*client)->Client()->clearFocus();
     EXPECT_EQ(frame->CommandTarget(), client);
     Send(kClientCommand);
     Send(kChildCommand);  // the child is not on the route
@@ -46,18 +46,18 @@ TEST_F(CommandRouteTest, TheFocusWindowInsideTheClientComesFirstThenItsParents) 
 TEST_F(CommandRouteTest, FocusOutsideTheClientLeavesTheClientAsTarget) {
     Build();
     Show();
-    frame->Handle()->Outer()->activateWindow();
-    tools->Handle()->Outer()->setFocusPolicy(Qt::StrongFocus);
-    tools->Handle()->Outer()->setFocus();
+    QtWidgetsOf(*frame)->Outer()->activateWindow();
+    QtWidgetsOf(*tools)->Outer()->setFocusPolicy(Qt::StrongFocus);
+    QtWidgetsOf(*tools)->Outer()->setFocus();
     app.RunUntilIdle();
-    ASSERT_EQ(QApplication::focusWidget(), tools->Handle()->Outer());
+    ASSERT_EQ(QApplication::focusWidget(), QtWidgetsOf(*tools)->Outer());
     EXPECT_EQ(frame->CommandTarget(), client);
 }
 
 TEST_F(CommandRouteTest, HandledCommandsAreThoseOfTheRouteAndTheApplication) {
     Build();
     Show();
-    client->Handle()->Client()->clearFocus();
+    QtWidgetsOf(*client)->Client()->clearFocus();
     EXPECT_TRUE(frame->IsCommandHandled(kClientCommand));
     EXPECT_FALSE(frame->IsCommandHandled(kChildCommand));
     EXPECT_FALSE(frame->IsCommandHandled(kUnhandledCommand));
@@ -70,9 +70,9 @@ TEST_F(CommandRouteTest, HandledCommandsAreThoseOfTheRouteAndTheApplication) {
 TEST_F(CommandRouteTest, ExitSentToTheFrameClosesIt) {
     Build();
     Show();
-    ASSERT_TRUE(frame->Handle()->Outer()->isVisible());
+    ASSERT_TRUE(QtWidgetsOf(*frame)->Outer()->isVisible());
     Send(CM_EXIT);
-    EXPECT_FALSE(frame->Handle()->Outer()->isVisible());
+    EXPECT_FALSE(QtWidgetsOf(*frame)->Outer()->isVisible());
     EXPECT_TRUE(Calls().empty());
 }
 
@@ -80,7 +80,7 @@ TEST_F(CommandRouteTest, ExitFromTheMenuEndsRun) {
     Build();
     // Chosen from the menu once the loop runs; a stuck loop fails instead of hanging.
     QTimer::singleShot(0, [this] {
-        for (QAction* action : frame->Handle()->Outer()->findChildren<QAction*>()) {
+        for (QAction* action : QtWidgetsOf(*frame)->Outer()->findChildren<QAction*>()) {
             if (action->data().toUInt() == CM_EXIT)
                 action->trigger();
         }

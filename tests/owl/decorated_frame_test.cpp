@@ -15,7 +15,9 @@ using namespace frame_test;
 
 class DecoratedFrameTest : public FrameFixture {
 protected:
-    QMenuBar& MenuBar() { return *static_cast<QMainWindow*>(frame->Handle()->Outer())->menuBar(); }
+    QMenuBar& MenuBar() {
+        return *static_cast<QMainWindow*>(QtWidgetsOf(*frame)->Outer())->menuBar();
+    }
 
     QMenu& Popup(int index) { return *MenuBar().actions().at(index)->menu(); }
 
@@ -32,7 +34,7 @@ protected:
     }
     void CloseMenu() { frame->SendMessage(WM_MENUSELECT, MakeParam1(0, kMenuClosed), 0); }
 
-    QImage StatusBarImage() { return status->Handle()->Outer()->grab().toImage(); }
+    QImage StatusBarImage() { return QtWidgetsOf(*status)->Outer()->grab().toImage(); }
 
     // Whether every pixel of the part of the image is the bar's background.
     static bool IsBlank(const QImage& image, const QRect& part) {
@@ -51,8 +53,8 @@ TEST_F(DecoratedFrameTest, StatusBarSpansTheBottomAndToolBarRunsDownTheLeftAbove
     for (const QSize size : {QSize(650, 450), QSize(400, 300)}) {
         frame->MoveWindow(75, 50, size.width(), size.height());
         app.RunUntilIdle();
-        EXPECT_EQ(frame->Handle()->Outer()->size(), size);
-        const QRect area = frame->Handle()->Client()->geometry();  // below the menu bar
+        EXPECT_EQ(QtWidgetsOf(*frame)->Outer()->size(), size);
+        const QRect area = QtWidgetsOf(*frame)->Client()->geometry();  // below the menu bar
         const QRect bar = GeometryIn(*status, *frame);
         const QRect toolBar = GeometryIn(*tools, *frame);
         const QRect view = GeometryIn(*client, *frame);
@@ -114,8 +116,8 @@ TEST_F(DecoratedFrameTest, PopupEnablesExactlyTheItemsWithAHandlerWhenItOpens) {
     Popup(0).hide();
 
     // With the focus in the child, its command has a handler on the route.
-    frame->Handle()->Outer()->activateWindow();
-    client->Inner->Handle()->Client()->setFocus();
+    QtWidgetsOf(*frame)->Outer()->activateWindow();
+    QtWidgetsOf(*client->Inner)->Client()->setFocus();
     app.RunUntilIdle();
     ASSERT_EQ(frame->CommandTarget(), client->Inner);
     Popup(0).popup(QPoint(0, 0));

@@ -2,7 +2,9 @@
 // placing text by the left-top corner of its cell.
 #include "platform/owl/application.h"
 #include "platform/owl/font.h"
-#include "platform/owl/qt/paint_dc.h"
+#include "platform/owl/paint_dc.h"
+#include "platform/owl/qt/qt_canvas.h"
+#include "platform/owl/qt/qt_font.h"
 #include "platform/owl/screen_dc.h"
 
 #include <QFontInfo>
@@ -26,8 +28,8 @@ protected:
 
 TEST_F(DeviceContextTest, NegativeHeightAsksForTheCharacterHeight) {
     const TFont font("Times New Roman", -12, 0, 0, 0, FW_NORMAL, FF_ROMAN | VARIABLE_PITCH);
-    EXPECT_EQ(font.QtFont().pixelSize(), 12);
-    EXPECT_EQ(QFontInfo(font.QtFont()).family(), "Liberation Serif");  // fontconfig's match
+    EXPECT_EQ(QtFontOf(font).pixelSize(), 12);
+    EXPECT_EQ(QFontInfo(QtFontOf(font)).family(), "Liberation Serif");  // fontconfig's match
 }
 
 TEST_F(DeviceContextTest, PositiveHeightAsksForTheCellHeight) {
@@ -38,24 +40,24 @@ TEST_F(DeviceContextTest, PositiveHeightAsksForTheCellHeight) {
         TTextMetric metrics;
         ASSERT_TRUE(dc.GetTextMetrics(metrics));
         EXPECT_NEAR(metrics.tmHeight, cell, 1) << cell;
-        EXPECT_LT(font.QtFont().pixelSize(), cell);
+        EXPECT_LT(QtFontOf(font).pixelSize(), cell);
     }
 }
 
 TEST_F(DeviceContextTest, StyleParametersReachTheQtFont) {
     const TFont title("Arial", -12, 0, 0, 0, FW_BOLD, FF_SWISS | VARIABLE_PITCH, false, true, false,
                       ANSI_CHARSET, OUT_CHARACTER_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY);
-    EXPECT_EQ(title.QtFont().weight(), QFont::Bold);
-    EXPECT_TRUE(title.QtFont().underline());
-    EXPECT_FALSE(title.QtFont().italic());
-    EXPECT_EQ(QFontInfo(title.QtFont()).family(), "Liberation Sans");
+    EXPECT_EQ(QtFontOf(title).weight(), QFont::Bold);
+    EXPECT_TRUE(QtFontOf(title).underline());
+    EXPECT_FALSE(QtFontOf(title).italic());
+    EXPECT_EQ(QFontInfo(QtFontOf(title)).family(), "Liberation Sans");
     EXPECT_EQ(title.GetLogFont().PitchAndFamily, FF_SWISS | VARIABLE_PITCH);
     EXPECT_EQ(title.GetLogFont().Quality, PROOF_QUALITY);
 
     const TFont other("Arial", -12, 0, 0, 0, FW_LIGHT, 0, true, false, true);
-    EXPECT_EQ(other.QtFont().weight(), QFont::Light);
-    EXPECT_TRUE(other.QtFont().italic());
-    EXPECT_TRUE(other.QtFont().strikeOut());
+    EXPECT_EQ(QtFontOf(other).weight(), QFont::Light);
+    EXPECT_TRUE(QtFontOf(other).italic());
+    EXPECT_TRUE(QtFontOf(other).strikeOut());
 }
 
 TEST_F(DeviceContextTest, LogPixelsYIsTheScreensLogicalResolution) {
@@ -87,7 +89,7 @@ TEST_F(DeviceContextTest, MeasuresAreThoseOfTheSelectedFont) {
     dc.SelectObject(font);
     TTextMetric metrics;
     ASSERT_TRUE(dc.GetTextMetrics(metrics));
-    const QFontMetrics expected(font.QtFont());
+    const QFontMetrics expected(QtFontOf(font));
     EXPECT_EQ(metrics.tmHeight, expected.ascent() + expected.descent());
     EXPECT_EQ(metrics.tmExternalLeading, std::max(0, expected.leading()));
     EXPECT_EQ(metrics.tmInternalLeading, metrics.tmHeight - 12);
@@ -115,7 +117,8 @@ TEST_F(DeviceContextTest, TextOutPlacesTheTopOfTheCellAtY) {
     {
         QPainter painter(&image);
         painter.setPen(Qt::black);
-        TPaintDC dc(painter, image.rect());
+        QtCanvas canvas(painter);
+        TPaintDC dc(canvas, {0, 0, image.width(), image.height()});
         dc.SelectObject(font);
         EXPECT_TRUE(dc.TextOut(10, 20, "H"));
     }
@@ -125,7 +128,7 @@ TEST_F(DeviceContextTest, TextOutPlacesTheTopOfTheCellAtY) {
             if (qGray(image.pixel(x, y)) < 128)
                 ink = ink ? ink->united(QRect(x, y, 1, 1)) : QRect(x, y, 1, 1);
     ASSERT_TRUE(ink);
-    const QFontMetrics metrics(font.QtFont());
+    const QFontMetrics metrics(QtFontOf(font));
     // The capital's top lies cap height above the baseline, which is ascent below y.
     EXPECT_NEAR(ink->top(), 20 + metrics.ascent() - metrics.capHeight(), 1);
     EXPECT_NEAR(ink->bottom() + 1, 20 + metrics.ascent(), 1);
@@ -138,11 +141,12 @@ TEST_F(DeviceContextTest, TextOutsideThePaintedPartIsNotDrawn) {
     const TFont font("Arial", -30);
     QImage image(200, 200, QImage::Format_RGB32);
     image.fill(Qt::white);
-    const int cell = QFontMetrics(font.QtFont()).height();
+    const int cell = QFontMetrics(QtFontOf(font)).height();
     {
         QPainter painter(&image);
         painter.setPen(Qt::black);
-        TPaintDC dc(painter, QRect(0, 100, 150, 50));
+        QtCanvas canvas(painter);
+        TPaintDC dc(canvas, {0, 100, 150, 150});
         dc.SelectObject(font);
         EXPECT_TRUE(dc.TextOut(0, 100 - cell, "H"));       // ends where the part begins
         EXPECT_TRUE(dc.TextOut(0, 150, "H"));              // begins where it ends

@@ -8,7 +8,7 @@
 #include "platform/owl/message_box_types.h"
 #include "platform/owl/module.h"
 #include "platform/owl/qt/dialog_widget.h"
-#include "platform/owl/qt/window_handle.h"
+#include "platform/owl/qt/qt_window.h"
 #include "platform/owl/testing/dialog_actions.h"
 #include "platform/owl/testing/dialog_responder.h"
 #include "platform/owl/testing/message_box_recorder.h"
@@ -354,8 +354,8 @@ TEST_F(DialogTest, PlaceIsCountedFromTheOwnersClientArea) {
     Run(dialog, [&](TDialog& d) {
         TRect place{37, 27, 37, 27};
         d.MapDialogRect(place);
-        const QPoint origin = frame.Handle()->Outer()->geometry().topLeft();
-        EXPECT_EQ(d.Handle()->Outer()->pos(), origin + QPoint(place.left, place.top));
+        const QPoint origin = QtWidgetsOf(frame)->Outer()->geometry().topLeft();
+        EXPECT_EQ(QtWidgetsOf(d)->Outer()->pos(), origin + QPoint(place.left, place.top));
         ClickButton(d, IDOK);
     });
 }
@@ -363,7 +363,7 @@ TEST_F(DialogTest, PlaceIsCountedFromTheOwnersClientArea) {
 TEST_F(DialogTest, ControlsLookAsTheirStylesSay) {
     TDialog about(nullptr, kAbout);
     Run(about, [&](TDialog& d) {
-        const auto& controls = static_cast<DialogWidget*>(d.Handle()->Outer())->Controls();
+        const auto& controls = static_cast<DialogWidget*>(QtWidgetsOf(d)->Outer())->Controls();
         const auto* ok = qobject_cast<QPushButton*>(controls[0]);
         ASSERT_NE(ok, nullptr);
         EXPECT_TRUE(ok->isDefault());
@@ -378,12 +378,12 @@ TEST_F(DialogTest, ControlsLookAsTheirStylesSay) {
         EXPECT_FALSE(picture->hasScaledContents());
         EXPECT_EQ(picture->alignment(), Qt::AlignCenter);
         EXPECT_EQ(picture->frameStyle(), QFrame::Panel | QFrame::Sunken);
-        EXPECT_TRUE(d.Handle()->Outer()->windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_TRUE(QtWidgetsOf(d)->Outer()->windowFlags() & Qt::WindowCloseButtonHint);
         ClickButton(d, IDOK);
     });
     TDialog chooser(nullptr, kChooser);
     Run(chooser, [&](TDialog& d) {
-        const auto& controls = static_cast<DialogWidget*>(d.Handle()->Outer())->Controls();
+        const auto& controls = static_cast<DialogWidget*>(QtWidgetsOf(d)->Outer())->Controls();
         for (int i : {0, 1}) {
             const auto* button = qobject_cast<QPushButton*>(controls[i]);
             ASSERT_NE(button, nullptr);

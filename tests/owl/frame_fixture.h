@@ -9,7 +9,7 @@
 #include "platform/owl/decorated_frame.h"
 #include "platform/owl/messages.h"
 #include "platform/owl/module.h"
-#include "platform/owl/qt/window_handle.h"
+#include "platform/owl/qt/qt_window.h"
 #include "platform/owl/separator_gadget.h"
 #include "platform/owl/status_bar.h"
 #include "platform/owl/text_gadget.h"
@@ -124,7 +124,7 @@ protected:
     // Shown and active, so the keyboard focus can be in it.
     void Show() {
         ASSERT_TRUE(app.Start());
-        frame->Handle()->Outer()->activateWindow();
+        QtWidgetsOf(*frame)->Outer()->activateWindow();
         app.RunUntilIdle();
     }
 
@@ -133,8 +133,8 @@ protected:
     }
 
     static QRect GeometryIn(const TWindow& window, const TWindow& frameWindow) {
-        const QWidget* widget = window.Handle()->Outer();
-        const QPoint topLeft = widget->mapTo(frameWindow.Handle()->Outer(), QPoint(0, 0));
+        const QWidget* widget = QtWidgetsOf(window)->Outer();
+        const QPoint topLeft = widget->mapTo(QtWidgetsOf(frameWindow)->Outer(), QPoint(0, 0));
         return {topLeft, widget->size()};
     }
 

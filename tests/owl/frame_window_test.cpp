@@ -3,7 +3,7 @@
 #include "platform/owl/application.h"
 #include "platform/owl/decorated_frame.h"
 #include "platform/owl/messages.h"
-#include "platform/owl/qt/window_handle.h"
+#include "platform/owl/qt/qt_window.h"
 #include "platform/owl/window.h"
 #include "platform/owl/window_styles.h"
 
@@ -52,7 +52,7 @@ protected:
         app.RunUntilIdle();
     }
 
-    QWidget& FrameWidget() { return *frame->Handle()->Outer(); }
+    QWidget& FrameWidget() { return *QtWidgetsOf(*frame)->Outer(); }
 
     TApplication app;
     SizeLog* client;

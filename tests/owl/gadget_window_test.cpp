@@ -5,6 +5,7 @@
 
 #include "platform/owl/gadget_window_font.h"
 #include "platform/owl/mul_div.h"
+#include "platform/owl/qt/qt_font.h"
 #include "platform/owl/screen_dc.h"
 #include "platform/owl/system_metrics.h"
 
@@ -20,7 +21,7 @@ using namespace frame_test;
 
 class GadgetWindowTest : public FrameFixture {
 protected:
-    QWidget& ToolBarWidget() { return *tools->Handle()->Outer(); }
+    QWidget& ToolBarWidget() { return *QtWidgetsOf(*tools)->Outer(); }
 
     static QPoint CentreOf(const TGadget& gadget) {
         const TRect& b = gadget.GetBounds();
@@ -118,7 +119,7 @@ TEST_F(GadgetWindowTest, StatusBarsMessageAreaTakesTheWidthTheOtherGadgetsLeave)
 
 TEST_F(GadgetWindowTest, TextGadgetIsAsWideAsItsAverageCharactersInTheBarsFont) {
     Build();
-    const QFontMetrics metrics(status->GetFont().QtFont());
+    const QFontMetrics metrics(QtFontOf(status->GetFont()));
     const int edge = 2 * (1 + TTextGadget::kTextMargin);
     EXPECT_EQ(count->GetDesiredSize(),
               (TSize{20 * metrics.averageCharWidth() + edge, metrics.height() + edge}));
@@ -151,8 +152,8 @@ TEST_F(GadgetWindowTest, ButtonsAreCreatedDisabledAndEnabledAtIdleTimeByTheirRou
     EXPECT_FALSE(ButtonOf(kChildCommand).GetEnabled()) << "the child has no focus";
     EXPECT_FALSE(ButtonOf(kUnhandledCommand).GetEnabled());
 
-    frame->Handle()->Outer()->activateWindow();
-    client->Inner->Handle()->Client()->setFocus();
+    QtWidgetsOf(*frame)->Outer()->activateWindow();
+    QtWidgetsOf(*client->Inner)->Client()->setFocus();
     app.RunUntilIdle();
     EXPECT_TRUE(ButtonOf(kChildCommand).GetEnabled()) << "the next idle moment sees the focus";
 }

@@ -1,8 +1,8 @@
 // The real message box: icon and buttons of the type, cp1252 text, and the code that a button,
 // Escape or the close box gives back.
 #include "platform/owl/application.h"
+#include "platform/owl/backend/toolkit.h"
 #include "platform/owl/message_box_types.h"
-#include "platform/owl/qt/message_box.h"
 #include "platform/owl/testing/message_box_recorder.h"
 
 #include <QAbstractButton>
@@ -34,7 +34,7 @@ int ShowAndAct(const MessageBoxRecord& record, Seen& seen,
         seen = {box->icon(), box->text(), box->windowTitle(), box->standardButtons()};
         act(*box);
     });
-    return ShowMessageBox(nullptr, record);
+    return owl::ShowMessageBox(nullptr, record.Text, record.Caption, record.Type);
 }
 
 void PressEscape(QMessageBox& box) {

@@ -3,7 +3,7 @@
 #include "platform/owl/application.h"
 #include "platform/owl/frame_window.h"
 #include "platform/owl/messages.h"
-#include "platform/owl/qt/window_handle.h"
+#include "platform/owl/qt/qt_window.h"
 #include "platform/owl/testing/input.h"
 #include "platform/owl/virtual_keys.h"
 #include "platform/owl/window.h"
@@ -169,7 +169,7 @@ TEST_F(ResponseTableTest, ClientSizeReachesTheSizeHandler) {
 TEST_F(ResponseTableTest, DefaultProcessingLetsTheKeyGoOnToQt) {
     ASSERT_TRUE(app.Start());
     app.RunUntilIdle();
-    QWidget* client = view->Handle()->Client();
+    QWidget* client = QtWidgetsOf(*view)->Client();
     QKeyEvent passedOn(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
     QCoreApplication::sendEvent(client, &passedOn);
     EXPECT_FALSE(passedOn.isAccepted());  // QWidget's own handling ignores it

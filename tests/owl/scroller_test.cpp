@@ -5,8 +5,8 @@
 #include "platform/owl/font.h"
 #include "platform/owl/frame_window.h"
 #include "platform/owl/point.h"
+#include "platform/owl/qt/qt_window.h"
 #include "platform/owl/qt/scrolled_area.h"
-#include "platform/owl/qt/window_handle.h"
 #include "platform/owl/scroller.h"
 #include "platform/owl/window.h"
 #include "platform/owl/window_styles.h"
@@ -62,10 +62,10 @@ protected:
         view->Scroller = std::make_unique<TScroller>(view, 1, 1, 0, 0);
     }
 
-    ScrolledArea& Area() { return *view->Handle()->Area(); }
+    ScrolledArea& Area() { return *QtWidgetsOf(*view)->Area(); }
     QScrollBar& Bar(Qt::Orientation orientation) { return *Area().Bar(orientation); }
     TPoint Position() { return {view->Scroller->XPos(), view->Scroller->YPos()}; }
-    QImage Render() { return view->Handle()->Client()->grab().toImage(); }
+    QImage Render() { return QtWidgetsOf(*view)->Client()->grab().toImage(); }
 
     TApplication app;
     WordWindow* view;
@@ -150,7 +150,7 @@ TEST_F(ScrollerTest, BarMovedByTheUserScrollsTheWindow) {
 
 TEST_F(ScrollerTest, WheelScrollsAFewLinesPerNotch) {
     view->Scroller->SetRange(400, 500);
-    QWidget* client = view->Handle()->Client();
+    QWidget* client = QtWidgetsOf(*view)->Client();
     const auto turn = [&](QPoint angle) {
         QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), angle, Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);

@@ -4,7 +4,7 @@
 #include "platform/owl/message_box_types.h"
 #include "platform/owl/messages.h"
 #include "platform/owl/qt/dialog_widget.h"
-#include "platform/owl/qt/window_handle.h"
+#include "platform/owl/qt/qt_window.h"
 #include "platform/owl/testing/dialog_actions.h"
 #include "platform/owl/testing/dialog_responder.h"
 #include "platform/owl/virtual_keys.h"
@@ -74,7 +74,7 @@ TEST_F(AboutTest, PlacedInDialogUnitsWithItsTextsAndPicture) {
         EXPECT_EQ(ControlText(d, 0), "Ok");
         EXPECT_EQ(ControlText(d, 1), "A Darklands Quest Lister");
         EXPECT_EQ(ControlText(d, 3), "Zarvik V1.0");
-        const auto& controls = static_cast<DialogWidget*>(d.Handle()->Outer())->Controls();
+        const auto& controls = static_cast<DialogWidget*>(QtWidgetsOf(d)->Outer())->Controls();
         EXPECT_TRUE(qobject_cast<QPushButton*>(controls[0])->isDefault());
         const auto* picture = qobject_cast<QLabel*>(controls[2]);
         ASSERT_NE(picture, nullptr);

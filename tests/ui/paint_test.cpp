@@ -3,7 +3,7 @@
 #include "quest_view_fixture.h"
 
 #include "platform/owl/mul_div.h"
-#include "platform/owl/qt/window_handle.h"
+#include "platform/owl/qt/qt_window.h"
 
 #include <QImage>
 #include <QWidget>
@@ -106,7 +106,7 @@ TEST_F(QuestViewTest, RenderedWindowShowsTitleIndentedAndLinesBelow) {
     save.events = {save.events.at(3)};  // the Get quest
     WriteSave("3", save);
     Start();
-    const QImage image = view->Handle()->Client()->grab().toImage();
+    const QImage image = QtWidgetsOf(*view)->Client()->grab().toImage();
     const int lineHeight = view->GetLineHeight();
     const auto inkInRows = [&](int top, int bottom) {
         std::optional<QRect> ink;

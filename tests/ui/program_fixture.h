@@ -5,7 +5,7 @@
 #include "platform/owl/button_gadget.h"
 #include "platform/owl/control_bar.h"
 #include "platform/owl/decorated_frame.h"
-#include "platform/owl/qt/window_handle.h"
+#include "platform/owl/qt/qt_window.h"
 #include "platform/owl/separator_gadget.h"
 #include "platform/owl/status_bar.h"
 #include "platform/owl/testing/message_box_recorder.h"
@@ -46,7 +46,7 @@ protected:
     }
 
     TDecoratedFrame& Frame() const { return *dynamic_cast<TDecoratedFrame*>(app.GetMainWindow()); }
-    QWidget& FrameWidget() const { return *Frame().Handle()->Outer(); }
+    QWidget& FrameWidget() const { return *QtWidgetsOf(Frame())->Outer(); }
     DrawWindow& View() const { return *dynamic_cast<DrawWindow*>(Frame().GetClientWindow()); }
     TStatusBar& StatusBar() const {
         return *dynamic_cast<TStatusBar*>(Frame().GetDecorations().at(0).first);
@@ -81,7 +81,7 @@ protected:
 
     // The pointer over the tool bar, in its coordinates.
     void PointerTo(const QPoint& at, QEvent::Type type = QEvent::MouseMove) {
-        QWidget& bar = *ToolBar().Handle()->Outer();
+        QWidget& bar = *QtWidgetsOf(ToolBar())->Outer();
         const bool press = type == QEvent::MouseButtonPress;
         const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
         QMouseEvent event(type, at, bar.mapToGlobal(at), button,
@@ -91,7 +91,7 @@ protected:
     }
     void PointerLeavesToolBar() {
         QEvent leave(QEvent::Leave);
-        QApplication::sendEvent(ToolBar().Handle()->Outer(), &leave);
+        QApplication::sendEvent(QtWidgetsOf(ToolBar())->Outer(), &leave);
     }
     // A press and release in the middle of the button.
     void Click(unsigned id) {

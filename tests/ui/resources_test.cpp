@@ -136,19 +136,19 @@ protected:
 
 TEST_F(ProgramImages, ToolBarBitmapsAndAboutPictureAtTheirSizes) {
     for (unsigned id = 201; id <= 205; ++id) {
-        const QPixmap bitmap = LoadBitmapResource(ProgramModule(), id);
+        const QPixmap bitmap = LoadPixmap(ProgramModule().BitmapPath(id));
         EXPECT_EQ(bitmap.size(), QSize(20, 20)) << id;
     }
-    EXPECT_EQ(LoadBitmapResource(ProgramModule(), "IDB_BITMAP1").size(), QSize(200, 125));
-    EXPECT_TRUE(LoadBitmapResource(ProgramModule(), 206u).isNull());
+    EXPECT_EQ(LoadPixmap(ProgramModule().BitmapPath("IDB_BITMAP1")).size(), QSize(200, 125));
+    EXPECT_TRUE(LoadPixmap(ProgramModule().BitmapPath(206u)).isNull());
 }
 
 TEST_F(ProgramImages, IconsHoldOneImageEach) {
-    EXPECT_EQ(LoadIconResource(ProgramModule(), 214u).availableSizes(),
+    EXPECT_EQ(LoadIcon(ProgramModule().IconPath(214u)).availableSizes(),
               QList<QSize>{QSize(32, 32)});
-    EXPECT_EQ(LoadIconResource(ProgramModule(), 215u).availableSizes(),
+    EXPECT_EQ(LoadIcon(ProgramModule().IconPath(215u)).availableSizes(),
               QList<QSize>{QSize(16, 16)});
-    EXPECT_TRUE(LoadIconResource(ProgramModule(), 216u).isNull());
+    EXPECT_TRUE(LoadIcon(ProgramModule().IconPath(216u)).isNull());
 }
 
 // The images as stored: 16 colours for the buttons, a full palette for the picture.

@@ -3,6 +3,7 @@
 // route shared by menu and tool bar, and Exit.
 #include "program_fixture.h"
 
+#include "platform/owl/backend/canvas.h"
 #include "platform/owl/mul_div.h"
 #include "platform/owl/screen_dc.h"
 #include "platform/owl/system_metrics.h"
@@ -118,7 +119,7 @@ TEST_F(ProgramTest, ToolBarHoldsSeparatorsAndTheFiveButtonsInOrder) {
             order.push_back(button->GetId());
             EXPECT_EQ(button->GetGlyphResId(), TResId(static_cast<unsigned>(button->GetId())));
             ASSERT_NE(button->GetGlyph(), nullptr) << button->GetId();
-            EXPECT_EQ(button->GetGlyph()->size(), QSize(20, 20));
+            EXPECT_EQ(button->GetGlyph()->Size(), (TSize{20, 20}));
             EXPECT_EQ(button->GetType(), TButtonGadget::Command);
             EXPECT_EQ(button->GetButtonState(), TButtonGadget::Up);
         } else {
@@ -166,7 +167,7 @@ TEST_F(ProgramTest, BarsAndViewShareTheFrameAsLaidDown) {
     StartProgram();
     const QWidget& frame = FrameWidget();
     const auto in = [&](const TWindow& window) {
-        const QWidget* widget = window.Handle()->Outer();
+        const QWidget* widget = QtWidgetsOf(window)->Outer();
         return QRect(widget->mapTo(&frame, QPoint(0, 0)), widget->size());
     };
     const QRect bar = in(StatusBar());
@@ -226,7 +227,7 @@ TEST_F(ProgramTest, HighlightedMenuItemsShowHintsAndThePopupTitleABlankBar) {
 
 TEST_F(ProgramTest, TooltipsAreMadeFromTheMenuTexts) {
     StartProgram();
-    QWidget& bar = *ToolBar().Handle()->Outer();
+    QWidget& bar = *QtWidgetsOf(ToolBar())->Outer();
     const std::pair<unsigned, const char*> tooltips[] = {
         {CM_RELOAD, "Reload"},   {CM_OPEN, "Open"},   {CM_SAVEAS, "Save As"},
         {CM_SORT, "Sort Files"}, {CM_ABOUT, "About"},
@@ -320,7 +321,7 @@ TEST(SmallScreenStart, FrameKeepsItsRectangleOnAScreenSmallerThanIt) {
     ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 640, 480));
     ASSERT_TRUE(app.Start());
     app.RunUntilIdle();
-    const QWidget& frame = *app.GetMainWindow()->Handle()->Outer();
+    const QWidget& frame = *QtWidgetsOf(*app.GetMainWindow())->Outer();
     EXPECT_EQ(frame.frameGeometry().topLeft(), QPoint(75, 50));
     EXPECT_EQ(frame.size(), QSize(650, 450));
 }

@@ -3,7 +3,7 @@
 #include "quest_view_fixture.h"
 
 #include "platform/owl/color.h"
-#include "platform/owl/qt/window_handle.h"
+#include "platform/owl/qt/qt_window.h"
 
 #include <QApplication>
 #include <QImage>
@@ -27,7 +27,7 @@ protected:
     }
     ~DarkPaletteTest() override { QApplication::setPalette(before); }
 
-    QImage Rendered() const { return view->Handle()->Client()->grab().toImage(); }
+    QImage Rendered() const { return QtWidgetsOf(*view)->Client()->grab().toImage(); }
 
     QPalette before;
 };

@@ -2,6 +2,7 @@
 #include "platform/owl/qt/dialog_controls.h"
 
 #include "platform/owl/control_styles.h"
+#include "platform/owl/module.h"
 #include "platform/owl/qt/dialog_units.h"
 #include "platform/owl/qt/resource_image.h"
 #include "platform/owl/qt/text.h"
@@ -57,7 +58,7 @@ QWidget* MakeButton(const TDialogItem& item, QWidget* dialog) {
 QLabel* MakePicture(const TDialogItem& item, const TModule* module, QWidget* dialog) {
     auto* picture = new QLabel(dialog);
     if (module && item.Text)
-        picture->setPixmap(LoadBitmapResource(*module, item.Text));
+        picture->setPixmap(LoadPixmap(module->BitmapPath(item.Text)));
     picture->setAlignment((item.Style & SS_CENTERIMAGE) ? Qt::AlignCenter
                                                         : Qt::AlignLeft | Qt::AlignTop);
     return picture;

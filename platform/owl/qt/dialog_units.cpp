@@ -2,8 +2,6 @@
 // halved with rounding after dividing by 26.
 #include "platform/owl/qt/dialog_units.h"
 
-#include "platform/owl/mul_div.h"
-
 #include <QFont>
 #include <QFontMetrics>
 #include <QString>
@@ -13,9 +11,4 @@ TSize DialogBaseUnits(const QFont& font) {
     const int letters = metrics.horizontalAdvance(
         QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     return {(letters / 26 + 1) / 2, metrics.height()};
-}
-
-TRect DialogUnitsToPixels(const TRect& units, const TSize& baseUnits) {
-    return {MulDiv(units.left, baseUnits.cx, 4), MulDiv(units.top, baseUnits.cy, 8),
-            MulDiv(units.right, baseUnits.cx, 4), MulDiv(units.bottom, baseUnits.cy, 8)};
 }

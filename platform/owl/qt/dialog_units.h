@@ -1,14 +1,9 @@
-// Dialog units: a quarter of the dialog font's average character width across, an eighth of
-// its height down, so a template keeps its proportions whatever font the system maps it to.
+// The dialog font's base units, as the dialog manager measures them.
 #pragma once
 
-#include "platform/owl/rect.h"
-#include "platform/owl/size.h"
+#include "platform/owl/dialog_units.h"
 
 class QFont;
 
 // The font's base units in pixels: its average width of the Latin letters, its cell height.
 TSize DialogBaseUnits(const QFont& font);
-
-// A rectangle in dialog units as pixels, each edge converted on its own.
-TRect DialogUnitsToPixels(const TRect& units, const TSize& baseUnits);

@@ -2,15 +2,15 @@
 #include "platform/owl/qt/dialog_widget.h"
 
 #include "platform/owl/control_styles.h"
-#include "platform/owl/dialog.h"
-#include "platform/owl/font.h"
 #include "platform/owl/list_box.h"
 #include "platform/owl/message_box_types.h"
 #include "platform/owl/messages.h"
 #include "platform/owl/qt/dialog_controls.h"
 #include "platform/owl/qt/dialog_units.h"
+#include "platform/owl/qt/qt_font.h"
 #include "platform/owl/qt/text.h"
 #include "platform/owl/resource_script.h"
+#include "platform/owl/window.h"
 #include "platform/owl/window_styles.h"
 
 #include <QKeyEvent>
@@ -40,11 +40,11 @@ int DefaultButtonOf(const TDialogTemplate& dialogTemplate) {
 
 }  // namespace
 
-DialogWidget::DialogWidget(TDialog& dialog, const TDialogTemplate& dialogTemplate,
+DialogWidget::DialogWidget(TWindow& dialog, const TDialogTemplate& dialogTemplate,
                            const TModule* module, const TFont& font, QWidget* owner)
     : QDialog(owner, FlagsOf(dialogTemplate.Style)), Dialog(dialog),
-      Units(DialogBaseUnits(font.QtFont())), DefaultId(DefaultButtonOf(dialogTemplate)) {
-    setFont(font.QtFont());
+      Units(DialogBaseUnits(QtFontOf(font))), DefaultId(DefaultButtonOf(dialogTemplate)) {
+    setFont(QtFontOf(font));
     setWindowTitle(FromCp1252(dialogTemplate.Caption ? dialogTemplate.Caption : ""));
     const TRect frame = DialogUnitsToPixels({dialogTemplate.X, dialogTemplate.Y,
                                              dialogTemplate.X + dialogTemplate.W,

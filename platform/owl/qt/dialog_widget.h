@@ -8,14 +8,14 @@
 
 #include <vector>
 
-class TDialog;
 class TFont;
 class TModule;
+class TWindow;
 struct TDialogTemplate;
 
 class DialogWidget : public QDialog {
 public:
-    DialogWidget(TDialog& dialog, const TDialogTemplate& dialogTemplate, const TModule* module,
+    DialogWidget(TWindow& dialog, const TDialogTemplate& dialogTemplate, const TModule* module,
                  const TFont& font, QWidget* owner);
 
     // The control with the id, the first if several share it; null when there is none.
@@ -40,7 +40,7 @@ private:
     void SendCommand(int id, unsigned notifyCode = 0);
     int ReturnCommand() const;
 
-    TDialog& Dialog;
+    TWindow& Dialog;
     TSize Units;
     std::vector<QWidget*> ControlWidgets;
     std::vector<int> ControlIds;

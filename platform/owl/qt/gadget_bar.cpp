@@ -2,10 +2,13 @@
 #include "platform/owl/qt/gadget_bar.h"
 
 #include "platform/owl/gadget_window.h"
+#include "platform/owl/paint_dc.h"
+#include "platform/owl/qt/qt_canvas.h"
 #include "platform/owl/qt/text.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QToolTip>
 
@@ -51,9 +54,13 @@ bool GadgetBar::ShowTooltip(const QHelpEvent& help) {
     return true;
 }
 
-void GadgetBar::paintEvent(QPaintEvent*) {
+void GadgetBar::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    Window.PaintGadgets(painter);
+    QtCanvas canvas(painter);
+    const QRect area = event->rect();
+    TPaintDC dc(canvas,
+                {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()});
+    Window.PaintGadgets(dc);
 }
 
 void GadgetBar::resizeEvent(QResizeEvent* event) {

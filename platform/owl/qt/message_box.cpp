@@ -1,9 +1,8 @@
 // Button sets and icons of the message-box types, and the codes the buttons return.
-#include "platform/owl/qt/message_box.h"
-
+#include "platform/owl/backend/toolkit.h"
 #include "platform/owl/message_box_types.h"
+#include "platform/owl/qt/qt_window.h"
 #include "platform/owl/qt/text.h"
-#include "platform/owl/testing/message_box_recorder.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -52,10 +51,13 @@ QMessageBox::Icon IconOf(unsigned type) {
 
 }  // namespace
 
-int ShowMessageBox(QWidget* parent, const MessageBoxRecord& box) {
-    QMessageBox dialog(IconOf(box.Type), FromCp1252(box.Caption), FromCp1252(box.Text),
-                       QMessageBox::NoButton, parent);
-    const std::vector<Button> buttons = ButtonsOf(box.Type);
+int owl::ShowMessageBox(const WindowPort* owner, std::string_view text, std::string_view caption,
+                        unsigned type) {
+    const QtWidgets* widgets = QtWidgetsOf(owner);
+    QWidget* parent = widgets && widgets->Outer() ? widgets->Outer()->window() : nullptr;
+    QMessageBox dialog(IconOf(type), FromCp1252(caption), FromCp1252(text), QMessageBox::NoButton,
+                       parent);
+    const std::vector<Button> buttons = ButtonsOf(type);
     for (const auto& [standard, code] : buttons)
         dialog.addButton(standard);
     dialog.setDefaultButton(buttons.front().first);

@@ -1,18 +1,19 @@
 // The one place where Qt events become window messages.
 #include "platform/owl/qt/message_bridge.h"
 
+#include "platform/owl/backend/window_port.h"
 #include "platform/owl/messages.h"
 #include "platform/owl/qt/key_map.h"
 #include "platform/owl/qt/key_state_scope.h"
-#include "platform/owl/qt/paint_dc.h"
 #include "platform/owl/qt/posted_message.h"
-#include "platform/owl/scroller.h"
-#include "platform/owl/window.h"
+#include "platform/owl/qt/qt_canvas.h"
+#include "platform/owl/qt/scrolled_area.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
 #include <QWidget>
 
 namespace {
@@ -20,11 +21,19 @@ namespace {
 constexpr unsigned kPreviousKeyState = 0x4000;
 }  // namespace
 
-MessageBridge::MessageBridge(TWindow& window, QWidget& outer, QWidget& client)
-    : Window(window), Outer(outer), Client(client) {
+MessageBridge::MessageBridge(owl::WindowEvents& events, QWidget& outer, QWidget& client,
+                             ScrolledArea* area)
+    : Events(events), Outer(outer), Client(client) {
     Outer.installEventFilter(this);
     if (&Client != &Outer)
         Client.installEventFilter(this);
+    if (!area)
+        return;
+    // A bar moved by the user, with the mouse or the wheel; the bridge goes before the bars.
+    connect(area->Bar(Qt::Horizontal), &QScrollBar::valueChanged, this,
+            [this](int x) { Events.OnScroll(owl::ScrollAxis::Horizontal, x); });
+    connect(area->Bar(Qt::Vertical), &QScrollBar::valueChanged, this,
+            [this](int y) { Events.OnScroll(owl::ScrollAxis::Vertical, y); });
 }
 
 bool MessageBridge::eventFilter(QObject* watched, QEvent* event) {
@@ -38,7 +47,7 @@ bool MessageBridge::eventFilter(QObject* watched, QEvent* event) {
 
 bool MessageBridge::OnClientEvent(QEvent* event) {
     if (event->type() == PostedMessage::EventType()) {
-        Window.Deliver(static_cast<PostedMessage*>(event)->Message);
+        Events.OnMessage(static_cast<PostedMessage*>(event)->Message);
         return true;
     }
     switch (event->type()) {
@@ -57,7 +66,7 @@ bool MessageBridge::OnClientEvent(QEvent* event) {
             return false;
         const KeyStateScope keyState(key->modifiers());
         const unsigned flags = key->isAutoRepeat() ? kPreviousKeyState : 0;
-        return !Window.Deliver({WM_KEYDOWN, virtualKey, MakeParam2(1, flags)});
+        return !Events.OnMessage({WM_KEYDOWN, virtualKey, MakeParam2(1, flags)});
     }
     default:
         return false;
@@ -70,7 +79,7 @@ bool MessageBridge::OnOuterEvent(QEvent* event) {
         SendSize();
         return false;
     case QEvent::Close:
-        if (Window.Deliver({WM_CLOSE, 0, 0}))
+        if (Events.OnMessage({WM_CLOSE, 0, 0}))
             return false;  // Qt closes the window
         event->ignore();
         return true;
@@ -81,7 +90,7 @@ bool MessageBridge::OnOuterEvent(QEvent* event) {
 
 void MessageBridge::SendSize() {
     const QSize size = Client.size();
-    Window.Deliver(
+    Events.OnMessage(
         {WM_SIZE, SizeType(),
          MakeParam2(static_cast<unsigned>(size.width()), static_cast<unsigned>(size.height()))});
 }
@@ -97,14 +106,8 @@ unsigned MessageBridge::SizeType() const {
 
 void MessageBridge::Paint(const QPaintEvent& event) {
     QPainter painter(&Client);
-    painter.setPen(Qt::black);
-    QPoint origin;
-    if (Window.Scroller)
-        origin = {Window.Scroller->XPos() * Window.Scroller->XUnit(),
-                  Window.Scroller->YPos() * Window.Scroller->YUnit()};
-    painter.translate(-origin);
-    const QRect area = event.rect().translated(origin);
-    TRect rect{area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
-    TPaintDC dc(painter, area);
-    Window.Paint(dc, true, rect);
+    QtCanvas canvas(painter);
+    const QRect area = event.rect();
+    Events.OnPaint(
+        canvas, {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()});
 }

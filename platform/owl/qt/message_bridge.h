@@ -1,16 +1,20 @@
-// Turns the Qt events of a window's widgets into the window's messages: size, key, close,
-// posted messages, and painting with the drawing origin moved by the scroller.
+// Turns the Qt events of a window's widgets into what its port reports: size, key and close
+// messages, posted messages, painting, and scroll bars moved by the user.
 #pragma once
 
 #include <QObject>
 
 class QPaintEvent;
 class QWidget;
-class TWindow;
+class ScrolledArea;
+
+namespace owl {
+class WindowEvents;
+}  // namespace owl
 
 class MessageBridge : public QObject {
 public:
-    MessageBridge(TWindow& window, QWidget& outer, QWidget& client);
+    MessageBridge(owl::WindowEvents& events, QWidget& outer, QWidget& client, ScrolledArea* area);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -22,7 +26,7 @@ private:
     void Paint(const QPaintEvent& event);
     unsigned SizeType() const;
 
-    TWindow& Window;
+    owl::WindowEvents& Events;
     QWidget& Outer;
     QWidget& Client;
 };

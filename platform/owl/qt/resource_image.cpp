@@ -1,17 +1,13 @@
 // Loading a module's images through Qt's resource system.
 #include "platform/owl/qt/resource_image.h"
 
-#include "platform/owl/module.h"
-
 #include <QString>
 
-QPixmap LoadBitmapResource(const TModule& module, TResId id) {
-    const char* path = module.BitmapPath(id);
+QPixmap LoadPixmap(const char* path) {
     return path ? QPixmap(QString::fromUtf8(path)) : QPixmap();
 }
 
-QIcon LoadIconResource(const TModule& module, TResId id) {
-    const char* path = module.IconPath(id);
+QIcon LoadIcon(const char* path) {
     if (!path)
         return {};
     QIcon icon(QString::fromUtf8(path));

@@ -4,8 +4,8 @@
 #include "platform/owl/dialog.h"
 #include "platform/owl/qt/dialog_widget.h"
 #include "platform/owl/qt/key_map.h"
+#include "platform/owl/qt/qt_window.h"
 #include "platform/owl/qt/text.h"
-#include "platform/owl/qt/window_handle.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -20,7 +20,7 @@
 namespace {
 
 DialogWidget* WidgetOf(const TDialog& dialog) {
-    return dialog.IsWindow() ? static_cast<DialogWidget*>(dialog.Handle()->Outer()) : nullptr;
+    return dialog.IsWindow() ? static_cast<DialogWidget*>(QtWidgetsOf(dialog)->Outer()) : nullptr;
 }
 
 QListWidget* ListOf(const TDialog& dialog, int listId) {

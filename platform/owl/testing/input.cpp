@@ -2,7 +2,7 @@
 #include "platform/owl/testing/input.h"
 
 #include "platform/owl/qt/key_map.h"
-#include "platform/owl/qt/window_handle.h"
+#include "platform/owl/qt/qt_window.h"
 #include "platform/owl/window.h"
 
 #include <QCoreApplication>
@@ -13,7 +13,7 @@
 void PressKey(TWindow& window, unsigned virtualKey, bool ctrl) {
     if (!window.IsWindow())
         return;
-    QWidget* client = window.Handle()->Client();
+    QWidget* client = QtWidgetsOf(window)->Client();
     const Qt::KeyboardModifiers modifiers = ctrl ? Qt::ControlModifier : Qt::NoModifier;
     QKeyEvent press(QEvent::KeyPress, QtKeyOf(virtualKey), modifiers);
     QCoreApplication::sendEvent(client, &press);
@@ -26,7 +26,7 @@ void PressKey(TWindow& window, unsigned virtualKey, bool ctrl) {
 void TypeKeys(TWindow& window, const char* keys) {
     if (!window.IsWindow())
         return;
-    QWidget* client = window.Handle()->Client();
+    QWidget* client = QtWidgetsOf(window)->Client();
     client->window()->activateWindow();
     (void)QTest::qWaitForWindowActive(client->window());
     QTest::keySequence(client, QKeySequence::fromString(keys, QKeySequence::PortableText));

@@ -2,9 +2,9 @@
 #include "platform/owl/testing/save_dialog_responder.h"
 
 #include "platform/owl/file_save_dialog.h"
+#include "platform/owl/qt/qt_window.h"
 #include "platform/owl/qt/save_file_widget.h"
 #include "platform/owl/qt/text.h"
-#include "platform/owl/qt/window_handle.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -17,7 +17,7 @@ namespace {
 SaveDialogResponder* active = nullptr;
 
 SaveFileWidget* WidgetOf(const TFileSaveDialog& dialog) {
-    return dialog.IsWindow() ? static_cast<SaveFileWidget*>(dialog.Handle()->Outer()) : nullptr;
+    return dialog.IsWindow() ? static_cast<SaveFileWidget*>(QtWidgetsOf(dialog)->Outer()) : nullptr;
 }
 
 // The name field and buttons of Qt's own dialog, by the names it gives them.

@@ -1,16 +1,13 @@
-// The device context that Paint receives: draws on the window through a QPainter.
+// The device context that Paint receives: draws on the surface being painted.
 #pragma once
 
 #include "platform/owl/dc.h"
-
-#include <QRect>
-
-class QPainter;
+#include "platform/owl/rect.h"
 
 class TPaintDC : public TDC {
 public:
-    // `visible`: the part of the drawing surface being painted, in the painter's coordinates.
-    TPaintDC(QPainter& painter, const QRect& visible) : Painter(painter), Visible(visible) {}
+    // `visible`: the part of the drawing being painted, in the surface's drawing coordinates.
+    TPaintDC(owl::Canvas& canvas, const TRect& visible) : TDC(&canvas), Visible(visible) {}
 
     // Text that falls wholly outside the visible part is not drawn at all: it would be
     // clipped away anyway, and a long quest list is drawn whole on every paint.
@@ -18,6 +15,5 @@ public:
     bool Polygon(std::span<const TPoint> points, const TColor& fill, const TColor& edge) override;
 
 private:
-    QPainter& Painter;
-    QRect Visible;
+    TRect Visible;
 };

@@ -1,0 +1,117 @@
+// Ownership of a window's widgets, and what every kind of port does with them.
+#include "platform/owl/qt/qt_window.h"
+
+#include "platform/owl/qt/message_bridge.h"
+#include "platform/owl/qt/posted_message.h"
+#include "platform/owl/qt/scrolled_area.h"
+#include "platform/owl/window.h"
+#include "platform/owl/window_styles.h"
+
+#include <QApplication>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include <algorithm>
+
+// The bridge goes first, so no event of a dying widget reaches the window object.
+QtWidgets::QtWidgets(owl::WindowEvents& events, QWidget* outer, QWidget* client, ScrolledArea* area)
+    : OuterWidget(outer), ClientWidget(client), AreaWidget(area),
+      Bridge(std::make_unique<MessageBridge>(events, *outer, *client, area)) {}
+
+QtWidgets::~QtWidgets() {
+    Bridge.reset();
+    delete OuterWidget.data();
+}
+
+ScrolledArea* QtWidgets::Area() const {
+    return static_cast<ScrolledArea*>(AreaWidget.data());
+}
+
+QtWidgets* QtWidgetsOf(const owl::WindowPort* port) {
+    return dynamic_cast<QtWidgets*>(const_cast<owl::WindowPort*>(port));
+}
+
+QtWidgets* QtWidgetsOf(const TWindow& window) {
+    return QtWidgetsOf(window.GetPort());
+}
+
+QWidget* ChildHostOf(const owl::WindowPort* port) {
+    const QtWidgets* widgets = QtWidgetsOf(port);
+    return widgets ? widgets->ChildHost() : nullptr;
+}
+
+namespace qt_window {
+
+void Post(QWidget* client, const TMessage& message) {
+    QCoreApplication::postEvent(client, new PostedMessage(message));
+}
+
+bool Show(QWidget* outer, int cmdShow) {
+    const bool wasVisible = outer->isVisible();
+    switch (cmdShow) {
+    case SW_HIDE:
+        outer->hide();
+        break;
+    case SW_MINIMIZE:
+    case SW_SHOWMINIMIZED:
+        outer->showMinimized();
+        break;
+    case SW_SHOWMAXIMIZED:
+        outer->showMaximized();
+        break;
+    case SW_SHOWNORMAL:
+    case SW_RESTORE:
+        outer->isWindow() ? outer->showNormal() : outer->show();
+        break;
+    default:
+        outer->show();
+        break;
+    }
+    return wasVisible;
+}
+
+void Move(QWidget* outer, int x, int y, int width, int height) {
+    if (outer->isWindow()) {
+        // Position of the outer frame, size of the window itself.
+        outer->move(x, y);
+        outer->resize(width, height);
+    } else {
+        outer->setGeometry(x, y, width, height);
+    }
+}
+
+Qt::Orientation OrientationOf(owl::ScrollAxis axis) {
+    return axis == owl::ScrollAxis::Horizontal ? Qt::Horizontal : Qt::Vertical;
+}
+
+void SetScrollBar(ScrolledArea* area, owl::ScrollAxis axis, int range, int page, int position) {
+    if (!area)
+        return;
+    QScrollBar* bar = area->Bar(OrientationOf(axis));
+    const QSignalBlocker quiet(bar);
+    bar->setRange(0, std::max(range, 0));
+    bar->setPageStep(page);
+    bar->setSingleStep(1);
+    bar->setValue(position);
+}
+
+void ShowScrollBar(ScrolledArea* area, owl::ScrollAxis axis, bool shown) {
+    if (area)
+        area->ShowBar(OrientationOf(axis), shown);
+}
+
+bool HoldsFocus(const QWidget* outer) {
+    const QWidget* focus = QApplication::focusWidget();
+    return outer && focus && (outer == focus || outer->isAncestorOf(focus));
+}
+
+}  // namespace qt_window
+
+namespace owl {
+
+std::unique_ptr<WindowPort> MakeWindowPort(WindowEvents& events, WindowPort* parent) {
+    auto* area = new ScrolledArea(ChildHostOf(parent));
+    return std::make_unique<QtPort<WindowPort>>(events, area, area->Client(), area);
+}
+
+}  // namespace owl
