@@ -1,11 +1,11 @@
 // TApplication over the backend's message loop, with message boxes answered by a test when
-// one records them.
+// one stands in.
 #include "platform/owl/application.h"
 
 #include "platform/owl/backend/toolkit.h"
 #include "platform/owl/frame_window.h"
 #include "platform/owl/messages.h"
-#include "platform/owl/testing/message_box_recorder.h"
+#include "platform/owl/modal_hook.h"
 #include "platform/owl/window_styles.h"
 
 namespace {
@@ -94,8 +94,10 @@ void TApplication::EndMessageLoop(int status) {
 
 int TApplication::MessageBox(const TWindow* owner, std::string_view text, std::string_view caption,
                              unsigned type) const {
-    if (MessageBoxRecorder* recorder = MessageBoxRecorder::Active())
-        return recorder->Answer({owner, std::string(text), std::string(caption), type});
+    if (TModalHook* hook = ModalHookForTests()) {
+        if (const std::optional<int> answer = hook->MessageBox(owner, text, caption, type))
+            return *answer;
+    }
     return owl::ShowMessageBox(owner && owner->IsWindow() ? owner->GetPort() : nullptr, text,
                                caption, type);
 }

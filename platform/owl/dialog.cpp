@@ -8,11 +8,11 @@
 #include "platform/owl/dialog_units.h"
 #include "platform/owl/font.h"
 #include "platform/owl/message_box_types.h"
+#include "platform/owl/modal_hook.h"
 #include "platform/owl/module.h"
 #include "platform/owl/mul_div.h"
 #include "platform/owl/resource_script.h"
 #include "platform/owl/screen_dc.h"
-#include "platform/owl/testing/dialog_responder.h"
 
 namespace {
 
@@ -72,20 +72,20 @@ int TDialog::Execute() {
         return kNoTemplate;
     EndCode.reset();
     Create();
-    DialogResponder* responder = DialogResponder::Active();
+    TModalHook* hook = ModalHookForTests();
     if (!EndCode) {
         // A test answers from inside the modal run, as a person would.
-        const int code = GetDialogPort()->RunModal([this, responder] {
-            if (responder)
-                responder->Respond(*this);
+        const int code = GetDialogPort()->RunModal([this, hook] {
+            if (hook)
+                hook->Shown(*this);
         });
         if (!EndCode)
             EndCode = code;
     }
     // The window goes with the run, so another run sets the dialog up afresh.
     DestroyPort();
-    if (responder)
-        responder->Ended(*this, *EndCode);
+    if (hook)
+        hook->Ended(*this, *EndCode);
     return *EndCode;
 }
 

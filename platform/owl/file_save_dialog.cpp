@@ -4,7 +4,7 @@
 #include "platform/owl/backend/dialog_port.h"
 #include "platform/owl/file_dialog_flags.h"
 #include "platform/owl/message_box_types.h"
-#include "platform/owl/testing/save_dialog_responder.h"
+#include "platform/owl/modal_hook.h"
 
 #include <filesystem>
 #include <system_error>
@@ -28,10 +28,10 @@ int TFileSaveDialog::Execute() {
     Create();
     auto& port = static_cast<owl::SaveDialogPort&>(*GetPort());
     port.Prepare(Data, GetCaption());
-    SaveDialogResponder* responder = SaveDialogResponder::Active();
-    const bool saved = port.RunModal([this, responder] {
-        if (responder)
-            responder->Respond(*this);
+    TModalHook* hook = ModalHookForTests();
+    const bool saved = port.RunModal([this, hook] {
+        if (hook)
+            hook->Shown(*this);
     });
     const std::string path = saved ? port.ChosenPath() : std::string();
     Data.Error =
@@ -47,7 +47,7 @@ int TFileSaveDialog::Execute() {
                                                      : std::filesystem::path(port.ShownFolder()),
                                       ignored);
     }
-    if (responder)
-        responder->Ended(*this, result);
+    if (hook)
+        hook->Ended(*this, result);
     return result;
 }

@@ -5,6 +5,7 @@
 #include "platform/owl/file_save_dialog.h"
 #include "platform/owl/message_box_types.h"
 #include "platform/owl/testing/message_box_recorder.h"
+#include "platform/owl/testing/save_dialog_actions.h"
 #include "platform/owl/testing/save_dialog_responder.h"
 
 #include <QDir>

@@ -4,6 +4,7 @@
 #include "platform/crt/line_end.h"
 #include "platform/owl/message_box_types.h"
 #include "platform/owl/messages.h"
+#include "platform/owl/testing/save_dialog_actions.h"
 #include "platform/owl/testing/save_dialog_responder.h"
 #include "quest_view_fixture.h"
 #include "tests/support/file_size_limit.h"

@@ -7,23 +7,6 @@
 
 #include <algorithm>
 
-namespace {
-DialogResponder* active = nullptr;
-}  // namespace
-
-DialogResponder::DialogResponder(Answerer answerer)
-    : Previous(active), Answer(std::move(answerer)) {
-    active = this;
-}
-
-DialogResponder::~DialogResponder() {
-    active = Previous;
-}
-
-DialogResponder* DialogResponder::Active() {
-    return active;
-}
-
 void DialogResponder::Respond(TDialog& dialog) {
     if (Answer)
         Answer(dialog);

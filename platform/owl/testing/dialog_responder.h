@@ -4,6 +4,8 @@
 // A dialog that the answer leaves open is recorded as such and then cancelled.
 #pragma once
 
+#include "platform/owl/testing/active_stack.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -18,26 +20,20 @@ struct DialogRecord {
     bool LeftOpen = false;
 };
 
-class DialogResponder {
+class DialogResponder : public ActiveStack<DialogResponder> {
 public:
     using Answerer = std::function<void(TDialog& dialog)>;
 
     // Without an answerer every dialog is closed by its close box.
-    explicit DialogResponder(Answerer answerer = {});
-    ~DialogResponder();
-    DialogResponder(const DialogResponder&) = delete;
-    DialogResponder& operator=(const DialogResponder&) = delete;
-
-    static DialogResponder* Active();
+    explicit DialogResponder(Answerer answerer = {}) : Answer(std::move(answerer)) {}
 
     const std::vector<DialogRecord>& Dialogs() const { return Recorded; }
 
-    // For TDialog::Execute: the dialog is shown, and it has ended with the code.
+    // From the modal hook: the dialog is shown, and it has ended with the code.
     void Respond(TDialog& dialog);
     void Ended(const TDialog& dialog, int code);
 
 private:
-    DialogResponder* Previous;
     Answerer Answer;
     std::vector<const TDialog*> LeftOpen;
     std::vector<DialogRecord> Recorded;

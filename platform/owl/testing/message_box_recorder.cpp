@@ -3,23 +3,6 @@
 
 #include "platform/owl/message_box_types.h"
 
-namespace {
-MessageBoxRecorder* active = nullptr;
-}  // namespace
-
-MessageBoxRecorder::MessageBoxRecorder(Answerer answerer)
-    : Previous(active), Respond(std::move(answerer)) {
-    active = this;
-}
-
-MessageBoxRecorder::~MessageBoxRecorder() {
-    active = Previous;
-}
-
-MessageBoxRecorder* MessageBoxRecorder::Active() {
-    return active;
-}
-
 int MessageBoxRecorder::Answer(const MessageBoxRecord& box) {
     Recorded.push_back(box);
     return Respond ? Respond(box) : FirstButtonOf(box.Type);

@@ -2,6 +2,8 @@
 // caption, type) and answered by the recorder.
 #pragma once
 
+#include "platform/owl/testing/active_stack.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,23 +17,17 @@ struct MessageBoxRecord {
     unsigned Type = 0;
 };
 
-class MessageBoxRecorder {
+class MessageBoxRecorder : public ActiveStack<MessageBoxRecorder> {
 public:
     using Answerer = std::function<int(const MessageBoxRecord&)>;
 
     // Without an answerer every box is answered with its first button.
-    explicit MessageBoxRecorder(Answerer answerer = {});
-    ~MessageBoxRecorder();
-    MessageBoxRecorder(const MessageBoxRecorder&) = delete;
-    MessageBoxRecorder& operator=(const MessageBoxRecorder&) = delete;
-
-    static MessageBoxRecorder* Active();
+    explicit MessageBoxRecorder(Answerer answerer = {}) : Respond(std::move(answerer)) {}
 
     const std::vector<MessageBoxRecord>& Boxes() const { return Recorded; }
     int Answer(const MessageBoxRecord& box);
 
 private:
-    MessageBoxRecorder* Previous;
     Answerer Respond;
     std::vector<MessageBoxRecord> Recorded;
 };

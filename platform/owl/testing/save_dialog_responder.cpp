@@ -1,56 +1,10 @@
-// The responder and the person's actions on Qt's file dialog, through its buttons and fields.
+// The responder that stands in for the person in front of the Save As dialog.
 #include "platform/owl/testing/save_dialog_responder.h"
 
 #include "platform/owl/file_save_dialog.h"
-#include "platform/owl/qt/qt_window.h"
-#include "platform/owl/qt/save_file_widget.h"
-#include "platform/owl/qt/text.h"
-
-#include <QDialogButtonBox>
-#include <QLineEdit>
-#include <QPushButton>
+#include "platform/owl/testing/save_dialog_actions.h"
 
 #include <algorithm>
-
-namespace {
-
-SaveDialogResponder* active = nullptr;
-
-SaveFileWidget* WidgetOf(const TFileSaveDialog& dialog) {
-    return dialog.IsWindow() ? static_cast<SaveFileWidget*>(QtWidgetsOf(dialog)->Outer()) : nullptr;
-}
-
-// The name field and buttons of Qt's own dialog, by the names it gives them.
-QLineEdit* NameField(const TFileSaveDialog& dialog) {
-    const SaveFileWidget* widget = WidgetOf(dialog);
-    return widget ? widget->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
-}
-
-void Press(TFileSaveDialog& dialog, QDialogButtonBox::StandardButton which) {
-    const SaveFileWidget* widget = WidgetOf(dialog);
-    const auto* buttons = widget ? widget->findChild<QDialogButtonBox*>() : nullptr;
-    if (QPushButton* button = buttons ? buttons->button(which) : nullptr)
-        button->click();  // does nothing while the button is disabled, as for a person
-}
-
-std::string FileSystemSpelling(const QString& text) {
-    return QFile::encodeName(text).toStdString();
-}
-
-}  // namespace
-
-SaveDialogResponder::SaveDialogResponder(Answerer answerer)
-    : Previous(active), Answer(std::move(answerer)) {
-    active = this;
-}
-
-SaveDialogResponder::~SaveDialogResponder() {
-    active = Previous;
-}
-
-SaveDialogResponder* SaveDialogResponder::Active() {
-    return active;
-}
 
 void SaveDialogResponder::Respond(TFileSaveDialog& dialog) {
     SaveDialogRecord record{dialog.GetParent(),
@@ -65,7 +19,7 @@ void SaveDialogResponder::Respond(TFileSaveDialog& dialog) {
         PressCancel(dialog);
     record.LeftOpen = IsShown(dialog);
     if (record.LeftOpen)
-        WidgetOf(dialog)->reject();
+        ClickCloseBox(dialog);
     Answered.emplace_back(&dialog, record);
 }
 
@@ -80,63 +34,4 @@ void SaveDialogResponder::Ended(const TFileSaveDialog& dialog, int result) {
         Answered.erase(answered);
     record.Result = result;
     Recorded.push_back(record);
-}
-
-void TypeFileName(TFileSaveDialog& dialog, const std::string& name) {
-    if (QLineEdit* field = NameField(dialog)) {
-        field->setFocus();
-        field->setText(QFile::decodeName(name.c_str()));
-    }
-}
-
-void GoToFolder(TFileSaveDialog& dialog, const std::string& folder) {
-    if (SaveFileWidget* widget = WidgetOf(dialog))
-        widget->setDirectory(QFile::decodeName(folder.c_str()));
-}
-
-void ChooseFileType(TFileSaveDialog& dialog, const std::string& shownName) {
-    if (SaveFileWidget* widget = WidgetOf(dialog))
-        widget->selectNameFilter(FromCp1252(shownName));
-}
-
-void PressSave(TFileSaveDialog& dialog) {
-    Press(dialog, QDialogButtonBox::Save);
-}
-
-void PressCancel(TFileSaveDialog& dialog) {
-    Press(dialog, QDialogButtonBox::Cancel);
-}
-
-bool IsShown(const TFileSaveDialog& dialog) {
-    const SaveFileWidget* widget = WidgetOf(dialog);
-    return widget && widget->isVisible();
-}
-
-std::string ShownFileName(const TFileSaveDialog& dialog) {
-    const QLineEdit* field = NameField(dialog);
-    return field ? FileSystemSpelling(field->text()) : std::string();
-}
-
-std::string ShownDirectory(const TFileSaveDialog& dialog) {
-    const SaveFileWidget* widget = WidgetOf(dialog);
-    return widget ? FileSystemSpelling(widget->directory().absolutePath()) : std::string();
-}
-
-std::vector<std::string> ShownFilters(const TFileSaveDialog& dialog) {
-    std::vector<std::string> filters;
-    if (const SaveFileWidget* widget = WidgetOf(dialog)) {
-        for (const QString& filter : widget->nameFilters())
-            filters.push_back(ToCp1252(filter));
-    }
-    return filters;
-}
-
-std::string SelectedFilter(const TFileSaveDialog& dialog) {
-    const SaveFileWidget* widget = WidgetOf(dialog);
-    return widget ? ToCp1252(widget->selectedNameFilter()) : std::string();
-}
-
-std::string DefaultSuffix(const TFileSaveDialog& dialog) {
-    const SaveFileWidget* widget = WidgetOf(dialog);
-    return widget ? ToCp1252(widget->defaultSuffix()) : std::string();
 }
