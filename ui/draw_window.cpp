@@ -71,7 +71,7 @@ void SetGadgetText(TTextGadget* gadget, const char* text) {
 
 }  // namespace
 
-const TResponseTable DrawWindow::Responses = {
+const TResponseTable<DrawWindow> DrawWindow::Responses = {
     EvSizeEntry<&DrawWindow::EvSize>(),
     EvKeyDownEntry<&DrawWindow::EvKeyDown>(),
     CommandEntry<CM_RELOAD, &DrawWindow::CmReload>(),
@@ -86,7 +86,7 @@ const TResponseTable DrawWindow::Responses = {
 };
 
 DrawWindow::DrawWindow(TWindow* parent, TTextGadget* statusText, TTextGadget* deadlineText)
-    : TWindow(parent, nullptr), QuestList(std::make_unique<::QuestList>()),
+    : TWithResponses(parent, nullptr), QuestList(std::make_unique<::QuestList>()),
       SaveDialogData(std::make_unique<TOpenSaveDialog::TData>(TOpenSaveDialog::TData{
           .Flags = kSaveDialogFlags,
           .Filter = kExportFilter,
@@ -109,12 +109,6 @@ void DrawWindow::MakeFonts() {
 }
 
 DrawWindow::~DrawWindow() = default;
-
-const TResponseEntry* DrawWindow::Find(const TMessage& message) const {
-    if (const TResponseEntry* entry = Responses.Find(message))
-        return entry;
-    return TWindow::Find(message);
-}
 
 // The bits only tell the scroller made next which bars to drive; the window exists already.
 void DrawWindow::SetupWindow() {

@@ -16,8 +16,10 @@
 #include <string>
 #include <vector>
 
-class DrawWindow : public TWindow {
+class DrawWindow : public TWithResponses<DrawWindow, TWindow> {
 public:
+    static const TResponseTable<DrawWindow> Responses;
+
     // The gadgets may be null; they belong to the status bar. The deadline text counts the
     // quests that are overdue and due soon.
     DrawWindow(TWindow* parent, TTextGadget* statusText, TTextGadget* deadlineText = nullptr);
@@ -56,7 +58,6 @@ public:
 
 protected:
     void SetupWindow() override;
-    const TResponseEntry* Find(const TMessage& message) const override;
 
 private:
     void EvSize(unsigned sizeType, const TSize& clientSize);
@@ -70,8 +71,6 @@ private:
     void PaintDeadlineMarks(TDC& dc);
     void MakeFonts();
     void SetZoom(int percent);
-
-    static const TResponseTable Responses;
 
     std::unique_ptr<::QuestList> QuestList;
     std::unique_ptr<TOpenSaveDialog::TData> SaveDialogData;

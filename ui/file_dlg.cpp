@@ -19,23 +19,17 @@ constexpr std::size_t kSecondSuffixChar = 8;
 }  // namespace
 
 // The two buttons, and a double click on a line opens it as OK does.
-const TResponseTable FileDlg::Responses = {
+const TResponseTable<FileDlg> FileDlg::Responses = {
     CommandEntry<IDOK, &FileDlg::CmOk>(),
     CommandEntry<IDCANCEL, &FileDlg::CmCancel>(),
     NotifyEntry<kSummaryList, LBN_DBLCLK, &FileDlg::CmOk>(),
 };
 
 FileDlg::FileDlg(TWindow* parent, SaveSuffix& suffix)
-    : TDialog(parent, kChooserDialog), SummaryLines(std::make_unique<QuestList>()),
+    : TWithResponses(parent, kChooserDialog), SummaryLines(std::make_unique<QuestList>()),
       ListBox(this, kSummaryList), Suffix(suffix) {}
 
 FileDlg::~FileDlg() = default;
-
-const TResponseEntry* FileDlg::Find(const TMessage& message) const {
-    if (const TResponseEntry* entry = Responses.Find(message))
-        return entry;
-    return TDialog::Find(message);
-}
 
 // A failure shows no line at all, not even those gathered before it.
 void FileDlg::SetupWindow() {

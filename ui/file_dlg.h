@@ -9,8 +9,10 @@
 
 #include <memory>
 
-class FileDlg : public TDialog {
+class FileDlg : public TWithResponses<FileDlg, TDialog> {
 public:
+    static const TResponseTable<FileDlg> Responses;
+
     // OK writes the chosen line's suffix (at most two characters, empty when no line is
     // chosen) into the caller's suffix; Cancel leaves it as it is.
     FileDlg(TWindow* parent, SaveSuffix& suffix);
@@ -18,13 +20,10 @@ public:
 
 protected:
     void SetupWindow() override;
-    const TResponseEntry* Find(const TMessage& message) const override;
 
 private:
     void CmOk();
     void CmCancel();
-
-    static const TResponseTable Responses;
 
     std::unique_ptr<QuestList> SummaryLines;
     TListBox ListBox;

@@ -6,13 +6,13 @@
 #include "platform/owl/module.h"
 #include "platform/owl/status_bar.h"
 
-const TResponseTable TDecoratedFrame::Responses = {
+const TResponseTable<TDecoratedFrame> TDecoratedFrame::Responses = {
     EvMenuSelectEntry<&TDecoratedFrame::EvMenuSelect>(),
 };
 
 TDecoratedFrame::TDecoratedFrame(TWindow* parent, const char* title, TWindow* clientWnd,
                                  bool trackMenuSelection)
-    : TFrameWindow(parent, title, clientWnd), TrackMenuSelection(trackMenuSelection) {}
+    : TWithResponses(parent, title, clientWnd), TrackMenuSelection(trackMenuSelection) {}
 
 void TDecoratedFrame::Insert(TWindow& decoration, TLocation location) {
     if (decoration.GetParent() != this)
@@ -29,12 +29,6 @@ void TDecoratedFrame::SetupWindow() {
         if (decoration->IsWindow())
             GetFramePort()->AddDecoration(*decoration->GetPort(), location);
     }
-}
-
-const TResponseEntry* TDecoratedFrame::Find(const TMessage& message) const {
-    if (const TResponseEntry* entry = Responses.Find(message))
-        return entry;
-    return TFrameWindow::Find(message);
 }
 
 TStatusBar* TDecoratedFrame::GetStatusBar() const {

@@ -12,8 +12,10 @@
 
 class TStatusBar;
 
-class TDecoratedFrame : public TFrameWindow {
+class TDecoratedFrame : public TWithResponses<TDecoratedFrame, TFrameWindow> {
 public:
+    static const TResponseTable<TDecoratedFrame> Responses;
+
     static constexpr TLocation Top = TLocation::Top;
     static constexpr TLocation Left = TLocation::Left;
     static constexpr TLocation Bottom = TLocation::Bottom;
@@ -39,13 +41,10 @@ public:
 
 protected:
     void SetupWindow() override;
-    const TResponseEntry* Find(const TMessage& message) const override;
 
     void EvMenuSelect(unsigned menuItemId, unsigned flags, TParam2 menu);
 
 private:
-    static const TResponseTable Responses;
-
     bool TrackMenuSelection;
     std::vector<std::pair<TWindow*, TLocation>> Decorations;
 };

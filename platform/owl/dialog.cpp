@@ -37,26 +37,20 @@ std::unique_ptr<TFont> FontOf(const TDialogTemplate& dialogTemplate) {
 
 }  // namespace
 
-const TResponseTable TDialog::Responses = {
+const TResponseTable<TDialog> TDialog::Responses = {
     CommandEntry<IDOK, &TDialog::CmOk>(),
     CommandEntry<IDCANCEL, &TDialog::CmCancel>(),
     EvCloseEntry<&TDialog::EvClose>(),
 };
 
 TDialog::TDialog(TWindow* parent, TResId resId, TModule* module)
-    : TWindow(parent, nullptr), Module(ModuleFor(module)),
+    : TWithResponses(parent, nullptr), Module(ModuleFor(module)),
       Template(Module ? Module->FindDialog(resId) : nullptr) {
     if (Template && Template->Caption)
         SetCaption(Template->Caption);
 }
 
 TDialog::~TDialog() = default;
-
-const TResponseEntry* TDialog::Find(const TMessage& message) const {
-    if (const TResponseEntry* entry = Responses.Find(message))
-        return entry;
-    return TWindow::Find(message);
-}
 
 std::unique_ptr<owl::WindowPort> TDialog::MakePort(owl::WindowPort* parent) {
     Font = FontOf(*Template);

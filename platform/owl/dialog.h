@@ -19,8 +19,10 @@ namespace owl {
 class DialogPort;
 }  // namespace owl
 
-class TDialog : public TWindow {
+class TDialog : public TWithResponses<TDialog, TWindow> {
 public:
+    static const TResponseTable<TDialog> Responses;
+
     // The template comes from the module given, else from the application's.
     TDialog(TWindow* parent, TResId resId, TModule* module = nullptr);
     ~TDialog() override;
@@ -43,15 +45,12 @@ public:
     void MapDialogRect(TRect& rect) const;
 
 protected:
-    const TResponseEntry* Find(const TMessage& message) const override;
     std::unique_ptr<owl::WindowPort> MakePort(owl::WindowPort* parent) override;
 
 private:
     owl::DialogPort* GetDialogPort() const;
     // The close box, as in every dialog, is Cancel.
     void EvClose();
-
-    static const TResponseTable Responses;
 
     TModule* Module;
     const TDialogTemplate* Template;

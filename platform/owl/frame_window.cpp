@@ -27,12 +27,12 @@ TWindow* DeepestHolder(TWindow& root) {
 
 }  // namespace
 
-const TResponseTable TFrameWindow::Responses = {
+const TResponseTable<TFrameWindow> TFrameWindow::Responses = {
     EvSizeEntry<&TFrameWindow::EvSize>(),
 };
 
 TFrameWindow::TFrameWindow(TWindow* parent, const char* title, TWindow* clientWnd)
-    : TWindow(parent, title), ClientWnd(clientWnd) {
+    : TWithResponses(parent, title), ClientWnd(clientWnd) {
     if (ClientWnd)
         ClientWnd->SetParent(this);
 }
@@ -59,12 +59,6 @@ void TFrameWindow::SetupWindow() {
     }
     ShowMenu();
     ShowIcons();
-}
-
-const TResponseEntry* TFrameWindow::Find(const TMessage& message) const {
-    if (const TResponseEntry* entry = Responses.Find(message))
-        return entry;
-    return TWindow::Find(message);
 }
 
 TWindow* TFrameWindow::CommandTarget() {

@@ -15,8 +15,10 @@ namespace owl {
 class FramePort;
 }  // namespace owl
 
-class TFrameWindow : public TWindow {
+class TFrameWindow : public TWithResponses<TFrameWindow, TWindow> {
 public:
+    static const TResponseTable<TFrameWindow> Responses;
+
     // The frame adopts the client: it becomes the frame's child and dies with it.
     TFrameWindow(TWindow* parent, const char* title, TWindow* clientWnd);
     ~TFrameWindow() override;
@@ -41,7 +43,6 @@ public:
 
 protected:
     void SetupWindow() override;
-    const TResponseEntry* Find(const TMessage& message) const override;
     std::unique_ptr<owl::WindowPort> MakePort(owl::WindowPort* parent) override;
     // The frame's port, which places the client and the decorations; null until it is made.
     owl::FramePort* GetFramePort() const;
@@ -53,8 +54,6 @@ protected:
 private:
     void ShowMenu();
     void ShowIcons();
-
-    static const TResponseTable Responses;
 
     TWindow* ClientWnd;
     unsigned LastSizeType = SIZE_RESTORED;

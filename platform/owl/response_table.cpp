@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-const TResponseEntry* TResponseTable::Find(const TMessage& message) const {
+const TResponseEntry* TResponseEntries::Find(const TMessage& message) const {
     const auto found = std::find_if(Entries.begin(), Entries.end(), [&](const TResponseEntry& e) {
         if (e.Msg != message.Msg)
             return false;

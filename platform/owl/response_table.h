@@ -1,12 +1,13 @@
 // Response tables: which member function of a window class answers which message or command.
-// A class keeps its own table and searches it before its base class's (see TWindow::Find).
+// A class keeps its own table, which names its class, and searches it before its base class's.
 #pragma once
 
 #include "platform/owl/message.h"
 #include "platform/owl/messages.h"
 #include "platform/owl/size.h"
 
-#include <initializer_list>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 class TWindow;
@@ -22,70 +23,103 @@ struct TResponseEntry {
     int NotifyCode = kAnyNotifyCode;
 };
 
-class TResponseTable {
-public:
-    TResponseTable(std::initializer_list<TResponseEntry> entries) : Entries(entries) {}
+// An entry whose handler is a member function of Window.
+template <class Window> struct TEntryOf : TResponseEntry {};
 
+// The entries of one class, searched in their order.
+class TResponseEntries {
+public:
     // The entry for the message; a WM_COMMAND entry must also match the command number.
     const TResponseEntry* Find(const TMessage& message) const;
 
+protected:
+    explicit TResponseEntries(std::vector<TResponseEntry> entries) : Entries(std::move(entries)) {}
+
 private:
     std::vector<TResponseEntry> Entries;
+};
+
+// The response table of the window class Self: every handler in it is a member of Self or of
+// one of its bases, or it does not compile.
+template <class Self> class TResponseTable : public TResponseEntries {
+public:
+    template <class... Windows>
+    TResponseTable(const TEntryOf<Windows>&... entries) : TResponseEntries({entries...}) {
+        static_assert((std::is_base_of_v<Windows, Self> && ...),
+                      "a response table holds handlers of its own window class");
+    }
+};
+
+// The window class Self derives from Base and answers messages through its own table, which it
+// declares as `static const TResponseTable<Self> Responses;`, before Base's.
+template <class Self, class Base> class TWithResponses : public Base {
+public:
+    using Base::Base;
+
+protected:
+    const TResponseEntry* Find(const TMessage& message) const override {
+        static_assert(std::is_same_v<decltype(Self::Responses), const TResponseTable<Self>>,
+                      "the class declares its own response table");
+        if (const TResponseEntry* entry = Self::Responses.Find(message))
+            return entry;
+        return Base::Find(message);
+    }
 };
 
 namespace owl_detail {
 template <class Member> struct MemberOf;
 template <class Class, class Function> struct MemberOf<Function Class::*> { using Type = Class; };
 template <auto Handler> using WindowOf = typename MemberOf<decltype(Handler)>::Type;
+template <auto Handler> using EntryFor = TEntryOf<WindowOf<Handler>>;
 }  // namespace owl_detail
 
 // WM_SIZE: void EvSize(unsigned sizeType, const TSize& clientSize)
-template <auto Handler> TResponseEntry EvSizeEntry() {
-    return {WM_SIZE, 0, [](TWindow& window, const TMessage& message) {
-                auto& self = static_cast<owl_detail::WindowOf<Handler>&>(window);
-                const auto size = static_cast<std::uintptr_t>(message.Param2);
-                (self.*Handler)(static_cast<unsigned>(message.Param1),
-                                TSize{LoWord(size), HiWord(size)});
-            }};
+template <auto Handler> owl_detail::EntryFor<Handler> EvSizeEntry() {
+    return {{WM_SIZE, 0, [](TWindow& window, const TMessage& message) {
+                 auto& self = static_cast<owl_detail::WindowOf<Handler>&>(window);
+                 const auto size = static_cast<std::uintptr_t>(message.Param2);
+                 (self.*Handler)(static_cast<unsigned>(message.Param1),
+                                 TSize{LoWord(size), HiWord(size)});
+             }}};
 }
 
 // WM_KEYDOWN: void EvKeyDown(unsigned key, unsigned repeatCount, unsigned flags)
-template <auto Handler> TResponseEntry EvKeyDownEntry() {
-    return {WM_KEYDOWN, 0, [](TWindow& window, const TMessage& message) {
-                auto& self = static_cast<owl_detail::WindowOf<Handler>&>(window);
-                const auto keyData = static_cast<std::uintptr_t>(message.Param2);
-                (self.*Handler)(static_cast<unsigned>(message.Param1), LoWord(keyData),
-                                HiWord(keyData));
-            }};
+template <auto Handler> owl_detail::EntryFor<Handler> EvKeyDownEntry() {
+    return {{WM_KEYDOWN, 0, [](TWindow& window, const TMessage& message) {
+                 auto& self = static_cast<owl_detail::WindowOf<Handler>&>(window);
+                 const auto keyData = static_cast<std::uintptr_t>(message.Param2);
+                 (self.*Handler)(static_cast<unsigned>(message.Param1), LoWord(keyData),
+                                 HiWord(keyData));
+             }}};
 }
 
 // WM_CLOSE: void EvClose()
-template <auto Handler> TResponseEntry EvCloseEntry() {
-    return {WM_CLOSE, 0, [](TWindow& window, const TMessage&) {
-                (static_cast<owl_detail::WindowOf<Handler>&>(window).*Handler)();
-            }};
+template <auto Handler> owl_detail::EntryFor<Handler> EvCloseEntry() {
+    return {{WM_CLOSE, 0, [](TWindow& window, const TMessage&) {
+                 (static_cast<owl_detail::WindowOf<Handler>&>(window).*Handler)();
+             }}};
 }
 
 // WM_MENUSELECT: void EvMenuSelect(unsigned menuItemId, unsigned flags, TParam2 menu)
-template <auto Handler> TResponseEntry EvMenuSelectEntry() {
-    return {WM_MENUSELECT, 0, [](TWindow& window, const TMessage& message) {
-                auto& self = static_cast<owl_detail::WindowOf<Handler>&>(window);
-                (self.*Handler)(LoWord(message.Param1), HiWord(message.Param1), message.Param2);
-            }};
+template <auto Handler> owl_detail::EntryFor<Handler> EvMenuSelectEntry() {
+    return {{WM_MENUSELECT, 0, [](TWindow& window, const TMessage& message) {
+                 auto& self = static_cast<owl_detail::WindowOf<Handler>&>(window);
+                 (self.*Handler)(LoWord(message.Param1), HiWord(message.Param1), message.Param2);
+             }}};
 }
 
 // WM_COMMAND with one command number: void CmSomething()
-template <unsigned Id, auto Handler> TResponseEntry CommandEntry() {
-    return {WM_COMMAND, Id, [](TWindow& window, const TMessage&) {
-                (static_cast<owl_detail::WindowOf<Handler>&>(window).*Handler)();
-            }};
+template <unsigned Id, auto Handler> owl_detail::EntryFor<Handler> CommandEntry() {
+    return {{WM_COMMAND, Id, [](TWindow& window, const TMessage&) {
+                 (static_cast<owl_detail::WindowOf<Handler>&>(window).*Handler)();
+             }}};
 }
 
 // WM_COMMAND with a child control's notification, such as LBN_DBLCLK: void EvSomething()
-template <unsigned Id, unsigned Code, auto Handler> TResponseEntry NotifyEntry() {
-    return {WM_COMMAND, Id,
-            [](TWindow& window, const TMessage&) {
-                (static_cast<owl_detail::WindowOf<Handler>&>(window).*Handler)();
-            },
-            static_cast<int>(Code)};
+template <unsigned Id, unsigned Code, auto Handler> owl_detail::EntryFor<Handler> NotifyEntry() {
+    return {{WM_COMMAND, Id,
+             [](TWindow& window, const TMessage&) {
+                 (static_cast<owl_detail::WindowOf<Handler>&>(window).*Handler)();
+             },
+             static_cast<int>(Code)}};
 }

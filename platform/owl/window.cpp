@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-const TResponseTable TWindow::Responses = {
+const TResponseTable<TWindow> TWindow::Responses = {
     EvSizeEntry<&TWindow::EvSize>(),
     EvKeyDownEntry<&TWindow::EvKeyDown>(),
     EvCloseEntry<&TWindow::EvClose>(),

@@ -103,7 +103,7 @@ private:
     void AddChild(TWindow* child);
     void RemoveChild(TWindow* child);
 
-    static const TResponseTable Responses;
+    static const TResponseTable<TWindow> Responses;
 
     TWindow* Parent = nullptr;
     std::vector<TWindow*> Children;

@@ -23,9 +23,11 @@ public:
 };
 
 // Closes its frame from the message loop, as Exit will.
-class ClosingWindow : public CountedWindow {
+class ClosingWindow : public TWithResponses<ClosingWindow, CountedWindow> {
 public:
-    using CountedWindow::CountedWindow;
+    static const TResponseTable<ClosingWindow> Responses;
+
+    using TWithResponses::TWithResponses;
     bool WasShown = false;
 
     void SetupWindow() override {
@@ -36,19 +38,10 @@ public:
         WasShown = QtWidgetsOf(*GetParent())->Outer()->isVisible();
         GetParent()->CloseWindow();
     }
-
-protected:
-    const TResponseEntry* Find(const TMessage& message) const override {
-        if (const TResponseEntry* entry = Responses.Find(message))
-            return entry;
-        return TWindow::Find(message);
-    }
-
-private:
-    static const TResponseTable Responses;
 };
 
-const TResponseTable ClosingWindow::Responses = {CommandEntry<1, &ClosingWindow::CmClose>()};
+const TResponseTable<ClosingWindow> ClosingWindow::Responses = {
+    CommandEntry<1, &ClosingWindow::CmClose>()};
 
 class ClosingApp : public TApplication {
 public:

@@ -117,9 +117,11 @@ protected:
 };
 
 // A dialog of the program's kind: its own handlers, which end through the library's.
-class CountingDialog : public TDialog {
+class CountingDialog : public TWithResponses<CountingDialog, TDialog> {
 public:
-    CountingDialog(TWindow* parent, unsigned id) : TDialog(parent, id), List(this, kList) {}
+    static const TResponseTable<CountingDialog> Responses;
+
+    CountingDialog(TWindow* parent, unsigned id) : TWithResponses(parent, id), List(this, kList) {}
 
     void SetupWindow() override {
         TDialog::SetupWindow();
@@ -140,19 +142,9 @@ public:
     int Oks = 0;
     int Cancels = 0;
     TListBox List;
-
-protected:
-    const TResponseEntry* Find(const TMessage& message) const override {
-        if (const TResponseEntry* entry = Responses.Find(message))
-            return entry;
-        return TDialog::Find(message);
-    }
-
-private:
-    static const TResponseTable Responses;
 };
 
-const TResponseTable CountingDialog::Responses = {
+const TResponseTable<CountingDialog> CountingDialog::Responses = {
     CommandEntry<IDOK, &CountingDialog::CmOk>(),
     CommandEntry<IDCANCEL, &CountingDialog::CmCancel>(),
 };

@@ -39,41 +39,25 @@ inline std::vector<std::string>& Calls() {
     return calls;
 }
 
-class Child : public TWindow {
+class Child : public TWithResponses<Child, TWindow> {
 public:
-    using TWindow::TWindow;
+    using TWithResponses::TWithResponses;
     void CmChild() { Calls().push_back("child 302"); }
 
-protected:
-    const TResponseEntry* Find(const TMessage& message) const override {
-        if (const TResponseEntry* entry = Responses.Find(message))
-            return entry;
-        return TWindow::Find(message);
-    }
-
-private:
-    static inline const TResponseTable Responses = {
+    static inline const TResponseTable<Child> Responses = {
         CommandEntry<kChildCommand, &Child::CmChild>(),
     };
 };
 
-class Client : public TWindow {
+class Client : public TWithResponses<Client, TWindow> {
 public:
-    explicit Client() : TWindow(nullptr), Inner(new Child(this)) {}
+    explicit Client() : TWithResponses(nullptr), Inner(new Child(this)) {}
     void CmClient() { Calls().push_back("client 301"); }
     void CmOther() { Calls().push_back("client 303"); }
 
     Child* Inner;
 
-protected:
-    const TResponseEntry* Find(const TMessage& message) const override {
-        if (const TResponseEntry* entry = Responses.Find(message))
-            return entry;
-        return TWindow::Find(message);
-    }
-
-private:
-    static inline const TResponseTable Responses = {
+    static inline const TResponseTable<Client> Responses = {
         CommandEntry<kClientCommand, &Client::CmClient>(),
         CommandEntry<kOtherClientCommand, &Client::CmOther>(),
     };

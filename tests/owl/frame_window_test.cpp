@@ -15,28 +15,20 @@
 
 namespace {
 
-class SizeLog : public TWindow {
+class SizeLog : public TWithResponses<SizeLog, TWindow> {
 public:
-    using TWindow::TWindow;
+    static const TResponseTable<SizeLog> Responses;
+
+    using TWithResponses::TWithResponses;
     std::vector<std::pair<unsigned, TSize>> Sizes;
 
     void EvSize(unsigned sizeType, const TSize& size) {
         Sizes.emplace_back(sizeType, size);
         TWindow::EvSize(sizeType, size);
     }
-
-protected:
-    const TResponseEntry* Find(const TMessage& message) const override {
-        if (const TResponseEntry* entry = Responses.Find(message))
-            return entry;
-        return TWindow::Find(message);
-    }
-
-private:
-    static const TResponseTable Responses;
 };
 
-const TResponseTable SizeLog::Responses = {EvSizeEntry<&SizeLog::EvSize>()};
+const TResponseTable<SizeLog> SizeLog::Responses = {EvSizeEntry<&SizeLog::EvSize>()};
 
 class FrameTest : public testing::Test {
 protected:

@@ -12,9 +12,11 @@
 
 namespace {
 
-class CtrlWatcher : public TWindow {
+class CtrlWatcher : public TWithResponses<CtrlWatcher, TWindow> {
 public:
-    using TWindow::TWindow;
+    static const TResponseTable<CtrlWatcher> Responses;
+
+    using TWithResponses::TWithResponses;
     std::vector<bool> CtrlDown;
     std::vector<bool> ShiftDown;
 
@@ -22,19 +24,10 @@ public:
         CtrlDown.push_back((GetKeyState(VK_CONTROL) & 0x8000) != 0);
         ShiftDown.push_back((GetKeyState(VK_SHIFT) & 0x8000) != 0);
     }
-
-protected:
-    const TResponseEntry* Find(const TMessage& message) const override {
-        if (const TResponseEntry* entry = Responses.Find(message))
-            return entry;
-        return TWindow::Find(message);
-    }
-
-private:
-    static const TResponseTable Responses;
 };
 
-const TResponseTable CtrlWatcher::Responses = {EvKeyDownEntry<&CtrlWatcher::EvKeyDown>()};
+const TResponseTable<CtrlWatcher> CtrlWatcher::Responses = {
+    EvKeyDownEntry<&CtrlWatcher::EvKeyDown>()};
 
 TEST(KeyState, CtrlIsDownWhileAKeyPressedWithItIsHandled) {
     TApplication app;

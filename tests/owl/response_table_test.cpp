@@ -21,35 +21,29 @@ namespace {
 
 std::vector<std::string> calls;
 
-class BaseWindow : public TWindow {
+class BaseWindow : public TWithResponses<BaseWindow, TWindow> {
 public:
-    using TWindow::TWindow;
+    static const TResponseTable<BaseWindow> Responses;
+
+    using TWithResponses::TWithResponses;
     void EvKeyDown(unsigned key, unsigned, unsigned) {
         calls.push_back("base key " + std::to_string(key));
     }
     void CmFirst() { calls.push_back("base 101"); }
     void CmOnlyBase() { calls.push_back("base 105"); }
-
-protected:
-    const TResponseEntry* Find(const TMessage& message) const override {
-        if (const TResponseEntry* entry = Responses.Find(message))
-            return entry;
-        return TWindow::Find(message);
-    }
-
-private:
-    static const TResponseTable Responses;
 };
 
-const TResponseTable BaseWindow::Responses = {
+const TResponseTable<BaseWindow> BaseWindow::Responses = {
     EvKeyDownEntry<&BaseWindow::EvKeyDown>(),
     CommandEntry<101, &BaseWindow::CmFirst>(),
     CommandEntry<105, &BaseWindow::CmOnlyBase>(),
 };
 
-class DerivedWindow : public BaseWindow {
+class DerivedWindow : public TWithResponses<DerivedWindow, BaseWindow> {
 public:
-    using BaseWindow::BaseWindow;
+    static const TResponseTable<DerivedWindow> Responses;
+
+    using TWithResponses::TWithResponses;
     bool SetupDone = false;
     bool PassKeysOn = false;
 
@@ -73,42 +67,25 @@ public:
         else
             DefaultProcessing();
     }
-
-protected:
-    const TResponseEntry* Find(const TMessage& message) const override {
-        if (const TResponseEntry* entry = Responses.Find(message))
-            return entry;
-        return BaseWindow::Find(message);
-    }
-
-private:
-    static const TResponseTable Responses;
 };
 
-const TResponseTable DerivedWindow::Responses = {
+const TResponseTable<DerivedWindow> DerivedWindow::Responses = {
     EvSizeEntry<&DerivedWindow::EvSize>(),
     EvKeyDownEntry<&DerivedWindow::EvKeyDown>(),
     CommandEntry<101, &DerivedWindow::CmFirst>(),
     CommandEntry<102, &DerivedWindow::CmSecond>(),
 };
 
-class ParentFrame : public TFrameWindow {
+class ParentFrame : public TWithResponses<ParentFrame, TFrameWindow> {
 public:
-    using TFrameWindow::TFrameWindow;
+    static const TResponseTable<ParentFrame> Responses;
+
+    using TWithResponses::TWithResponses;
     void CmThird() { calls.push_back("frame 103"); }
-
-protected:
-    const TResponseEntry* Find(const TMessage& message) const override {
-        if (const TResponseEntry* entry = Responses.Find(message))
-            return entry;
-        return TFrameWindow::Find(message);
-    }
-
-private:
-    static const TResponseTable Responses;
 };
 
-const TResponseTable ParentFrame::Responses = {CommandEntry<103, &ParentFrame::CmThird>()};
+const TResponseTable<ParentFrame> ParentFrame::Responses = {
+    CommandEntry<103, &ParentFrame::CmThird>()};
 
 class ResponseTableTest : public testing::Test {
 protected:
