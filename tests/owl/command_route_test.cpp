@@ -3,6 +3,8 @@
 // by closing the main window.
 #include "frame_fixture.h"
 
+#include "platform/owl/testing/frame_actions.h"
+
 #include <QApplication>
 #include <QTimer>
 
@@ -79,12 +81,7 @@ TEST_F(CommandRouteTest, ExitSentToTheFrameClosesIt) {
 TEST_F(CommandRouteTest, ExitFromTheMenuEndsRun) {
     Build();
     // Chosen from the menu once the loop runs; a stuck loop fails instead of hanging.
-    QTimer::singleShot(0, [this] {
-        for (QAction* action : QtWidgetsOf(*frame)->Outer()->findChildren<QAction*>()) {
-            if (action->data().toUInt() == CM_EXIT)
-                action->trigger();
-        }
-    });
+    QTimer::singleShot(0, [this] { PickMenuItem(*frame, CM_EXIT); });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
     EXPECT_EQ(app.Run(), 0);
     EXPECT_EQ(app.GetMainWindow(), nullptr) << "the frame is gone with its windows";

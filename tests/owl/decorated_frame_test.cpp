@@ -2,12 +2,9 @@
 // and the hints of its menu-selection tracking in the status bar.
 #include "frame_fixture.h"
 
-#include <QApplication>
+#include "platform/owl/testing/frame_actions.h"
+
 #include <QImage>
-#include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
-#include <QMouseEvent>
 
 namespace {
 
@@ -15,18 +12,19 @@ using namespace frame_test;
 
 class DecoratedFrameTest : public FrameFixture {
 protected:
-    QMenuBar& MenuBar() {
-        return *static_cast<QMainWindow*>(QtWidgetsOf(*frame)->Outer())->menuBar();
+    // The popup's items as it shows them, "-" for a separator.
+    std::vector<std::string> Texts(int popup) const {
+        std::vector<std::string> texts;
+        for (const MenuItemShown& item : PopupItems(*frame, popup))
+            texts.push_back(item.Id == 0 ? "-" : item.Text);
+        return texts;
     }
-
-    QMenu& Popup(int index) { return *MenuBar().actions().at(index)->menu(); }
-
-    QAction& Item(int popup, unsigned id) {
-        for (QAction* action : Popup(popup).actions()) {
-            if (!action->isSeparator() && action->data().toUInt() == id)
-                return *action;
+    bool IsEnabled(int popup, unsigned id) const {
+        for (const MenuItemShown& item : PopupItems(*frame, popup)) {
+            if (item.Id == id)
+                return item.Enabled;
         }
-        throw std::runtime_error("no such item");
+        return false;
     }
 
     void Highlight(unsigned id, unsigned flags = 0) {
@@ -73,14 +71,9 @@ TEST_F(DecoratedFrameTest, MenuComesFromTheModuleWhenTheFrameIsMade) {
     Build();
     EXPECT_TRUE(frame->AssignMenu("testmenu"));  // names in either case
     Show();
-    ASSERT_EQ(MenuBar().actions().size(), 2);
-    EXPECT_EQ(MenuBar().actions()[0]->text(), "&Test");
-    EXPECT_EQ(MenuBar().actions()[1]->text(), "&More");
-    QStringList texts;
-    for (const QAction* action : Popup(0).actions())
-        texts << (action->isSeparator() ? "-" : action->text());
-    EXPECT_EQ(texts,
-              (QStringList{"&Client...", "C&hild\tCtrl+H", "-", "&Unhandled", "&Bare", "E&xit"}));
+    EXPECT_EQ(PopupTitles(*frame), (std::vector<std::string>{"&Test", "&More"}));
+    EXPECT_EQ(Texts(0), (std::vector<std::string>{"&Client...", "C&hild\tCtrl+H", "-", "&Unhandled",
+                                                  "&Bare", "E&xit"}));
     EXPECT_EQ(frame->GetMenuItemText(kChildCommand), "C&hild\tCtrl+H");
     EXPECT_EQ(frame->GetMenuItemText(kOtherClientCommand), "&Other");
     EXPECT_EQ(frame->GetMenuItemText(999), "");
@@ -90,15 +83,15 @@ TEST_F(DecoratedFrameTest, AMenuTheModuleLacksLeavesTheFrameWithoutOne) {
     Build();
     EXPECT_FALSE(frame->AssignMenu("NOSUCHMENU"));
     Show();
-    EXPECT_TRUE(MenuBar().actions().isEmpty());
+    EXPECT_TRUE(PopupTitles(*frame).empty());
     EXPECT_EQ(frame->GetMenuItemText(kClientCommand), "");
 }
 
 TEST_F(DecoratedFrameTest, ChosenItemSendsItsCommandToTheFrame) {
     Build();
     Show();
-    Item(0, kClientCommand).trigger();
-    Item(1, kOtherClientCommand).trigger();
+    PickMenuItem(*frame, kClientCommand);
+    PickMenuItem(*frame, kOtherClientCommand);
     EXPECT_TRUE(Calls().empty()) << "a chosen item's command comes from the message loop";
     app.RunUntilIdle();
     EXPECT_EQ(Calls(), (std::vector<std::string>{"client 301", "client 303"}));
@@ -107,23 +100,23 @@ TEST_F(DecoratedFrameTest, ChosenItemSendsItsCommandToTheFrame) {
 TEST_F(DecoratedFrameTest, PopupEnablesExactlyTheItemsWithAHandlerWhenItOpens) {
     Build();
     Show();
-    Popup(0).popup(QPoint(0, 0));
-    EXPECT_TRUE(Item(0, kClientCommand).isEnabled());
-    EXPECT_FALSE(Item(0, kChildCommand).isEnabled()) << "the child has no focus";
-    EXPECT_FALSE(Item(0, kUnhandledCommand).isEnabled());
-    EXPECT_FALSE(Item(0, kBareCommand).isEnabled());
-    EXPECT_TRUE(Item(0, CM_EXIT).isEnabled()) << "the application answers Exit";
-    Popup(0).hide();
+    OpenPopup(*frame, 0);
+    EXPECT_TRUE(IsEnabled(0, kClientCommand));
+    EXPECT_FALSE(IsEnabled(0, kChildCommand)) << "the child has no focus";
+    EXPECT_FALSE(IsEnabled(0, kUnhandledCommand));
+    EXPECT_FALSE(IsEnabled(0, kBareCommand));
+    EXPECT_TRUE(IsEnabled(0, CM_EXIT)) << "the application answers Exit";
+    ClosePopup(*frame, 0);
 
     // With the focus in the child, its command has a handler on the route.
     QtWidgetsOf(*frame)->Outer()->activateWindow();
     QtWidgetsOf(*client->Inner)->Client()->setFocus();
     app.RunUntilIdle();
     ASSERT_EQ(frame->CommandTarget(), client->Inner);
-    Popup(0).popup(QPoint(0, 0));
-    EXPECT_TRUE(Item(0, kChildCommand).isEnabled());
-    EXPECT_TRUE(Item(0, kClientCommand).isEnabled()) << "the child's parent answers it";
-    Popup(0).hide();
+    OpenPopup(*frame, 0);
+    EXPECT_TRUE(IsEnabled(0, kChildCommand));
+    EXPECT_TRUE(IsEnabled(0, kClientCommand)) << "the child's parent answers it";
+    ClosePopup(*frame, 0);
 }
 
 TEST_F(DecoratedFrameTest, HintIsTheStringUpToItsFirstLineFeed) {
@@ -162,23 +155,19 @@ TEST_F(DecoratedFrameTest, WithoutMenuSelectionTrackingThereAreNoHints) {
 TEST_F(DecoratedFrameTest, HighlightingInTheRealMenuShowsHintsUntilItCloses) {
     Build();
     Show();
-    Popup(0).popup(QPoint(0, 0));
+    OpenPopup(*frame, 0);
     EXPECT_TRUE(status->IsHintShown()) << "the popup's title is highlighted as it opens";
     EXPECT_EQ(status->GetHintText(), "");
-    Popup(0).setActiveAction(&Item(0, CM_EXIT));
+    HighlightMenuItem(*frame, CM_EXIT);
     EXPECT_EQ(status->GetHintText(), "Quit the test");
 
     // The pointer over the separator: no item is highlighted.
-    const QAction* separator = Popup(0).actions().at(2);
-    ASSERT_TRUE(separator->isSeparator());
-    const QPoint over = Popup(0).actionGeometry(const_cast<QAction*>(separator)).center();
-    QMouseEvent move(QEvent::MouseMove, over, Popup(0).mapToGlobal(over), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(&Popup(0), &move);
+    ASSERT_EQ(Texts(0).at(2), "-");
+    PointAtSeparator(*frame, 0, 2);
     EXPECT_TRUE(status->IsHintShown());
     EXPECT_EQ(status->GetHintText(), "");
 
-    Popup(0).hide();
+    ClosePopup(*frame, 0);
     EXPECT_TRUE(status->IsHintShown()) << "the next popup may open at once";
     app.RunUntilIdle();
     EXPECT_FALSE(status->IsHintShown());
@@ -187,15 +176,15 @@ TEST_F(DecoratedFrameTest, HighlightingInTheRealMenuShowsHintsUntilItCloses) {
 TEST_F(DecoratedFrameTest, GoingFromOnePopupToTheNextKeepsTheHintBar) {
     Build();
     Show();
-    Popup(0).popup(QPoint(0, 0));
-    Popup(0).setActiveAction(&Item(0, kClientCommand));
-    Popup(0).hide();
-    Popup(1).popup(QPoint(40, 0));
+    OpenPopup(*frame, 0);
+    HighlightMenuItem(*frame, kClientCommand);
+    ClosePopup(*frame, 0);
+    OpenPopup(*frame, 1);
     app.RunUntilIdle();
     EXPECT_TRUE(status->IsHintShown());
-    Popup(1).setActiveAction(&Item(1, kOtherClientCommand));
+    HighlightMenuItem(*frame, kOtherClientCommand);
     EXPECT_EQ(status->GetHintText(), "");  // 303 has no string
-    Popup(1).hide();
+    ClosePopup(*frame, 1);
     app.RunUntilIdle();
     EXPECT_FALSE(status->IsHintShown());
 }

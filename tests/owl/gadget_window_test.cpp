@@ -8,12 +8,9 @@
 #include "platform/owl/qt/qt_font.h"
 #include "platform/owl/screen_dc.h"
 #include "platform/owl/system_metrics.h"
+#include "platform/owl/testing/frame_actions.h"
 
-#include <QApplication>
 #include <QFontMetrics>
-#include <QHelpEvent>
-#include <QMouseEvent>
-#include <QToolTip>
 
 namespace {
 
@@ -21,43 +18,11 @@ using namespace frame_test;
 
 class GadgetWindowTest : public FrameFixture {
 protected:
-    QWidget& ToolBarWidget() { return *QtWidgetsOf(*tools)->Outer(); }
-
-    static QPoint CentreOf(const TGadget& gadget) {
-        const TRect& b = gadget.GetBounds();
-        return {(b.left + b.right) / 2, (b.top + b.bottom) / 2};
-    }
-
-    void Mouse(QEvent::Type type, const QPoint& at, Qt::MouseButton button = Qt::NoButton) {
-        const Qt::MouseButtons held =
-            type == QEvent::MouseButtonPress || (type == QEvent::MouseMove && pressed)
-                ? Qt::MouseButtons(Qt::LeftButton)
-                : Qt::MouseButtons(Qt::NoButton);
-        pressed = type == QEvent::MouseButtonPress || (pressed && type == QEvent::MouseMove);
-        QMouseEvent event(type, at, ToolBarWidget().mapToGlobal(at), button, held, Qt::NoModifier);
-        QApplication::sendEvent(&ToolBarWidget(), &event);
-    }
-    void MoveTo(const QPoint& at) { Mouse(QEvent::MouseMove, at); }
-    void Press(const QPoint& at) { Mouse(QEvent::MouseButtonPress, at, Qt::LeftButton); }
-    void Release(const QPoint& at) { Mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton); }
-    void Leave() {
-        QEvent leave(QEvent::Leave);
-        QApplication::sendEvent(&ToolBarWidget(), &leave);
-    }
-
-    // The tooltip shown when the pointer rests there; empty for none. The tip shown before
-    // goes at once (Qt's own hiding waits a moment).
-    std::string TooltipAt(const QPoint& at) {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            if (widget->inherits("QTipLabel"))
-                widget->hide();
-        }
-        QHelpEvent help(QEvent::ToolTip, at, ToolBarWidget().mapToGlobal(at));
-        QApplication::sendEvent(&ToolBarWidget(), &help);
-        return QToolTip::isVisible() ? QToolTip::text().toStdString() : std::string();
-    }
-
-    bool pressed = false;
+    void MoveTo(const TPoint& at) { MovePointer(*tools, at); }
+    void Press(const TPoint& at) { PressPointer(*tools, at); }
+    void Release(const TPoint& at) { ReleasePointer(*tools, at); }
+    void Leave() { PointerLeaves(*tools); }
+    std::string Tooltip(const TPoint& at) { return TooltipAt(*tools, at); }
 };
 
 TEST_F(GadgetWindowTest, GadgetsStandInTheOrderOfInsertion) {
@@ -161,7 +126,7 @@ TEST_F(GadgetWindowTest, ButtonsAreCreatedDisabledAndEnabledAtIdleTimeByTheirRou
 TEST_F(GadgetWindowTest, ButtonReleasedOverItselfSendsItsCommandToTheFrame) {
     Build();
     Show();
-    const QPoint button = CentreOf(ButtonOf(kClientCommand));
+    const TPoint button = CentreOf(ButtonOf(kClientCommand));
     MoveTo(button);
     Press(button);
     EXPECT_EQ(ButtonOf(kClientCommand).GetButtonState(), TButtonGadget::Up);
@@ -174,11 +139,11 @@ TEST_F(GadgetWindowTest, ButtonReleasedOverItselfSendsItsCommandToTheFrame) {
 TEST_F(GadgetWindowTest, ButtonReleasedElsewhereOrDisabledSendsNothing) {
     Build();
     Show();
-    const QPoint button = CentreOf(ButtonOf(kClientCommand));
+    const TPoint button = CentreOf(ButtonOf(kClientCommand));
     Press(button);
-    MoveTo(button + QPoint(0, 40));
-    Release(button + QPoint(0, 40));
-    const QPoint disabled = CentreOf(ButtonOf(kUnhandledCommand));
+    MoveTo({button.x, button.y + 40});
+    Release({button.x, button.y + 40});
+    const TPoint disabled = CentreOf(ButtonOf(kUnhandledCommand));
     ASSERT_FALSE(ButtonOf(kUnhandledCommand).GetEnabled());
     Press(disabled);
     Release(disabled);
@@ -208,7 +173,7 @@ TEST_F(GadgetWindowTest, EnterHintsFollowThePointerOverTheButtons) {
 TEST_F(GadgetWindowTest, PressHintsShowOnlyWhileTheButtonIsHeld) {
     Build(true, TGadgetWindow::PressHints);
     Show();
-    const QPoint button = CentreOf(ButtonOf(kClientCommand));
+    const TPoint button = CentreOf(ButtonOf(kClientCommand));
     MoveTo(button);
     EXPECT_FALSE(status->IsHintShown());
     Press(button);
@@ -227,20 +192,20 @@ TEST_F(GadgetWindowTest, BarHintsNeedTheFramesMenuSelectionTracking) {
 TEST_F(GadgetWindowTest, TooltipIsMadeFromTheMenuItemOfTheSameCommand) {
     Build();
     Show();
-    EXPECT_EQ(TooltipAt(CentreOf(ButtonOf(kClientCommand))), "Client");
-    EXPECT_EQ(TooltipAt(CentreOf(ButtonOf(kChildCommand))), "Child");
-    EXPECT_EQ(TooltipAt(CentreOf(*tools->Gadgets()[0])), "") << "a separator has none";
+    EXPECT_EQ(Tooltip(CentreOf(ButtonOf(kClientCommand))), "Client");
+    EXPECT_EQ(Tooltip(CentreOf(ButtonOf(kChildCommand))), "Child");
+    EXPECT_EQ(Tooltip(CentreOf(*tools->Gadgets()[0])), "") << "a separator has none";
     tools->EnableTooltip(false);
-    EXPECT_EQ(TooltipAt(CentreOf(ButtonOf(kClientCommand))), "");
+    EXPECT_EQ(Tooltip(CentreOf(ButtonOf(kClientCommand))), "");
 }
 
 TEST_F(GadgetWindowTest, TooltipReadsTheMenuAsItIsNow) {
     Build();
     frame->AssignMenu("NOSUCHMENU");
     Show();
-    EXPECT_EQ(TooltipAt(CentreOf(ButtonOf(kClientCommand))), "") << "no menu, no tooltip";
+    EXPECT_EQ(Tooltip(CentreOf(ButtonOf(kClientCommand))), "") << "no menu, no tooltip";
     frame->AssignMenu("TESTMENU");
-    EXPECT_EQ(TooltipAt(CentreOf(ButtonOf(kClientCommand))), "Client");
+    EXPECT_EQ(Tooltip(CentreOf(ButtonOf(kClientCommand))), "Client");
 }
 
 }  // namespace

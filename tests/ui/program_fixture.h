@@ -15,16 +15,9 @@
 #include "ui/draw_window.h"
 #include "ui/zarvikapp.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QMainWindow>
-#include <QMenu>
-#include <QMenuBar>
-#include <QMouseEvent>
+#include <QWidget>
 
 #include <gtest/gtest.h>
-
-#include <stdexcept>
 
 class ProgramTest : public testing::Test {
 protected:
@@ -59,47 +52,6 @@ protected:
     }
     TButtonGadget& Button(unsigned id) const {
         return *dynamic_cast<TButtonGadget*>(ToolBar().GadgetWithId(static_cast<int>(id)));
-    }
-
-    QMenuBar& MenuBar() const { return *static_cast<QMainWindow&>(FrameWidget()).menuBar(); }
-    QMenu& Popup(const char* title) const {
-        for (QAction* action : MenuBar().actions()) {
-            if (action->text() == title)
-                return *action->menu();
-        }
-        throw std::runtime_error("no such popup");
-    }
-    QAction& MenuItem(const char* text) const {
-        for (QAction* title : MenuBar().actions()) {
-            for (QAction* action : title->menu()->actions()) {
-                if (action->text() == text)
-                    return *action;
-            }
-        }
-        throw std::runtime_error("no such menu item");
-    }
-
-    // The pointer over the tool bar, in its coordinates.
-    void PointerTo(const QPoint& at, QEvent::Type type = QEvent::MouseMove) {
-        QWidget& bar = *QtWidgetsOf(ToolBar())->Outer();
-        const bool press = type == QEvent::MouseButtonPress;
-        const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        QMouseEvent event(type, at, bar.mapToGlobal(at), button,
-                          press ? Qt::MouseButtons(Qt::LeftButton) : Qt::MouseButtons(),
-                          Qt::NoModifier);
-        QApplication::sendEvent(&bar, &event);
-    }
-    void PointerLeavesToolBar() {
-        QEvent leave(QEvent::Leave);
-        QApplication::sendEvent(QtWidgetsOf(ToolBar())->Outer(), &leave);
-    }
-    // A press and release in the middle of the button.
-    void Click(unsigned id) {
-        const TRect& b = Button(id).GetBounds();
-        const QPoint centre((b.left + b.right) / 2, (b.top + b.bottom) / 2);
-        PointerTo(centre);
-        PointerTo(centre, QEvent::MouseButtonPress);
-        PointerTo(centre, QEvent::MouseButtonRelease);
     }
 
     // Every box is answered with its first button unless a test says otherwise.

@@ -5,6 +5,7 @@
 
 #include "tests/support/demo_game.h"
 
+#include <QApplication>
 #include <QPalette>
 #include <QPixmap>
 

@@ -4,18 +4,18 @@
 #include "program_fixture.h"
 
 #include "platform/owl/backend/canvas.h"
+#include "platform/owl/messages.h"
 #include "platform/owl/mul_div.h"
 #include "platform/owl/screen_dc.h"
 #include "platform/owl/system_metrics.h"
+#include "platform/owl/testing/frame_actions.h"
 #include "ui/commands.h"
 
 #include <QGuiApplication>
-#include <QHelpEvent>
 #include <QIcon>
 #include <QScreen>
 #include <QTemporaryFile>
 #include <QTimer>
-#include <QToolTip>
 
 #include <string>
 #include <vector>
@@ -28,10 +28,9 @@ int Pixels(int points) {
     return MulDiv(points, TScreenDC().GetDeviceCaps(LOGPIXELSY), 72);
 }
 
-QPoint CentreOf(const TGadget& gadget) {
-    const TRect& b = gadget.GetBounds();
-    return {(b.left + b.right) / 2, (b.top + b.bottom) / 2};
-}
+// The popups of the menu bar, as they stand on it.
+constexpr int kFilePopup = 0;
+constexpr int kPopups = 4;
 
 TEST_F(ProgramTest, FrameHoldsTheViewWithItsCaptionPlaceMenuAndIcons) {
     Create();
@@ -140,21 +139,22 @@ TEST_F(ProgramTest, ButtonsAreDisabledUntilTheFirstIdleMoment) {
 
 TEST_F(ProgramTest, EveryMenuItemIsEnabledAsItsPopupOpens) {
     StartProgram();
-    QStringList items;
-    for (const char* title : {"&File", "&Edit", "&View", "&Help"}) {
-        Popup(title).popup(QPoint(0, 0));
-        for (const QAction* action : Popup(title).actions()) {
-            if (!action->isSeparator()) {
-                items << action->text();
-                EXPECT_TRUE(action->isEnabled()) << action->text().toStdString();
+    EXPECT_EQ(PopupTitles(Frame()), (std::vector<std::string>{"&File", "&Edit", "&View", "&Help"}));
+    std::vector<std::string> items;
+    for (int popup = 0; popup < kPopups; ++popup) {
+        OpenPopup(Frame(), popup);
+        for (const MenuItemShown& item : PopupItems(Frame(), popup)) {
+            if (item.Id != 0) {
+                items.push_back(item.Text);
+                EXPECT_TRUE(item.Enabled) << item.Text;
             }
         }
-        Popup(title).hide();
+        ClosePopup(Frame(), popup);
     }
-    EXPECT_EQ(items,
-              (QStringList{"&Reload\tF5", "&Open...\tCtrl+O", "Save &As...\tCtrl+S",
-                           "&Sort Files...", "E&xit\tCtrl+Q", "&Copy\tCtrl+C", "Zoom &In\tCtrl++",
-                           "Zoom &Out\tCtrl+-", "&Normal Size\tCtrl+0", "&About..."}));
+    EXPECT_EQ(items, (std::vector<std::string>{
+                         "&Reload\tF5", "&Open...\tCtrl+O", "Save &As...\tCtrl+S", "&Sort Files...",
+                         "E&xit\tCtrl+Q", "&Copy\tCtrl+C", "Zoom &In\tCtrl++", "Zoom &Out\tCtrl+-",
+                         "&Normal Size\tCtrl+0", "&About..."}));
 }
 
 TEST_F(ProgramTest, FrameOpensAtItsRectangle) {
@@ -186,10 +186,10 @@ TEST_F(ProgramTest, BarsAndViewShareTheFrameAsLaidDown) {
 
 TEST_F(ProgramTest, PointerOverButton203ShowsItsHintAcrossTheWholeBar) {
     StartProgram();
-    PointerTo(CentreOf(Button(CM_SAVEAS)));
+    MovePointer(ToolBar(), CentreOf(Button(CM_SAVEAS)));
     EXPECT_TRUE(StatusBar().IsHintShown());
     EXPECT_EQ(StatusBar().GetHintText(), "Save the active quest list into a text file");
-    PointerLeavesToolBar();
+    PointerLeaves(ToolBar());
     EXPECT_FALSE(StatusBar().IsHintShown()) << "the message area and the count show again";
     EXPECT_EQ(StatusText().GetText(), "Total: 3 Quests");
 }
@@ -204,22 +204,21 @@ TEST_F(ProgramTest, EveryButtonShowsTheHintOfItsCommand) {
         {CM_ABOUT, "Open an information dialog box"},
     };
     for (const auto& [id, hint] : hints) {
-        PointerTo(CentreOf(Button(id)));
+        MovePointer(ToolBar(), CentreOf(Button(id)));
         EXPECT_EQ(StatusBar().GetHintText(), hint) << id;
     }
 }
 
 TEST_F(ProgramTest, HighlightedMenuItemsShowHintsAndThePopupTitleABlankBar) {
     StartProgram();
-    QMenu& file = Popup("&File");
-    file.popup(QPoint(0, 0));
+    OpenPopup(Frame(), kFilePopup);
     EXPECT_TRUE(StatusBar().IsHintShown());
     EXPECT_EQ(StatusBar().GetHintText(), "") << "the File popup's title: a blank bar";
-    file.setActiveAction(&MenuItem("E&xit\tCtrl+Q"));
+    HighlightMenuItem(Frame(), CM_EXIT);
     EXPECT_EQ(StatusBar().GetHintText(), "Quit the application");
-    file.setActiveAction(&MenuItem("&Sort Files..."));
+    HighlightMenuItem(Frame(), CM_SORT);
     EXPECT_EQ(StatusBar().GetHintText(), "Sort save games by date");
-    file.hide();
+    ClosePopup(Frame(), kFilePopup);
     app.RunUntilIdle();
     EXPECT_FALSE(StatusBar().IsHintShown()) << "the gadgets are back once the menu closed";
     EXPECT_EQ(StatusText().GetText(), "Total: 3 Quests");
@@ -227,26 +226,20 @@ TEST_F(ProgramTest, HighlightedMenuItemsShowHintsAndThePopupTitleABlankBar) {
 
 TEST_F(ProgramTest, TooltipsAreMadeFromTheMenuTexts) {
     StartProgram();
-    QWidget& bar = *QtWidgetsOf(ToolBar())->Outer();
     const std::pair<unsigned, const char*> tooltips[] = {
         {CM_RELOAD, "Reload"},   {CM_OPEN, "Open"},   {CM_SAVEAS, "Save As"},
         {CM_SORT, "Sort Files"}, {CM_ABOUT, "About"},
     };
-    for (const auto& [id, tooltip] : tooltips) {
-        const QPoint at = CentreOf(Button(id));
-        QHelpEvent help(QEvent::ToolTip, at, bar.mapToGlobal(at));
-        QApplication::sendEvent(&bar, &help);
-        ASSERT_TRUE(QToolTip::isVisible()) << id;
-        EXPECT_EQ(QToolTip::text().toStdString(), tooltip) << id;
-    }
+    for (const auto& [id, tooltip] : tooltips)
+        EXPECT_EQ(TooltipAt(ToolBar(), CentreOf(Button(id))), tooltip) << id;
 }
 
 TEST_F(ProgramTest, MenuAndToolBarReachTheSameHandler) {
     StartProgram();
     answer = [](const MessageBoxRecord&) { return IDCANCEL; };
-    MenuItem("&Sort Files...").trigger();
+    PickMenuItem(Frame(), CM_SORT);
     app.RunUntilIdle();
-    Click(CM_SORT);
+    PressGadget(ToolBar(), Button(CM_SORT));
     app.RunUntilIdle();
     ASSERT_EQ(boxes.Boxes().size(), 2u);
     for (const MessageBoxRecord& box : boxes.Boxes()) {
@@ -279,7 +272,7 @@ TEST_F(ProgramTest, ExitClosesTheFrameAndRunReturns) {
     // Chosen once the loop runs; a stuck loop fails instead of hanging.
     QTimer::singleShot(0, [&] {
         FrameWidget().installEventFilter(&watcher);
-        MenuItem("E&xit\tCtrl+Q").trigger();
+        PickMenuItem(Frame(), CM_EXIT);
     });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });
     EXPECT_EQ(app.Run(), 0);
