@@ -11,6 +11,7 @@
 #include "platform/owl/testing/frame_actions.h"
 
 #include <QFontMetrics>
+#include <QWidget>
 
 namespace {
 
@@ -206,6 +207,19 @@ TEST_F(GadgetWindowTest, TooltipReadsTheMenuAsItIsNow) {
     EXPECT_EQ(Tooltip(CentreOf(ButtonOf(kClientCommand))), "") << "no menu, no tooltip";
     frame->AssignMenu("TESTMENU");
     EXPECT_EQ(Tooltip(CentreOf(ButtonOf(kClientCommand))), "Client");
+}
+
+// The tooltip does not wait for the frame to be the active window.
+TEST_F(GadgetWindowTest, TooltipShowsWhereThePointerRestsThoughTheFrameIsInactive) {
+    Build();
+    Show();
+    QWidget other;  // another program's window, away from the frame, takes the activation
+    other.setGeometry(800, 600, 50, 50);
+    other.show();
+    other.activateWindow();
+    app.RunUntilIdle();
+    ASSERT_FALSE(QtWidgetsOf(*frame)->Outer()->isActiveWindow());
+    EXPECT_EQ(TooltipAfterRest(*tools, CentreOf(ButtonOf(kClientCommand))), "Client");
 }
 
 }  // namespace

@@ -23,6 +23,9 @@ GadgetBar::GadgetBar(TGadgetWindow& window, QWidget* parent) : QWidget(parent), 
     setMouseTracking(true);
     setAutoFillBackground(true);
     setAttribute(Qt::WA_Hover);
+    // Qt shows a tooltip only in the active window unless that window asks for them always;
+    // a resting pointer shows the tip whether or not the frame is active.
+    QWidget::window()->setAttribute(Qt::WA_AlwaysShowToolTips);
 }
 
 QSize GadgetBar::sizeHint() const {

@@ -45,3 +45,6 @@ TPoint CentreOf(const TGadget& gadget);
 // The tooltip the bar shows for the point (cp1252); empty for none. The tip shown before goes
 // at once.
 std::string TooltipAt(TGadgetWindow& bar, const TPoint& at);
+// The tooltip shown once the pointer has rested there as long as the window system waits;
+// empty when none shows.
+std::string TooltipAfterRest(TGadgetWindow& bar, const TPoint& at);

@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCursor>
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -15,6 +17,9 @@
 #include <QToolTip>
 
 namespace {
+
+// Enough for Qt's tooltip delay, whatever the style makes it.
+constexpr int kRestLimitMs = 3000;
 
 bool buttonHeld = false;
 
@@ -169,5 +174,20 @@ std::string TooltipAt(TGadgetWindow& bar, const TPoint& at) {
     const QPoint point(at.x, at.y);
     QHelpEvent help(QEvent::ToolTip, point, widget->mapToGlobal(point));
     QApplication::sendEvent(widget, &help);
+    return ShownTooltip();
+}
+
+// The pointer moved as the window system moves it, so Qt's own timer decides whether a tooltip
+// shows.
+std::string TooltipAfterRest(TGadgetWindow& bar, const TPoint& at) {
+    QWidget* widget = BarWidget(bar);
+    if (!widget)
+        return {};
+    HideTooltip();
+    QCursor::setPos(widget->mapToGlobal(QPoint(at.x, at.y)));
+    QElapsedTimer waited;
+    waited.start();
+    while (!QToolTip::isVisible() && waited.elapsed() < kRestLimitMs)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
     return ShownTooltip();
 }
