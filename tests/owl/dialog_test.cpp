@@ -33,6 +33,7 @@ namespace {
 constexpr unsigned kAbout = 100;
 constexpr unsigned kChooser = 101;
 constexpr int kList = 113;
+constexpr const char* kMenu = "MENU";
 constexpr std::uint32_t kDialogStyle =
     WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_3DLOOK | DS_SETFONT;
 
@@ -48,7 +49,7 @@ const TResourceScript& Script() {
     static const std::string picture = PicturePath();
     using enum TControlClass;
     static const TResourceScript script{
-        .Menus = {},
+        .Menus = {{kMenu, {{"&Dialog", {{kAbout, "&About"}}}}}},
         .Strings = {},
         .Dialogs =
             {
@@ -338,15 +339,21 @@ TEST_F(DialogTest, SizesAndPlacesComeFromDialogUnits) {
     }
 }
 
+// Below the frame's menu bar: the owner's client area, not the frame's corner.
 TEST_F(DialogTest, PlaceIsCountedFromTheOwnersClientArea) {
     TFrameWindow frame(nullptr, "Frame", new TWindow(nullptr));
     frame.Attr = {0, 100, 80, 400, 300};
+    frame.AssignMenu(kMenu);
     frame.Create();
+    frame.ShowWindow(SW_SHOWNORMAL);
+    app.RunUntilIdle();
+    const QWidget* client = QtWidgetsOf(*frame.GetClientWindow())->Client();
+    const QPoint origin = client->mapToGlobal(QPoint(0, 0));
+    ASSERT_GT(origin.y(), QtWidgetsOf(frame)->Outer()->geometry().top()) << "the menu bar";
     TDialog dialog(frame.GetClientWindow(), kAbout);
     Run(dialog, [&](TDialog& d) {
         TRect place{37, 27, 37, 27};
         d.MapDialogRect(place);
-        const QPoint origin = QtWidgetsOf(frame)->Outer()->geometry().topLeft();
         EXPECT_EQ(QtWidgetsOf(d)->Outer()->pos(), origin + QPoint(place.left, place.top));
         ClickButton(d, IDOK);
     });

@@ -51,7 +51,7 @@ DialogWidget::DialogWidget(TWindow& dialog, const TDialogTemplate& dialogTemplat
                                              dialogTemplate.Y + dialogTemplate.H},
                                             Units);
     // The template's place is counted from the owner's client area, its size is the dialog's.
-    const QPoint origin = owner ? owner->window()->geometry().topLeft() : QPoint();
+    const QPoint origin = owner ? owner->mapToGlobal(QPoint(0, 0)) : QPoint();
     move(origin + QPoint(frame.left, frame.top));
     setFixedSize(frame.Width(), frame.Height());
     for (const TDialogItem& item : dialogTemplate.Items) {
