@@ -91,6 +91,13 @@ const TResourceScript& Script() {
     return script;
 }
 
+// The 30 x 20 test picture in its one-pixel sunken edge, centred on its template place.
+TRect PictureAround(const TRect& place) {
+    const int left = (place.left + place.right - 32) / 2;
+    const int top = (place.top + place.bottom - 22) / 2;
+    return {left, top, left + 32, top + 22};
+}
+
 class DialogTest : public testing::Test {
 protected:
     DialogTest() {
@@ -332,6 +339,8 @@ TEST_F(DialogTest, SizesAndPlacesComeFromDialogUnits) {
                 const TDialogItem& item = t.Items[i];
                 TRect place{item.X, item.Y, item.X + item.W, item.Y + item.H};
                 d.MapDialogRect(place);
+                if ((item.Style & SS_TYPEMASK) == SS_BITMAP && item.Class == TControlClass::Static)
+                    place = PictureAround(place);
                 EXPECT_EQ(ControlRect(d, i), place) << id << " item " << i;
             }
             ClickCloseBox(d);

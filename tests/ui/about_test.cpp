@@ -11,8 +11,11 @@
 #include "quest_view_fixture.h"
 #include "ui/commands.h"
 
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
+
+#include <cstdlib>
 
 namespace {
 
@@ -65,9 +68,9 @@ TEST_F(AboutTest, PlacedInDialogUnitsWithItsTextsAndPicture) {
         d.MapDialogRect(size);
         EXPECT_EQ(ClientSize(d), (TSize{size.right, size.bottom}));
         const std::vector<TRect> units = {
-            {59, 155, 109, 169}, {11, 90, 161, 100}, {21, 4, 148, 77}, {9, 82, 159, 90}};
-        for (std::size_t i = 0; i < units.size(); ++i) {
-            TRect place = units[i];
+            {59, 155, 109, 169}, {11, 90, 161, 100}, {9, 82, 159, 90}};
+        for (const std::size_t i : {0u, 1u, 3u}) {
+            TRect place = units[i == 3 ? 2 : i];
             d.MapDialogRect(place);
             EXPECT_EQ(ControlRect(d, i), place) << i;
         }
@@ -81,6 +84,27 @@ TEST_F(AboutTest, PlacedInDialogUnitsWithItsTextsAndPicture) {
         EXPECT_EQ(picture->pixmap().size(), QSize(200, 125));
         EXPECT_EQ(picture->alignment(), Qt::AlignCenter);
         EXPECT_EQ(picture->frameStyle(), QFrame::Panel | QFrame::Sunken);
+        ClickButton(d, IDOK);
+    });
+}
+
+// The picture shows whole inside its sunken edge, centred where the template places it: no
+// band beside it, no row cut.
+TEST_F(AboutTest, PictureShowsWholeAndCentredInItsEdge) {
+    Start();
+    About([](TDialog& d) {
+        TRect place{21, 4, 148, 77};
+        d.MapDialogRect(place);
+        const TRect shown = ControlRect(d, 2);
+        EXPECT_EQ(shown.Width(), 200 + 2);
+        EXPECT_EQ(shown.Height(), 125 + 2);
+        EXPECT_LE(std::abs((shown.left + shown.right) - (place.left + place.right)), 1);
+        EXPECT_LE(std::abs((shown.top + shown.bottom) - (place.top + place.bottom)), 1);
+        const auto& controls = static_cast<DialogWidget*>(QtWidgetsOf(d)->Outer())->Controls();
+        auto* picture = qobject_cast<QLabel*>(controls[2]);
+        ASSERT_NE(picture, nullptr);
+        const QImage drawn = picture->grab().toImage().copy(1, 1, 200, 125);
+        EXPECT_EQ(drawn, picture->pixmap().toImage().convertToFormat(drawn.format()));
         ClickButton(d, IDOK);
     });
 }

@@ -4,6 +4,7 @@
 #include "platform/owl/control_styles.h"
 #include "platform/owl/module.h"
 #include "platform/owl/qt/dialog_units.h"
+#include "platform/owl/qt/qt_canvas.h"
 #include "platform/owl/qt/resource_image.h"
 #include "platform/owl/qt/text.h"
 #include "platform/owl/resource_script.h"
@@ -53,8 +54,7 @@ QWidget* MakeButton(const TDialogItem& item, QWidget* dialog) {
     return button;
 }
 
-// The bitmap at its own size, never scaled; centred (SS_CENTERIMAGE) or at the top left, and
-// cut by the control's edges where it is larger.
+// The bitmap at its own size, never scaled (PlaceOf fits the control to it).
 QLabel* MakePicture(const TDialogItem& item, const TModule* module, QWidget* dialog) {
     auto* picture = new QLabel(dialog);
     if (module && item.Text)
@@ -99,6 +99,22 @@ QWidget* MakeListBox(const TDialogItem& item, QWidget* dialog) {
     return list;
 }
 
+// A picture's control takes its bitmap's size with the edge around it, so the bitmap shows
+// whole and nothing else shows beside it: around the centre of the template's place with
+// SS_CENTERIMAGE, else from its top-left corner. Other controls take the place as it is.
+QRect PlaceOf(const QWidget& control, const TDialogItem& item, const TRect& place) {
+    const auto* picture = qobject_cast<const QLabel*>(&control);
+    if (!picture || picture->pixmap().isNull())
+        return QtRect(place);
+    const int edge = 2 * picture->frameWidth();
+    const QSize size = picture->pixmap().size() + QSize(edge, edge);
+    if (!(item.Style & SS_CENTERIMAGE))
+        return {QPoint(place.left, place.top), size};
+    QRect centred(QPoint(0, 0), size);
+    centred.moveCenter(QtRect(place).center());
+    return centred;
+}
+
 }  // namespace
 
 QWidget* MakeDialogControl(const TDialogItem& item, const TModule* module, const TSize& baseUnits,
@@ -117,7 +133,7 @@ QWidget* MakeDialogControl(const TDialogItem& item, const TModule* module, const
     }
     const TRect place =
         DialogUnitsToPixels({item.X, item.Y, item.X + item.W, item.Y + item.H}, baseUnits);
-    control->setGeometry(place.left, place.top, place.Width(), place.Height());
+    control->setGeometry(PlaceOf(*control, item, place));
     // Without WS_TABSTOP a control takes the focus only when clicked.
     control->setFocusPolicy((item.Style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
     if (item.Class == TControlClass::Static)
