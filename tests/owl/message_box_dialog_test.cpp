@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QTextBoundaryFinder>
 #include <QTimer>
 
 #include <functional>
@@ -83,6 +84,29 @@ TEST_F(MessageBoxDialogTest, InformationAndYesNo) {
         IDNO);
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
     EXPECT_EQ(seen.buttons, QMessageBox::Yes | QMessageBox::No);
+}
+
+// Whether the line-breaking rules that Qt wraps by allow a break other than after a blank.
+bool BreaksInsideAWord(const QString& text) {
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < text.size();
+         at = breaks.toNextBoundary()) {
+        if (!text[at - 1].isSpace())
+            return true;
+    }
+    return false;
+}
+
+// The sorter's refusal would break inside its pattern; the box breaks it only at blanks, and
+// shows the same text.
+TEST_F(MessageBoxDialogTest, LongTextBreaksOnlyAtBlanks) {
+    const char* text = "Can't sort: the game directory already holds save files (.\\DKSAVE*.??V).\n"
+                       "Move them away and sort again.";
+    ASSERT_TRUE(BreaksInsideAWord(QString::fromLatin1(text))) << "what Qt's rules alone allow";
+    const MessageBoxRecord record{nullptr, text, "File Error", MB_OK | MB_ICONWARNING};
+    EXPECT_EQ(ShowAndAct(record, seen, PressEscape), IDOK);
+    EXPECT_FALSE(BreaksInsideAWord(seen.text));
+    EXPECT_EQ(seen.text.remove(QChar(0x2060)), QString::fromLatin1(text));
 }
 
 }  // namespace

@@ -6,11 +6,14 @@
 
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTextBoundaryFinder>
 
 #include <utility>
 #include <vector>
 
 namespace {
+
+constexpr char16_t kWordJoiner = u'\u2060';
 
 using Button = std::pair<QMessageBox::StandardButton, int>;
 
@@ -49,14 +52,31 @@ QMessageBox::Icon IconOf(unsigned type) {
     }
 }
 
+// Qt wraps a long text wherever the line-breaking rules allow, also inside a path or a pattern
+// such as "(.\DKSAVE*.??V)". A word joiner at every other opportunity leaves it only the
+// blanks; the joiners show nothing.
+QString BreakableAtBlanksOnly(const QString& text) {
+    QString result;
+    QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+    qsizetype from = 0;
+    for (qsizetype at = breaks.toNextBoundary(); at > 0 && at < text.size();
+         at = breaks.toNextBoundary()) {
+        if (text[at - 1].isSpace())
+            continue;
+        result += text.mid(from, at - from) + QChar(kWordJoiner);
+        from = at;
+    }
+    return result + text.mid(from);
+}
+
 }  // namespace
 
 int owl::ShowMessageBox(const WindowPort* owner, std::string_view text, std::string_view caption,
                         unsigned type) {
     const QtWidgets* widgets = QtWidgetsOf(owner);
     QWidget* parent = widgets && widgets->Outer() ? widgets->Outer()->window() : nullptr;
-    QMessageBox dialog(IconOf(type), FromCp1252(caption), FromCp1252(text), QMessageBox::NoButton,
-                       parent);
+    QMessageBox dialog(IconOf(type), FromCp1252(caption), BreakableAtBlanksOnly(FromCp1252(text)),
+                       QMessageBox::NoButton, parent);
     const std::vector<Button> buttons = ButtonsOf(type);
     for (const auto& [standard, code] : buttons)
         dialog.addButton(standard);
