@@ -117,8 +117,7 @@ void DrawWindow::SetupWindow() {
     Scroller = std::make_unique<TScroller>(this, 1, 1, 0, 0);
     UpdateScrollRange();
     // The first load runs from the message loop, once the frame is on the screen.
-    while (!PostMessage(WM_COMMAND, CM_RELOAD, 0)) {
-    }
+    PostMessage(WM_COMMAND, CM_RELOAD, 0);  // never refused
 }
 
 void DrawWindow::MeasureLines() {

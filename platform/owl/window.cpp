@@ -53,6 +53,9 @@ bool TWindow::Create() {
     if (IsWindow())
         return true;
     Port = MakePort(Parent && Parent->IsWindow() ? Parent->GetPort() : nullptr);
+    for (const TMessage& message : WaitingPosts)
+        Port->Post(message);
+    WaitingPosts.clear();
     if (Port->IsTopLevel())
         Port->SetTitle(Title);
     if (Attr.W > 0 && Attr.H > 0)
@@ -100,9 +103,10 @@ void TWindow::OnScroll(owl::ScrollAxis axis, int position) {
 }
 
 bool TWindow::PostMessage(unsigned msg, TParam1 param1, TParam2 param2) {
-    if (!IsWindow())
-        return false;
-    Port->Post({msg, param1, param2});
+    if (IsWindow())
+        Port->Post({msg, param1, param2});
+    else
+        WaitingPosts.push_back({msg, param1, param2});
     return true;
 }
 

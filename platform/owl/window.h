@@ -42,7 +42,8 @@ public:
     void SetParent(TWindow* parent);
     TApplication* GetApplication() const;
 
-    // A posted message is handled by the message loop, after what is being handled now.
+    // A posted message is handled by the message loop, after what is being handled now. A post
+    // is never refused: one made while the window does not exist waits for it to be made.
     bool PostMessage(unsigned msg, TParam1 param1 = 0, TParam2 param2 = 0);
     // Handles a message at once: this class's response table, then its bases', else default.
     TResult SendMessage(unsigned msg, TParam1 param1 = 0, TParam2 param2 = 0);
@@ -109,5 +110,6 @@ private:
     std::vector<TWindow*> Children;
     std::string Title;
     std::unique_ptr<owl::WindowPort> Port;
-    bool* DefaultAsked = nullptr;  // of the message being handled now
+    std::vector<TMessage> WaitingPosts;  // posted while there was no window
+    bool* DefaultAsked = nullptr;        // of the message being handled now
 };

@@ -157,9 +157,19 @@ TEST_F(ResponseTableTest, DefaultProcessingLetsTheKeyGoOnToQt) {
     EXPECT_TRUE(handled.isAccepted());
 }
 
-TEST_F(ResponseTableTest, PostBeforeCreationIsRefused) {
-    EXPECT_FALSE(view->PostMessage(WM_COMMAND, 102, 0));
+// A post is never refused: before the window exists it waits, and the loop handles it after
+// creation, before what the window's setup posts.
+TEST_F(ResponseTableTest, PostBeforeCreationWaitsForTheWindow) {
+    EXPECT_TRUE(view->PostMessage(WM_COMMAND, 101, 0));
     EXPECT_TRUE(calls.empty());
+    ASSERT_TRUE(app.Start());
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "derived 101"), 0) << "not during creation";
+    app.RunUntilIdle();
+    const auto waited = std::find(calls.begin(), calls.end(), "derived 101");
+    const auto fromSetup = std::find(calls.begin(), calls.end(), "derived 102 after setup: yes");
+    ASSERT_NE(waited, calls.end());
+    EXPECT_LT(waited, fromSetup);
+    EXPECT_EQ(std::count(calls.begin(), calls.end(), "derived 101"), 1);
 }
 
 }  // namespace
