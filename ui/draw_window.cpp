@@ -7,7 +7,6 @@
 #include "platform/owl/color.h"
 #include "platform/owl/file_dialog_flags.h"
 #include "platform/owl/key_state.h"
-#include "platform/owl/message_box_types.h"
 #include "platform/owl/messages.h"
 #include "platform/owl/mul_div.h"
 #include "platform/owl/screen_dc.h"
@@ -16,6 +15,7 @@
 #include "platform/owl/window_styles.h"
 #include "ui/commands.h"
 #include "ui/export_type.h"
+#include "ui/file_error.h"
 #include "ui/zoom.h"
 
 #include <algorithm>
@@ -28,7 +28,6 @@ constexpr const char* kNoGameDirectory[] = {
     "Start Zarvik in the folder that holds darkland.lst and SAVES,",
     "or name that folder when you start it: zarvik GAMEDIR",
 };
-constexpr const char* kFileErrorCaption = "File Error";
 constexpr const char* kCaptionPrefix = "Zarvik - ";
 constexpr std::size_t kTitlePrefixLength = 11;  // "Quests for "
 constexpr int kTitleIndent = 30;
@@ -232,7 +231,7 @@ void DrawWindow::PaintWithoutGameDirectory(TDC& dc) {
 void DrawWindow::LoadSaveGame(const SaveSuffix& suffix) {
     const std::string path = ".\\SAVES\\DKSAVE" + suffix + ".SAV";
     if (!OpenSaveGame(path, suffix)) {
-        ShowFileError();
+        ShowFileError(*this, LastError());
         return;
     }
     QuestList->clear();
@@ -257,9 +256,5 @@ void DrawWindow::CmReload() {
     if (FindNewestSave(suffix))
         LoadSaveGame(suffix);
     else if (!WithoutGameDirectory)
-        ShowFileError();
-}
-
-void DrawWindow::ShowFileError() {
-    MessageBox(LastError(), kFileErrorCaption, MB_OK | MB_ICONWARNING);
+        ShowFileError(*this, LastError());
 }

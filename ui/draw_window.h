@@ -66,7 +66,6 @@ private:
     TSize DocumentSize();
     void UpdateScrollRange();
     void WriteQuestList();
-    void ShowFileError();
     void PaintWithoutGameDirectory(TDC& dc);
     void PaintDeadlineMarks(TDC& dc);
     void MakeFonts();

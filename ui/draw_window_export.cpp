@@ -6,9 +6,9 @@
 #include "platform/owl/message_box_types.h"
 #include "ui/draw_window.h"
 #include "ui/export_type.h"
+#include "ui/file_error.h"
 
 namespace {
-constexpr const char* kFileErrorCaption = "File Error";
 constexpr const char* kCannotOpen = "Unable to open file";
 constexpr const char* kCannotWrite = "Unable to write file";
 }  // namespace
@@ -37,10 +37,10 @@ void DrawWindow::WriteQuestList() {
     case crt::WriteResult::Written:
         break;
     case crt::WriteResult::CannotCreate:
-        MessageBox(kCannotOpen, kFileErrorCaption, MB_OK | MB_ICONWARNING);
+        ShowFileError(*this, kCannotOpen);
         break;
     case crt::WriteResult::WriteFailed:
-        MessageBox(kCannotWrite, kFileErrorCaption, MB_OK | MB_ICONWARNING);
+        ShowFileError(*this, kCannotWrite);
         break;
     }
 }

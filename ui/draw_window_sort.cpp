@@ -4,6 +4,7 @@
 #include "core/sorter.h"
 #include "platform/owl/message_box_types.h"
 #include "ui/draw_window.h"
+#include "ui/file_error.h"
 
 namespace {
 
@@ -14,7 +15,6 @@ constexpr const char* kSortQuestion =
 constexpr const char* kSortCaption = "Sort save games";
 constexpr const char* kSortedText = "Save games sorted.";
 constexpr const char* kSortedCaption = "Success!";
-constexpr const char* kFileErrorCaption = "File Error";
 
 }  // namespace
 
@@ -24,5 +24,5 @@ void DrawWindow::CmSort() {
     if (SortSaveGames())
         MessageBox(kSortedText, kSortedCaption, MB_OK | MB_ICONINFORMATION);
     else
-        MessageBox(LastError(), kFileErrorCaption, MB_OK | MB_ICONWARNING);
+        ShowFileError(*this, LastError());
 }

@@ -3,12 +3,12 @@
 
 #include "core/last_error.h"
 #include "platform/owl/message_box_types.h"
+#include "ui/file_error.h"
 
 namespace {
 
 constexpr unsigned kChooserDialog = 212;
 constexpr int kSummaryList = 213;
-constexpr const char* kFileErrorCaption = "File Error";
 
 // A summary line begins " DKSAVE", so positions 7 and 8 hold the suffix, or its one
 // character and the full stop of ".SAV".
@@ -35,7 +35,7 @@ FileDlg::~FileDlg() = default;
 void FileDlg::SetupWindow() {
     TDialog::SetupWindow();
     if (!ListSaveGames(*SummaryLines)) {
-        MessageBox(LastError(), kFileErrorCaption, MB_OK | MB_ICONWARNING);
+        ShowFileError(*this, LastError());
         return;
     }
     for (const std::string& line : *SummaryLines)

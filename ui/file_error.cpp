@@ -1,0 +1,13 @@
+// The one place that knows the caption and the look of the box.
+#include "ui/file_error.h"
+
+#include "platform/owl/message_box_types.h"
+#include "platform/owl/window.h"
+
+namespace {
+constexpr const char* kFileErrorCaption = "File Error";
+}  // namespace
+
+void ShowFileError(TWindow& owner, std::string_view text) {
+    owner.MessageBox(text, kFileErrorCaption, MB_OK | MB_ICONWARNING);
+}

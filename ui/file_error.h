@@ -1,0 +1,9 @@
+// The warning box that reports a failed file operation: titled "File Error", one OK button.
+#pragma once
+
+#include <string_view>
+
+class TWindow;
+
+// Owned by the window that ran the operation; the text is LastError or the operation's own.
+void ShowFileError(TWindow& owner, std::string_view text);
