@@ -29,7 +29,18 @@ protected:
 TEST_F(DeviceContextTest, NegativeHeightAsksForTheCharacterHeight) {
     const TFont font("Times New Roman", -12, 0, 0, 0, FW_NORMAL, FF_ROMAN | VARIABLE_PITCH);
     EXPECT_EQ(QtFontOf(font).pixelSize(), 12);
-    EXPECT_EQ(QFontInfo(QtFontOf(font)).family(), "Liberation Serif");  // fontconfig's match
+}
+
+// The face name and the family's kind go to the window system's match, whichever faces it
+// has: a serif and a sans-serif request do not end in the same face.
+TEST_F(DeviceContextTest, FaceNameAndFamilyReachTheMatch) {
+    const TFont text("Times New Roman", -12, 0, 0, 0, FW_NORMAL, FF_ROMAN | VARIABLE_PITCH);
+    const TFont title("Arial", -12, 0, 0, 0, FW_BOLD, FF_SWISS | VARIABLE_PITCH);
+    EXPECT_EQ(QtFontOf(text).family(), "Times New Roman");
+    EXPECT_EQ(QtFontOf(text).styleHint(), QFont::Serif);
+    EXPECT_EQ(QtFontOf(title).family(), "Arial");
+    EXPECT_EQ(QtFontOf(title).styleHint(), QFont::SansSerif);
+    EXPECT_NE(QFontInfo(QtFontOf(text)).family(), QFontInfo(QtFontOf(title)).family());
 }
 
 TEST_F(DeviceContextTest, PositiveHeightAsksForTheCellHeight) {
@@ -50,7 +61,6 @@ TEST_F(DeviceContextTest, StyleParametersReachTheQtFont) {
     EXPECT_EQ(QtFontOf(title).weight(), QFont::Bold);
     EXPECT_TRUE(QtFontOf(title).underline());
     EXPECT_FALSE(QtFontOf(title).italic());
-    EXPECT_EQ(QFontInfo(QtFontOf(title)).family(), "Liberation Sans");
     EXPECT_EQ(title.GetLogFont().PitchAndFamily, FF_SWISS | VARIABLE_PITCH);
     EXPECT_EQ(title.GetLogFont().Quality, PROOF_QUALITY);
 
