@@ -1,9 +1,12 @@
-// The window system as a whole: setting it up, the message loop, message boxes, the keyboard
-// and the screen's measures.
+// The window system as a whole: setting it up, the message loop, message boxes, the keyboard,
+// the screen's measures and colours, and the clipboard.
 #pragma once
+
+#include "platform/owl/color.h"
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace owl {
@@ -42,5 +45,12 @@ int ScreenPixelsPerInchX();
 int ScreenPixelsPerInchY();
 // The side of a small icon, as the window system sizes it.
 int SmallIconSize();
+// The theme's colour of a COLOR_* element; black for other indexes.
+TColor SystemColor(int index);
+
+// The clipboard's text in UTF-8 with this system's line ends: replaced (false when the
+// clipboard could not be taken), read (empty when it holds none).
+bool SetClipboardText(std::string_view utf8);
+std::string ClipboardText();
 
 }  // namespace owl

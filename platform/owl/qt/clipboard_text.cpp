@@ -1,11 +1,13 @@
-// TClipboard over Qt's clipboard, which keeps the text for as long as the program runs.
-#include "platform/owl/clipboard.h"
+// The clipboard over Qt's, which keeps the text for as long as the program runs.
+#include "platform/owl/backend/toolkit.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QString>
 
-bool TClipboard::SetText(std::string_view utf8) {
+namespace owl {
+
+bool SetClipboardText(std::string_view utf8) {
     QClipboard* clipboard = QGuiApplication::clipboard();
     if (!clipboard)
         return false;
@@ -13,7 +15,9 @@ bool TClipboard::SetText(std::string_view utf8) {
     return true;
 }
 
-std::string TClipboard::GetText() const {
+std::string ClipboardText() {
     const QClipboard* clipboard = QGuiApplication::clipboard();
     return clipboard ? clipboard->text().toStdString() : std::string();
 }
+
+}  // namespace owl

@@ -1,5 +1,5 @@
 // The system colours from the application's palette, which follows the desktop's theme.
-#include "platform/owl/color.h"
+#include "platform/owl/backend/toolkit.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -13,7 +13,9 @@ TColor ColorOf(const QColor& color) {
 
 }  // namespace
 
-TColor GetSysColor(int index) {
+namespace owl {
+
+TColor SystemColor(int index) {
     const QPalette palette = QGuiApplication::palette();
     switch (index) {
     case COLOR_WINDOW:
@@ -24,3 +26,5 @@ TColor GetSysColor(int index) {
         return {};
     }
 }
+
+}  // namespace owl

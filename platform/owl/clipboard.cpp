@@ -1,0 +1,12 @@
+// TClipboard over the backend's clipboard.
+#include "platform/owl/clipboard.h"
+
+#include "platform/owl/backend/toolkit.h"
+
+bool TClipboard::SetText(std::string_view utf8) {
+    return owl::SetClipboardText(utf8);
+}
+
+std::string TClipboard::GetText() const {
+    return owl::ClipboardText();
+}

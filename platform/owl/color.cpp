@@ -1,0 +1,8 @@
+// GetSysColor over the backend's theme colours.
+#include "platform/owl/color.h"
+
+#include "platform/owl/backend/toolkit.h"
+
+TColor GetSysColor(int index) {
+    return owl::SystemColor(index);
+}
