@@ -5,6 +5,23 @@
 #include "platform/owl/dc.h"
 #include "platform/owl/gadget_window.h"
 
+namespace {
+
+owl::EdgeStyle EdgeOf(TGadget::TBorderStyle style) {
+    switch (style) {
+    case TGadget::Raised:
+        return owl::EdgeStyle::Raised;
+    case TGadget::Recessed:
+        return owl::EdgeStyle::Recessed;
+    case TGadget::Embossed:
+        return owl::EdgeStyle::Embossed;
+    default:
+        return owl::EdgeStyle::Plain;
+    }
+}
+
+}  // namespace
+
 TGadget::TGadget(int id, TBorderStyle borderStyle) : Id(id), BorderStyle(borderStyle) {}
 
 void TGadget::SetBorderStyle(TBorderStyle borderStyle) {
@@ -51,22 +68,6 @@ TRect TGadget::InnerRect() const {
 
 void TGadget::PaintBorder(TDC& dc) const {
     owl::Canvas* canvas = dc.GetCanvas();
-    if (!canvas)
-        return;
-    switch (BorderStyle) {
-    case None:
-        break;
-    case Plain:
-        canvas->DrawEdge(Bounds, owl::EdgeStyle::Plain, 1);
-        break;
-    case Raised:
-        canvas->DrawEdge(Bounds, owl::EdgeStyle::Raised, 1);
-        break;
-    case Recessed:
-        canvas->DrawEdge(Bounds, owl::EdgeStyle::Recessed, 1);
-        break;
-    case Embossed:
-        canvas->DrawEdge(Bounds, owl::EdgeStyle::Embossed, 1);
-        break;
-    }
+    if (canvas && BorderStyle != None)
+        canvas->DrawEdge(Bounds, EdgeOf(BorderStyle), 1);
 }
