@@ -6,6 +6,7 @@
 #include "core/sort_table.h"
 #include "platform/crt/command_interpreter.h"
 #include "platform/crt/dir_search.h"
+#include "platform/crt/directory_sync.h"
 #include "platform/crt/free_space.h"
 
 #include <algorithm>
@@ -153,6 +154,12 @@ bool CopiesAreComplete(const Table& table) {
     return (EveryEntryStandsIn(kScratchFiles, table) && everySaveRecorded) || Fail(kCannotCopy);
 }
 
+// The copies' bytes reached the disk as they were made; their names must be there as well
+// before the delete that follows, or a power cut could take them with the files they stand for.
+bool NamesOnTheDisk(std::string_view directory) {
+    return crt::SyncDirectory(directory) || Fail(kCannotCopy);
+}
+
 bool CopyOut() {
     return Run(kCopyOutLine) || Fail(kCannotCopy);
 }
@@ -202,9 +209,9 @@ bool SortSaveGames() {
     if (!CopyOut())
         return RemoveDuplicateCopies(table);
     ExchangeSort(table.entries);
-    if (!CopiesAreComplete(table) || !DeleteSaves(table))
+    if (!CopiesAreComplete(table) || !NamesOnTheDisk(kGameDirectory) || !DeleteSaves(table))
         return RemoveDuplicateCopies(table);
-    return CopyBack(table) && DeleteScratch(table);
+    return CopyBack(table) && NamesOnTheDisk(kSaveDirectory) && DeleteScratch(table);
 }
 
 bool SortCommandLines(std::vector<std::string>& lines) {

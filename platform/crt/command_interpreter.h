@@ -16,9 +16,10 @@ namespace crt {
 //
 // A copy keeps the source's last-write time (and its permissions where the file system holds
 // them), as DOS COPY keeps the time, and is written under a temporary dot-name beside its
-// target, then renamed into place: no half-written file ever carries a save game's name, and a
-// COPY that succeeded has its copies on the disk, so that a power cut after it keeps them. A
-// copy never replaces a file: a target name that exists makes the copy fail.
+// target, then renamed into place: no half-written file ever carries a save game's name. Its
+// bytes are on the disk before it takes its name, so a power cut never leaves a name standing
+// for bytes that were not written; the names reach the disk with SyncDirectory. A copy never
+// replaces a file: a target name that exists makes the copy fail.
 int RunCommandLine(std::string_view line);
 
 // The same, but a DEL deletes only the matches that stand exactly as one of `checked` (same
@@ -33,8 +34,9 @@ void RemoveLeftoverCopies(std::string_view dosDirectory);
 // Test seam: the points at which a running command asks whether to fail.
 enum class CommandPoint {
     Line,    // before anything is done; failing leaves every file as it was
-    File,    // before one file is copied or deleted; that file and those after it stay untouched
-    Rename,  // a copy is complete under its temporary name; failing removes it
+    File,    // before one file is copied or deleted; failing there, a COPY names none of its
+             // copies and a DEL leaves that file and those after it
+    Rename,  // a copy is complete under its temporary name; failing removes it and those after
 };
 
 struct CommandEvent {

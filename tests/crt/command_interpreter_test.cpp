@@ -226,7 +226,7 @@ TEST_F(CommandInterpreterTest, SeamStopsACommandAtAChosenFile) {
         return event.point == crt::CommandPoint::File && ++files == 2;
     });
     EXPECT_NE(crt::RunCommandLine("COPY .\\SAVES\\DKSAVE*.??V > NUL"), 0);
-    EXPECT_EQ(EntriesOf(dir.root()).size(), 2u);  // SAVES and the first copy
+    EXPECT_EQ(EntriesOf(dir.root()), Names{"SAVES"});  // not even the first copy
 
     files = 0;
     EXPECT_NE(crt::RunCommandLine("DEL .\\SAVES\\DKSAVE*.??V > NUL"), 0);

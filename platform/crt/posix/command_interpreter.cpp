@@ -52,15 +52,14 @@ std::optional<Place> PlaceOf(std::string_view dosPath) {
     return std::nullopt;
 }
 
-// A copy replaces a file of exactly the target's name. One whose name differs only in case is
-// another file on this system, and a COPY never overwrites it: it may be a save the game
-// wrote meanwhile.
-bool CopyOne(std::string_view line, const fs::path& source, const fs::path& target) {
-    const std::string name = target.filename().string();
-    if (FailsAt(line, CommandPoint::File, name))
-        return false;
-    return CopyKeepingTime(source, target,
-                           [&] { return !FailsAt(line, CommandPoint::Rename, name); });
+// Every copy of a line at once; the seam is asked before each file is copied and before each
+// complete copy takes its name.
+bool Copy(std::string_view line, std::span<const FileCopy> copies) {
+    return CopyKeepingTimes(copies, [&](CopyStep step, const fs::path& target) {
+        const std::string name = target.filename().string();
+        return !FailsAt(line, step == CopyStep::Copy ? CommandPoint::File : CommandPoint::Rename,
+                        name);
+    });
 }
 
 int CopyHere(std::string_view line, std::string_view pattern) {
@@ -70,10 +69,10 @@ int CopyHere(std::string_view line, std::string_view pattern) {
     const std::vector<FoundFile> files = FindFiles(pattern);
     if (files.empty())
         return kFailure;
+    std::vector<FileCopy> copies;
     for (const FoundFile& file : files)
-        if (!CopyOne(line, place->directory / file.name, fs::path(".") / file.name))
-            return kFailure;
-    return kSuccess;
+        copies.push_back({place->directory / file.name, fs::path(".") / file.name});
+    return Copy(line, copies) ? kSuccess : kFailure;
 }
 
 int CopyFile(std::string_view line, std::string_view from, std::string_view to) {
@@ -81,7 +80,8 @@ int CopyFile(std::string_view line, std::string_view from, std::string_view to) 
     const std::optional<Place> target = PlaceOf(to);
     if (!source || !target)
         return kFailure;
-    return CopyOne(line, *source, target->directory / target->name) ? kSuccess : kFailure;
+    const FileCopy copy{*source, target->directory / target->name};
+    return Copy(line, {&copy, 1}) ? kSuccess : kFailure;
 }
 
 // The file as it stands the moment before it would go, not as the search first saw it: the game

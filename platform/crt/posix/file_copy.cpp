@@ -1,4 +1,4 @@
-// The single-file copy behind COPY: bytes, permissions and last-write time, then the name.
+// The copies behind COPY: bytes, permissions and last-write times, all synced, then the names.
 #include "platform/crt/posix/file_copy.h"
 
 #include "platform/crt/posix/folder_sync.h"
@@ -10,10 +10,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace crt {
 namespace {
@@ -29,6 +32,7 @@ constexpr std::string_view kTemporaryName = ".zarvik-copy-XXXXXX";
 class Descriptor {
 public:
     explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(Descriptor&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor() {
@@ -83,17 +87,11 @@ bool ModeCopied(int copy, mode_t mode) {
            errno == EOPNOTSUPP;
 }
 
-// The bytes, then the permission bits and last-write time, which a later write would change,
-// all on the disk before the copy takes a name: after a power cut a save's name never stands
-// for bytes that were not written.
+// The bytes, then the permission bits and last-write time, which a later write would change.
 bool Fill(int copy, int source, const struct stat& sourceInfo) {
     const struct timespec times[2] = {{0, UTIME_OMIT}, sourceInfo.st_mtim};
     return CopyBytes(source, copy) && ModeCopied(copy, sourceInfo.st_mode) &&
-           ::futimens(copy, times) == 0 && ::fsync(copy) == 0;
-}
-
-fs::path DirectoryOf(const fs::path& target) {
-    return target.has_parent_path() ? target.parent_path() : fs::path(".");
+           ::futimens(copy, times) == 0;
 }
 
 // Gives the complete copy its name unless that name exists, in one step where the file system
@@ -121,27 +119,69 @@ bool TimeKept(const fs::path& target, const struct stat& sourceInfo) {
     return ::utimensat(AT_FDCWD, target.c_str(), times, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
-}  // namespace
+// A copy complete under its temporary name, waiting to take its own.
+struct Written {
+    std::string temporary;
+    Descriptor file;
+    const FileCopy* copy;
+    struct stat sourceInfo;
+};
 
-bool CopyKeepingTime(const fs::path& source, const fs::path& target,
-                     const std::function<bool()>& mayRename) {
-    Descriptor input(::open(source.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+std::optional<Written> WriteTemporary(const FileCopy& copy) {
+    Descriptor input(::open(copy.source.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     struct stat sourceInfo {};
     if (!input.valid() || ::fstat(input.get(), &sourceInfo) != 0 || !S_ISREG(sourceInfo.st_mode))
-        return false;
+        return std::nullopt;
     struct stat targetInfo {};
-    if (::lstat(target.c_str(), &targetInfo) == 0 || errno != ENOENT)
-        return false;
-    std::string temporary = (DirectoryOf(target) / kTemporaryName).string();
-    Descriptor copy(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (!copy.valid())
-        return false;
-    if (!Fill(copy.get(), input.get(), sourceInfo) || !copy.Close() || !mayRename() ||
-        !RenameIfNew(temporary, target)) {
+    if (::lstat(copy.target.c_str(), &targetInfo) == 0 || errno != ENOENT)
+        return std::nullopt;
+    std::string temporary = (FolderOf(copy.target) / kTemporaryName).string();
+    Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+    if (!file.valid())
+        return std::nullopt;
+    if (!Fill(file.get(), input.get(), sourceInfo)) {
         ::unlink(temporary.c_str());
-        return false;
+        return std::nullopt;
     }
-    return TimeKept(target, sourceInfo) && SyncFolderOf(target);
+    // Only a start: the disk takes the bytes now, so that the syncs after the last copy find
+    // them written and the file system commits them all at once. The syncs are what counts.
+    (void)::sync_file_range(file.get(), 0, 0, SYNC_FILE_RANGE_WRITE);
+    return Written{std::move(temporary), std::move(file), &copy, sourceInfo};
+}
+
+// Every copy on the disk before any takes its name: after a power cut a save's name never
+// stands for bytes that were not written.
+bool AllSynced(std::vector<Written>& written) {
+    return std::all_of(written.begin(), written.end(), [](Written& one) {
+        return ::fsync(one.file.get()) == 0 && one.file.Close();
+    });
+}
+
+bool Named(const Written& one) {
+    return RenameIfNew(one.temporary, one.copy->target) &&
+           TimeKept(one.copy->target, one.sourceInfo);
+}
+
+}  // namespace
+
+bool CopyKeepingTimes(std::span<const FileCopy> copies, const MayGoOn& mayGoOn) {
+    std::vector<Written> written;
+    for (const FileCopy& copy : copies) {
+        if (!mayGoOn(CopyStep::Copy, copy.target))
+            break;
+        std::optional<Written> one = WriteTemporary(copy);
+        if (!one)
+            break;
+        written.push_back(std::move(*one));
+    }
+    std::size_t named = 0;
+    if (written.size() == copies.size() && AllSynced(written))
+        while (named < written.size() && mayGoOn(CopyStep::Name, written[named].copy->target) &&
+               Named(written[named]))
+            ++named;
+    for (std::size_t left = named; left < written.size(); ++left)
+        ::unlink(written[left].temporary.c_str());
+    return named == copies.size();
 }
 
 void RemoveLeftoverTemporaries(const fs::path& directory) {

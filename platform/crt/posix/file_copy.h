@@ -1,18 +1,29 @@
-// Copying one plain file as DOS COPY does, made safe against a crash in the middle.
+// Copying plain files as DOS COPY does, made safe against a crash or a power cut in the middle.
 #pragma once
 
 #include <filesystem>
 #include <functional>
+#include <span>
 
 namespace crt {
 
-// Copies source to a new file target, keeping source's last-write time and, where the file
-// system holds them, its permission bits. The bytes go to a temporary dot-name in target's
-// directory, which takes target's name only once it is complete and on the disk and mayRename
-// agrees; true once the name is on the disk too. False, with no temporary left, when source
-// is not a plain file, target exists (a copy never replaces a file) or any step fails.
-bool CopyKeepingTime(const std::filesystem::path& source, const std::filesystem::path& target,
-                     const std::function<bool()>& mayRename);
+struct FileCopy {
+    std::filesystem::path source;
+    std::filesystem::path target;  // a new name: a copy never replaces a file
+};
+
+// Where copying asks whether to go on: before a file is copied, and before its complete copy
+// takes its name.
+enum class CopyStep { Copy, Name };
+using MayGoOn = std::function<bool(CopyStep, const std::filesystem::path& target)>;
+
+// Copies each source to its target, keeping the source's last-write time and, where the file
+// system holds them, its permission bits. Each copy is written under a temporary dot-name in
+// its target's folder; all are on the disk before the first takes its name, which it does only
+// where that name is free. True once every copy has its name; the names reach the disk when
+// their folders are synced. Copying stops at the first copy that fails or that mayGoOn stops: those
+// named already stand, the others leave no temporary.
+bool CopyKeepingTimes(std::span<const FileCopy> copies, const MayGoOn& mayGoOn);
 
 // Removes from the directory the temporaries of copies that a kill cut off.
 void RemoveLeftoverTemporaries(const std::filesystem::path& directory);

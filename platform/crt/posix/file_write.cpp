@@ -89,7 +89,7 @@ WriteResult WriteFileAtomically(const std::string& path, std::string_view bytes)
     bool complete = WriteAll(fd, bytes) && fsync(fd) == 0;
     complete = close(fd) == 0 && complete;
     if (complete && rename(temporary.c_str(), target.c_str()) == 0)
-        return SyncFolderOf(target) ? WriteResult::Written : WriteResult::WriteFailed;
+        return SyncFolder(FolderOf(target)) ? WriteResult::Written : WriteResult::WriteFailed;
     unlink(temporary.c_str());
     return WriteResult::WriteFailed;
 }
