@@ -76,7 +76,7 @@ private:
 enum class Durability {
     None,           // left to the page cache
     SyncfsPerStep,  // one syncfs before each delete: the batch form
-    FsyncEachCopy,  // each copy's bytes before its name, and its folder after
+    FsyncEachCopy,  // each copy's bytes, then its folder once before each delete, as the sort
 };
 
 void SyncFolder(const char* folder) {
@@ -98,11 +98,11 @@ void PlainCopy(const fs::path& from, const fs::path& to, std::vector<char>& buff
         fsync(out);
     close(in);
     close(out);
-    if (durability == Durability::FsyncEachCopy)
-        SyncFolder(to.has_parent_path() ? to.parent_path().c_str() : ".");
 }
 
-void SyncBeforeDelete(Durability durability) {
+void SyncBeforeDelete(Durability durability, const char* copiedInto) {
+    if (durability == Durability::FsyncEachCopy)
+        SyncFolder(copiedInto);
     if (durability != Durability::SyncfsPerStep)
         return;
     const int fd = open(".", O_RDONLY | O_DIRECTORY);
@@ -118,12 +118,12 @@ void CopyOutAndBack(benchmark::State& state, Durability durability) {
     for (auto _ : state) {
         for (int slot = 0; slot < kFiles; ++slot)
             PlainCopy(fs::path("SAVES") / SlotName(slot), SlotName(slot), buffer, durability);
-        SyncBeforeDelete(durability);
+        SyncBeforeDelete(durability, ".");
         for (int slot = 0; slot < kFiles; ++slot)
             unlink((fs::path("SAVES") / SlotName(slot)).c_str());
         for (int slot = 0; slot < kFiles; ++slot)
             PlainCopy(SlotName(slot), fs::path("SAVES") / SlotName(slot), buffer, durability);
-        SyncBeforeDelete(durability);
+        SyncBeforeDelete(durability, "SAVES");
         for (int slot = 0; slot < kFiles; ++slot)
             unlink(SlotName(slot).c_str());
     }
