@@ -1,96 +1,100 @@
-// Loading the largest demo save game into quest lines, against the floor of only reading the
-// two files it needs into memory. Prints the ratio of the two at the end (goal: at most 2).
-// Each is repeated, the repetitions of the two take turns, and the fastest repetition of
-// each counts: it is the one that other work on the machine disturbed the least.
+// Loading a save game into quest lines in the process, OpenSaveGame and AppendQuestLines,
+// against the floor of plain reads of the save game, the item list and a file of the export's
+// bytes: the least work that moves the same bytes.
+#include "bench/support/paired.h"
+#include "bench/support/quest_game.h"
+#include "bench/support/run_benchmarks.h"
+#include "core/export_text.h"
 #include "core/quest_reader.h"
-#include "platform/crt/file_read.h"
-#include "tests/support/demo_game.h"
 #include "tests/support/game_writer.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <cstdio>
-#include <map>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace {
 
-const std::string kSuffix = gamewriter::kLargestDemoSuffix;
+namespace fs = std::filesystem;
+
+const std::string kSuffix = bench::kQuestSuffix;
 const std::string kSavePath = ".\\SAVES\\DKSAVE" + kSuffix + ".SAV";
 
-void ReadBothFiles(benchmark::State& state) {
-    for (auto _ : state) {
-        auto save = crt::ReadWholeFile(kSavePath);
-        auto items = crt::ReadWholeFile("darkland.lst");
-        benchmark::DoNotOptimize(save);
-        benchmark::DoNotOptimize(items);
+// Reads the whole file into `buffer`, which keeps its room from one run to the next.
+void PlainRead(const char* path, std::vector<char>& buffer) {
+    const int fd = open(path, O_RDONLY);
+    std::size_t size = 0;
+    for (ssize_t got = 1; fd >= 0 && got > 0; size += static_cast<std::size_t>(got)) {
+        if (buffer.size() < size + 65536)
+            buffer.resize(size + 65536);
+        got = read(fd, buffer.data() + size, buffer.size() - size);
+        if (got < 0)
+            break;
     }
+    close(fd);
+    benchmark::DoNotOptimize(buffer.data());
 }
-double Fastest(const std::vector<double>& times) {
-    return *std::min_element(times.begin(), times.end());
+
+// The number of quests, or -1 when the save game cannot be opened.
+int LoadQuestList(QuestList& list) {
+    if (!OpenSaveGame(kSavePath, kSuffix))
+        return -1;
+    list.assign({TitleLine()});
+    return AppendQuestLines(list);
 }
 
-constexpr int kRepetitions = 15;
-
-BENCHMARK(ReadBothFiles)
-    ->Repetitions(kRepetitions)
-    ->ComputeStatistics("min", Fastest)
-    ->ReportAggregatesOnly();
-
-void LoadQuestList(benchmark::State& state) {
-    std::size_t lines = 0;
-    for (auto _ : state) {
-        if (!OpenSaveGame(kSavePath, kSuffix)) {
-            state.SkipWithError("the demo save game cannot be opened");
-            return;
-        }
-        QuestList list{TitleLine()};
-        AppendQuestLines(list);
-        lines = list.size();
-        benchmark::DoNotOptimize(list);
-    }
-    state.counters["lines"] = static_cast<double>(lines);
+void Load(benchmark::State& state, const fs::path& root) {
+    fs::current_path(root);
+    std::vector<char> buffer;
+    QuestList list;
+    const std::string save = "SAVES/DKSAVE" + kSuffix + ".SAV";
+    bench::RunPaired(
+        state,
+        [&] {
+            return bench::SecondsOf([&] {
+                PlainRead(save.c_str(), buffer);
+                PlainRead("darkland.lst", buffer);
+                PlainRead("output.raw", buffer);
+            });
+        },
+        [&] {
+            int quests = 0;
+            const double seconds = bench::SecondsOf([&] { quests = LoadQuestList(list); });
+            return quests < 0 ? -1 : seconds;
+        });
+    state.counters["lines"] = static_cast<double>(list.size());
 }
-BENCHMARK(LoadQuestList)
-    ->Repetitions(kRepetitions)
-    ->ComputeStatistics("min", Fastest)
-    ->ReportAggregatesOnly();
 
-// Keeps the fastest time per iteration of each benchmark next to the usual console report.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& run : runs)
-            if (!run.error_occurred && run.aggregate_name == "min")
-                nanoseconds[run.run_name.function_name] = run.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> nanoseconds;
-};
+void RegisterLoad(const fs::path& root, int events) {
+    fs::current_path(root);
+    QuestList list;
+    if (LoadQuestList(list) < 0)
+        return;
+    const std::string bytes = ExportText(list);
+    gamewriter::WriteFile(root / "output.raw",
+                          {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()});
+    benchmark::RegisterBenchmark(("Load/" + std::to_string(events)).c_str(),
+                                 [=](benchmark::State& state) { Load(state, root); })
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    gamewriter::GameDirectory game;
-    gamewriter::WriteDemoGame(game.Root());
-    game.Enter();
-
-    // Repetitions of the two take turns, so a change in the machine's speed meets both.
-    std::vector<char*> args{argv[0],
-                            const_cast<char*>("--benchmark_enable_random_interleaving=true")};
-    args.insert(args.end(), argv + 1, argv + argc);
-    int count = static_cast<int>(args.size());
-    benchmark::Initialize(&count, args.data());
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-
-    const auto floor = reporter.nanoseconds.find("ReadBothFiles");
-    const auto load = reporter.nanoseconds.find("LoadQuestList");
-    if (floor != reporter.nanoseconds.end() && load != reporter.nanoseconds.end())
-        std::printf("LoadQuestList / ReadBothFiles = %.2f (goal: at most 2)\n",
-                    load->second / floor->second);
-    return 0;
+    const fs::path start = fs::current_path();
+    std::vector<std::unique_ptr<gamewriter::GameDirectory>> games;
+    for (const int events : bench::kEventCounts) {
+        games.push_back(std::make_unique<gamewriter::GameDirectory>());
+        bench::WriteQuestGame(games.back()->Root(), events);
+        RegisterLoad(games.back()->Root(), events);
+    }
+    const int result = bench::RunBenchmarks(argc, argv, {{"Load", "ratio", 1.5}});
+    fs::current_path(start);
+    return result;
 }

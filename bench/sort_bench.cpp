@@ -1,6 +1,8 @@
 // The sort of 200 save files of 64 KiB against its floor in the same run: the same files
-// copied out and back with plain reads and writes. Prints the ratio at the end.
-#include "core/last_error.h"
+// copied out and back with plain reads and writes, the two by turns; and for comparison the
+// sort against copies synced as it syncs them, and what syncing costs plain copies.
+#include "bench/support/paired.h"
+#include "bench/support/run_benchmarks.h"
 #include "core/sorter.h"
 
 #include <benchmark/benchmark.h>
@@ -13,7 +15,7 @@
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <map>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -112,101 +114,74 @@ void SyncBeforeDelete(Durability durability, const char* copiedInto) {
 
 // Out to the game directory and back, removing the originals and then the copies, as the sort
 // must.
-void CopyOutAndBack(benchmark::State& state, Durability durability) {
+void CopyOutAndBack(std::vector<char>& buffer, Durability durability) {
+    for (int slot = 0; slot < kFiles; ++slot)
+        PlainCopy(fs::path("SAVES") / SlotName(slot), SlotName(slot), buffer, durability);
+    SyncBeforeDelete(durability, ".");
+    for (int slot = 0; slot < kFiles; ++slot)
+        unlink((fs::path("SAVES") / SlotName(slot)).c_str());
+    for (int slot = 0; slot < kFiles; ++slot)
+        PlainCopy(SlotName(slot), fs::path("SAVES") / SlotName(slot), buffer, durability);
+    SyncBeforeDelete(durability, "SAVES");
+    for (int slot = 0; slot < kFiles; ++slot)
+        unlink(SlotName(slot).c_str());
+}
+
+bench::TimedRun Copies(std::vector<char>& buffer, Durability durability) {
+    return [&buffer, durability] {
+        return bench::SecondsOf([&] { CopyOutAndBack(buffer, durability); });
+    };
+}
+
+bench::TimedRun Sort() {
+    return [] {
+        bool sorted = false;
+        const double seconds = bench::SecondsOf([&] { sorted = SortSaveGames(); });
+        return sorted ? seconds : -1;
+    };
+}
+
+// The first against its floor by turns, on the same files.
+void Paired(benchmark::State& state, Durability floor, std::optional<Durability> measured) {
     BenchGame game;
     std::vector<char> buffer(kFileSize);
-    for (auto _ : state) {
-        for (int slot = 0; slot < kFiles; ++slot)
-            PlainCopy(fs::path("SAVES") / SlotName(slot), SlotName(slot), buffer, durability);
-        SyncBeforeDelete(durability, ".");
-        for (int slot = 0; slot < kFiles; ++slot)
-            unlink((fs::path("SAVES") / SlotName(slot)).c_str());
-        for (int slot = 0; slot < kFiles; ++slot)
-            PlainCopy(SlotName(slot), fs::path("SAVES") / SlotName(slot), buffer, durability);
-        SyncBeforeDelete(durability, "SAVES");
-        for (int slot = 0; slot < kFiles; ++slot)
-            unlink(SlotName(slot).c_str());
-    }
+    bench::RunPaired(state, Copies(buffer, floor), measured ? Copies(buffer, *measured) : Sort());
 }
 
-void BM_Floor_PlainCopyOutAndBack(benchmark::State& state) {
-    CopyOutAndBack(state, Durability::None);
+// The sort against plain copies: the goal.
+void SortOverPlainCopies(benchmark::State& state) {
+    Paired(state, Durability::None, std::nullopt);
 }
 
-void BM_Floor_SyncfsBeforeEachDelete(benchmark::State& state) {
-    CopyOutAndBack(state, Durability::SyncfsPerStep);
+// For comparison: the sort against copies synced as it syncs, and what syncing costs copies.
+void SortOverSyncedCopies(benchmark::State& state) {
+    Paired(state, Durability::FsyncEachCopy, std::nullopt);
 }
 
-void BM_Floor_FsyncEachCopy(benchmark::State& state) {
-    CopyOutAndBack(state, Durability::FsyncEachCopy);
+void SyncfsBeforeEachDeleteOverPlainCopies(benchmark::State& state) {
+    Paired(state, Durability::None, Durability::SyncfsPerStep);
 }
 
-void BM_SortSaveGames(benchmark::State& state) {
-    BenchGame game;
-    for (auto _ : state) {
-        if (!SortSaveGames()) {
-            state.SkipWithError(LastError().c_str());
-            break;
-        }
-    }
+void FsyncEachCopyOverPlainCopies(benchmark::State& state) {
+    Paired(state, Durability::None, Durability::FsyncEachCopy);
 }
 
-// Medians of several repetitions, so that a busy moment of the machine counts little.
-BENCHMARK(BM_Floor_PlainCopyOutAndBack)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_Floor_SyncfsBeforeEachDelete)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_Floor_FsyncEachCopy)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-BENCHMARK(BM_SortSaveGames)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->Repetitions(5)
-    ->ReportAggregatesOnly(true);
-
-// Keeps the median time of each benchmark, to print the ratio once all have run.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    RatioReporter() : ConsoleReporter(OO_Tabular) {}
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median" &&
-                !run.error_occurred)
-                times[run.run_name.function_name] = run.GetAdjustedRealTime();
-    }
-    std::map<std::string, double> times;
-};
+BENCHMARK(SortOverPlainCopies)->Name("Sort/200")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SortOverSyncedCopies)
+    ->Name("SortOverSyncedCopies/200")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(SyncfsBeforeEachDeleteOverPlainCopies)
+    ->Name("SyncfsCopiesOverPlain/200")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(FsyncEachCopyOverPlainCopies)
+    ->Name("FsyncCopiesOverPlain/200")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    const auto& times = reporter.times;
-    for (const char* name : {"BM_Floor_PlainCopyOutAndBack", "BM_Floor_SyncfsBeforeEachDelete",
-                             "BM_Floor_FsyncEachCopy", "BM_SortSaveGames"})
-        if (times.count(name) == 0 || times.at(name) <= 0)
-            return 1;
-    const double plain = times.at("BM_Floor_PlainCopyOutAndBack");
-    std::printf("sort / plain copies: %.2fx (goal: at most 1.5x)\n",
-                times.at("BM_SortSaveGames") / plain);
-    std::printf("sort / plain copies each synced as the sort syncs: %.2fx\n",
-                times.at("BM_SortSaveGames") / times.at("BM_Floor_FsyncEachCopy"));
-    std::printf("plain copies with one syncfs before each delete / plain copies: %.2fx\n",
-                times.at("BM_Floor_SyncfsBeforeEachDelete") / plain);
-    std::printf("plain copies each synced / plain copies: %.2fx\n",
-                times.at("BM_Floor_FsyncEachCopy") / plain);
-    return 0;
+    return bench::RunBenchmarks(argc, argv, {{"Sort", "ratio", 1.5}});
 }

@@ -2,8 +2,9 @@
 // game, against the floor of a bare Qt main window of the same size reaching its first paint.
 // Each iteration starts a new process (this program again, in one of its two child modes) and
 // waits until the child reports its first paint through a pipe, so both sides pay for loading
-// and starting Qt as a program does. Prints the ratio of the two at the end (goal: at most 1.2).
-#include "bench/gui/ratio_reporter.h"
+// and starting Qt as a program does. The two run by turns.
+#include "bench/support/paired.h"
+#include "bench/support/run_benchmarks.h"
 #include "platform/owl/frame_window.h"
 #include "platform/owl/qt/qt_window.h"
 #include "platform/owl/testing/message_box_recorder.h"
@@ -126,31 +127,27 @@ double TimeChild(const char* mode) {
     return reported ? seconds : -1;
 }
 
-void Measure(benchmark::State& state, const char* mode) {
-    for (auto _ : state) {
-        const double seconds = TimeChild(mode);
-        if (seconds < 0) {
-            state.SkipWithError("the child did not reach its first paint");
-            return;
-        }
-        state.SetIterationTime(seconds);
-    }
+// Zarvik and a bare window by turns; the bare window with two lines of text only for comparison.
+void FirstPaint(benchmark::State& state, const char* floor) {
+    bench::RunPaired(
+        state, [&] { return TimeChild(floor); }, [] { return TimeChild("zarvik"); });
 }
 
-void BareQtWindow(benchmark::State& state) {
-    Measure(state, "bare");
+void FirstPaintOverBareWindow(benchmark::State& state) {
+    FirstPaint(state, "bare");
 }
-BENCHMARK(BareQtWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstPaintOverBareWindow)
+    ->Name("FirstPaint/demo")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
-void BareQtWindowWithText(benchmark::State& state) {
-    Measure(state, "text");
+void FirstPaintOverTwoLines(benchmark::State& state) {
+    FirstPaint(state, "text");
 }
-BENCHMARK(BareQtWindowWithText)->UseManualTime()->Unit(benchmark::kMillisecond);
-
-void ZarvikWindow(benchmark::State& state) {
-    Measure(state, "zarvik");
-}
-BENCHMARK(ZarvikWindow)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstPaintOverTwoLines)
+    ->Name("FirstPaintOverTwoLines/demo")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 int RunChild(const char* mode, int reportFd) {
     const int result = std::strcmp(mode, "zarvik") == 0
@@ -173,13 +170,5 @@ int main(int argc, char** argv) {
     gamewriter::WriteDemoGame(game.Root());
     game.Enter();
 
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    std::printf("Start to first paint, Zarvik / bare Qt window: %.2f (goal: at most 1.2)\n",
-                reporter.Ratio("ZarvikWindow/manual_time", "BareQtWindow/manual_time"));
-    std::printf("For comparison, Zarvik / bare Qt window showing two lines of text: %.2f\n",
-                reporter.Ratio("ZarvikWindow/manual_time", "BareQtWindowWithText/manual_time"));
-    return 0;
+    return bench::RunBenchmarks(argc, argv, {{"FirstPaint", "ratio", 1.2}});
 }

@@ -1,7 +1,8 @@
 // One Paint of a 400-quest list into a window-sized surface, as the view does it (every line
 // goes through TextOut), against the floor of Qt drawing only the lines that show, already in
-// Unicode, with one QPainter::drawText each. Prints the ratio of the two at the end.
-#include "bench/gui/ratio_reporter.h"
+// Unicode, with one QPainter::drawText each; the two by turns.
+#include "bench/support/paired.h"
+#include "bench/support/run_benchmarks.h"
 #include "platform/owl/application.h"
 #include "platform/owl/decorated_frame.h"
 #include "platform/owl/paint_dc.h"
@@ -18,6 +19,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 namespace {
 
@@ -35,40 +37,44 @@ gamewriter::SaveGame FourHundredQuests() {
 
 DrawWindow* view = nullptr;
 
-void QtDrawsTheVisibleLines(benchmark::State& state) {
+// The floor: Qt drawing only the lines that show, already in Unicode.
+void QtDrawsTheVisibleLines(QImage& image, const std::vector<QString>& lines, const QFont& font,
+                            int ascent) {
+    QPainter painter(&image);
+    painter.setFont(font);
+    int y = 20;
+    for (const QString& line : lines) {
+        if (y >= image.height())
+            break;
+        painter.drawText(20, y + ascent, line);
+        y += view->GetLineStep();
+    }
+}
+
+void ViewPaint(QImage& image) {
+    QPainter painter(&image);
+    QtCanvas canvas(painter);
+    TRect rect{0, 0, image.width(), image.height()};
+    TPaintDC dc(canvas, rect);
+    view->Paint(dc, true, rect);
+}
+
+void Paint(benchmark::State& state) {
     std::vector<QString> lines;
     for (const std::string& line : view->GetQuestList())
         lines.push_back(FromCp1252(line));
     QImage image(650, 450, QImage::Format_RGB32);
     const QFont font = QtFontOf(view->GetTextFont());
     const int ascent = QFontMetrics(font).ascent();
-    for (auto _ : state) {
-        QPainter painter(&image);
-        painter.setFont(font);
-        int y = 20;
-        for (const QString& line : lines) {
-            if (y >= image.height())
-                break;
-            painter.drawText(20, y + ascent, line);
-            y += view->GetLineStep();
-        }
-    }
+    bench::RunPaired(
+        state,
+        [&] {
+            return bench::SecondsOf([&] { QtDrawsTheVisibleLines(image, lines, font, ascent); });
+        },
+        [&] { return bench::SecondsOf([&] { ViewPaint(image); }); });
     state.counters["lines"] = static_cast<double>(lines.size());
 }
-BENCHMARK(QtDrawsTheVisibleLines)->Unit(benchmark::kMicrosecond);
-
-void ViewPaint(benchmark::State& state) {
-    QImage image(650, 450, QImage::Format_RGB32);
-    TRect rect{0, 0, 650, 450};
-    for (auto _ : state) {
-        QPainter painter(&image);
-        QtCanvas canvas(painter);
-        TPaintDC dc(canvas, {0, 0, image.width(), image.height()});
-        view->Paint(dc, true, rect);
-    }
-    state.counters["lines"] = static_cast<double>(view->GetQuestList().size());
-}
-BENCHMARK(ViewPaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Paint)->Name("Paint/400")->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
@@ -90,11 +96,5 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    std::printf("One Paint of %d quests, view / drawText of the visible lines: %.2f\n", kQuests,
-                reporter.Ratio("ViewPaint", "QtDrawsTheVisibleLines"));
-    return 0;
+    return bench::RunBenchmarks(argc, argv, {{"Paint", "ratio", 2}});
 }
