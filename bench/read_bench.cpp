@@ -1,6 +1,6 @@
-// Loading a save game into quest lines in the process, OpenSaveGame and AppendQuestLines,
-// against the floor of plain reads of the save game, the item list and a file of the export's
-// bytes: the least work that moves the same bytes.
+// Loading a save game into quest lines in the process, OpenSaveGame and AppendQuestLines, both
+// into the export's bytes and into a quest list, against the floor of plain reads of the save
+// game, the item list and a file of the export's bytes: the least work that moves those bytes.
 #include "bench/support/paired.h"
 #include "bench/support/quest_game.h"
 #include "bench/support/run_benchmarks.h"
@@ -48,26 +48,58 @@ int LoadQuestList(QuestList& list) {
     return AppendQuestLines(list);
 }
 
+// The export's bytes, made line by line into one text as zarvik-cli makes them.
+class ExportSink : public LineSink {
+public:
+    void Line(std::string_view line) override { AppendTextLine(text, line); }
+    std::string text;
+};
+
+int LoadExportText(ExportSink& sink) {
+    if (!OpenSaveGame(kSavePath, kSuffix))
+        return -1;
+    sink.text.clear();
+    sink.Line(TitleLine());
+    sink.Line("");
+    return AppendQuestLines(sink);
+}
+
+// The floor: the save game, the item list and the export's bytes read plainly.
+double PlainReads(std::vector<char>& buffer) {
+    static const std::string save = "SAVES/DKSAVE" + kSuffix + ".SAV";
+    return bench::SecondsOf([&] {
+        PlainRead(save.c_str(), buffer);
+        PlainRead("darkland.lst", buffer);
+        PlainRead("output.raw", buffer);
+    });
+}
+
+// Into the export's bytes, as zarvik-cli streams them.
 void Load(benchmark::State& state, const fs::path& root) {
     fs::current_path(root);
     std::vector<char> buffer;
-    QuestList list;
-    const std::string save = "SAVES/DKSAVE" + kSuffix + ".SAV";
+    ExportSink sink;
     bench::RunPaired(
-        state,
+        state, [&] { return PlainReads(buffer); },
         [&] {
-            return bench::SecondsOf([&] {
-                PlainRead(save.c_str(), buffer);
-                PlainRead("darkland.lst", buffer);
-                PlainRead("output.raw", buffer);
-            });
-        },
+            int quests = 0;
+            const double seconds = bench::SecondsOf([&] { quests = LoadExportText(sink); });
+            return quests < 0 ? -1 : seconds;
+        });
+}
+
+// Into a quest list of one string per line, as the window holds them.
+void LoadList(benchmark::State& state, const fs::path& root) {
+    fs::current_path(root);
+    std::vector<char> buffer;
+    QuestList list;
+    bench::RunPaired(
+        state, [&] { return PlainReads(buffer); },
         [&] {
             int quests = 0;
             const double seconds = bench::SecondsOf([&] { quests = LoadQuestList(list); });
             return quests < 0 ? -1 : seconds;
         });
-    state.counters["lines"] = static_cast<double>(list.size());
 }
 
 void RegisterLoad(const fs::path& root, int events) {
@@ -82,6 +114,10 @@ void RegisterLoad(const fs::path& root, int events) {
                                  [=](benchmark::State& state) { Load(state, root); })
         ->UseManualTime()
         ->Unit(benchmark::kMicrosecond);
+    benchmark::RegisterBenchmark(("LoadList/" + std::to_string(events)).c_str(),
+                                 [=](benchmark::State& state) { LoadList(state, root); })
+        ->UseManualTime()
+        ->Unit(benchmark::kMicrosecond);
 }
 
 }  // namespace
@@ -94,7 +130,8 @@ int main(int argc, char** argv) {
         bench::WriteQuestGame(games.back()->Root(), events);
         RegisterLoad(games.back()->Root(), events);
     }
-    const int result = bench::RunBenchmarks(argc, argv, {{"Load", "ratio", 1.5}});
+    const int result =
+        bench::RunBenchmarks(argc, argv, {{"Load", "ratio", 1.5}, {"LoadList", "ratio", 1.5}});
     fs::current_path(start);
     return result;
 }

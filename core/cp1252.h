@@ -7,3 +7,6 @@
 // Every byte maps to one character; the five bytes cp1252 leaves unassigned
 // (0x81, 0x8D, 0x8F, 0x90, 0x9D) become the C1 controls of the same number.
 std::string Cp1252ToUtf8(std::string_view text);
+
+// The same, appended to `out`.
+void AppendUtf8(std::string& out, std::string_view text);

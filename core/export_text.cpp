@@ -9,13 +9,15 @@ constexpr const char* kLineEnd = "\r\n";
 }  // namespace
 
 void AppendTextLine(std::string& text, std::string_view line) {
-    for (const char c : line) {
-        if (c == '\n')
-            text += kLineEnd;
-        else
-            text += c;
+    // Each piece between line feeds is copied whole and ended as a line.
+    for (;;) {
+        const std::size_t feed = line.find('\n');
+        text.append(line.substr(0, feed));
+        text += kLineEnd;
+        if (feed == std::string_view::npos)
+            return;
+        line.remove_prefix(feed + 1);
     }
-    text += kLineEnd;
 }
 
 std::string ExportText(const QuestList& lines) {

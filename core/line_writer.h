@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <span>
 #include <string>
 #include <string_view>
@@ -18,7 +19,10 @@ public:
     LineWriter(const LineWriter&) = delete;
     LineWriter& operator=(const LineWriter&) = delete;
 
-    void Append(std::string_view piece) { std::ranges::copy(piece, Extend(piece.size()).begin()); }
+    // From pointer to pointer, which is one memmove: the ranges copy of a span goes byte by byte.
+    void Append(std::string_view piece) {
+        std::copy(piece.begin(), piece.end(), Extend(piece.size()).data());
+    }
 
     void Append(char c) { Extend(1)[0] = c; }
 
@@ -46,14 +50,20 @@ public:
 
     // `count` characters added at the end, to be written in place.
     std::span<char> Extend(std::size_t count) {
-        if (count > capacity_ - written_)
+        if (count > capacity_ - written_) [[unlikely]]
             MoveToLargerString(count);
         const std::span<char> room(text_ + written_, count);
         written_ += count;
         return room;
     }
 
-    std::string Finish() const { return std::string(text_, written_); }
+    std::string Finish() const { return std::string(View()); }
+
+    // The line so far, valid until the next piece.
+    std::string_view View() const { return {text_, written_}; }
+
+    // Starts the next line in the same room.
+    void Clear() { written_ = 0; }
 
 private:
     // Longer than any line of the fixed formats: a quest line reaches 189 characters.
@@ -66,7 +76,7 @@ private:
         return count;
     }
 
-    void MoveToLargerString(std::size_t count) {
+    [[gnu::noinline]] void MoveToLargerString(std::size_t count) {
         std::string larger(std::max(2 * capacity_, written_ + count), '\0');
         std::copy_n(text_, written_, larger.begin());
         larger_ = std::move(larger);

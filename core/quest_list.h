@@ -2,6 +2,17 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 using QuestList = std::vector<std::string>;
+
+// Takes each line as it is made, so that a long list need not be held whole to be written out.
+class LineSink {
+public:
+    // The line's text stays valid only during the call.
+    virtual void Line(std::string_view line) = 0;
+
+protected:
+    ~LineSink() = default;
+};

@@ -12,8 +12,12 @@
 #include "core/reader_messages.h"
 #include "platform/crt/file_read.h"
 
+#include <algorithm>
 #include <array>
+#include <bitset>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -34,15 +38,41 @@ constexpr std::array<std::string_view, 12> kGiverTitles = {
     "Foreign Trader", "Pharmacist", "Medici", "Hanseatic League",
     "Fugger",         "Schulz",     "Mayor",  "#11"};
 
+// The event block is read this many records at a time, so a long one is never held whole.
+constexpr std::int64_t kEventsPerRead = 1024;
+
+// Texts made for each location slot once per load, the first time a line needs them: a long
+// list names few places many times.
+class SlotTexts {
+public:
+    void Clear() { made_.reset(); }
+
+    template <typename Make> std::string_view Get(int slot, Make make) {
+        const auto index = static_cast<std::size_t>(slot);
+        if (!made_[index]) {
+            LineWriter text;
+            make(text);
+            texts_[index] = text.Finish();
+            made_[index] = true;
+        }
+        return texts_[index];
+    }
+
+private:
+    std::array<std::string, LocationTable::kSlots> texts_;
+    std::bitset<LocationTable::kSlots> made_;
+};
+
 struct ReaderState {
-    bool open = false;
-    std::vector<std::uint8_t> save;
+    std::optional<crt::InputFile> save;
     std::vector<std::uint8_t> items;
     int shift = 0;                // N
     std::int16_t eventCount = 0;  // Q
     SaveSuffix suffix;
     std::string titleLine;
     GameDate saveDate;
+    SlotTexts names;   // converted
+    SlotTexts places;  // the name and, outside the cities, the two nearest cities
 };
 
 ReaderState& State() {
@@ -51,14 +81,15 @@ ReaderState& State() {
 }
 
 void Close(ReaderState& state) {
-    state.open = false;
-    state.save = {};
+    state.save.reset();
     state.items = {};
 }
 
 void AppendLocationName(LineWriter& out, int slot) {
     if (LocationTable::Contains(slot))
-        AppendGameText(out, LoadedLocations().Name(slot));
+        out.Append(State().names.Get(slot, [slot](LineWriter& name) {
+            AppendGameText(name, LoadedLocations().Name(slot));
+        }));
     else
         out.Append(kInvalidIndex);
 }
@@ -102,8 +133,8 @@ QuestKind KindOf(const EventRecord& event) {
 }
 
 // A slot beyond the table has no coordinates to measure from.
-bool ShowsNearestCities(const EventRecord& event) {
-    return event.place >= LocationTable::kCities && LocationTable::Contains(event.place);
+bool ShowsNearestCities(int place) {
+    return place >= LocationTable::kCities && LocationTable::Contains(place);
 }
 
 bool ShowsDueDate(const EventRecord& event) {
@@ -130,6 +161,23 @@ void AppendNearestCities(LineWriter& line, int place) {
     line.Append(") ");
 }
 
+// "%s " with the place's name, then for a place outside the cities "(%s of %s, %s of %s) ".
+void AppendPlace(LineWriter& line, int place) {
+    AppendLocationName(line, place);
+    line.Append(' ');
+    if (ShowsNearestCities(place))
+        AppendNearestCities(line, place);
+}
+
+// The same, made once per load for each slot.
+void AppendPlaceText(LineWriter& line, int place) {
+    if (LocationTable::Contains(place))
+        line.Append(
+            State().places.Get(place, [place](LineWriter& text) { AppendPlace(text, place); }));
+    else
+        AppendPlace(line, place);
+}
+
 // "%4d/%02d/%02d"
 void AppendDate(LineWriter& line, int year, int month, int day) {
     line.AppendDecimal(year, 4);
@@ -139,8 +187,7 @@ void AppendDate(LineWriter& line, int year, int month, int day) {
     line.AppendDecimal(day, 2, '0');
 }
 
-std::string QuestLine(int number, const EventRecord& event) {
-    LineWriter line;
+void WriteQuestLine(LineWriter& line, int number, const EventRecord& event) {
     line.AppendDecimal(number, 3);  // "%3i: "
     line.Append(": ");
     switch (KindOf(event)) {
@@ -160,10 +207,7 @@ std::string QuestLine(int number, const EventRecord& event) {
         line.Append("Raubritter Quest - go to - ");
         break;
     }
-    AppendLocationName(line, event.place);  // "%s "
-    line.Append(' ');
-    if (ShowsNearestCities(event))
-        AppendNearestCities(line, event.place);
+    AppendPlaceText(line, event.place);
     if (ShowsDueDate(event)) {
         line.Append("by ");  // "by %4d/%02d/%02d "
         AppendDate(line, event.dueYear, event.dueMonth + 1, event.dueDay);
@@ -173,21 +217,59 @@ std::string QuestLine(int number, const EventRecord& event) {
         AppendDate(line, event.startYear, event.startMonth + 1, event.startDay);
         line.Append(']');
     }
-    return line.Finish();
 }
 
-// "     Report to %s at %s" and "     Deliver to %s at %s"
-void AppendContinuationLine(QuestList& list, const EventRecord& event) {
+// "     Report to %s at %s" and "     Deliver to %s at %s"; false when the quest has none.
+bool WriteContinuationLine(LineWriter& line, const EventRecord& event) {
     const QuestKind kind = KindOf(event);
     if (kind == QuestKind::Return)
-        return;
+        return false;
     const bool report = kind == QuestKind::Raubritter;
-    LineWriter line;
     line.Append(report ? "     Report to " : "     Deliver to ");
     AppendGiverTitle(line, event.giver);
     line.Append(" at ");
     AppendLocationName(line, event.home);
-    list.push_back(line.Finish());
+    return true;
+}
+
+// The lines of one listed quest: the quest line, the continuation line if any, the separator.
+// Returns how many.
+std::size_t WriteQuest(LineSink& sink, LineWriter& line, int number, const EventRecord& event) {
+    line.Clear();
+    WriteQuestLine(line, number, event);
+    sink.Line(line.View());
+    line.Clear();
+    const bool continued = WriteContinuationLine(line, event);
+    if (continued)
+        sink.Line(line.View());
+    sink.Line(" ");
+    return continued ? 3 : 2;
+}
+
+// The lines pushed onto a list, each a string of its own.
+class ListSink : public LineSink {
+public:
+    explicit ListSink(QuestList& list) : list_(list) {}
+    void Line(std::string_view line) override { list_.emplace_back(line); }
+
+private:
+    QuestList& list_;
+};
+
+// The s16 at `offset` of the open save game, zero where the file has none.
+std::int16_t ReadS16(const crt::InputFile& save, std::int64_t offset) {
+    std::array<std::uint8_t, 2> bytes;
+    save.ReadAt(offset, bytes);
+    return ByteReader(bytes).S16(0);
+}
+
+// The location block: `count` records (at most 420) at `offset` of the save game.
+void LoadLocations(const crt::InputFile& save, std::int64_t offset, int count) {
+    std::vector<std::uint8_t> block(
+        static_cast<std::size_t>(std::clamp(count, 0, LocationTable::kSlots)) *
+        save_layout::kLocationRecordSize);
+    save.ReadAt(offset, block);
+    LoadedLocations().Load(ByteReader(block), 0, count);
 }
 
 // "Quests for DKSAVE%s.SAV: %s %s %hi/%hi/%hi hour %hi"
@@ -217,7 +299,7 @@ Quest MakeQuest(int number, std::size_t line, const EventRecord& event) {
     quest.place = LocationName(event.place);
     if (quest.kind != QuestKind::Return)
         quest.home = LocationName(event.home);
-    if (ShowsNearestCities(event)) {
+    if (ShowsNearestCities(event.place)) {
         const TwoNearestCitiesResult cities = TwoNearestCities(event.place);
         quest.nearestCities = {BearingOf(cities.first), BearingOf(cities.second)};
     }
@@ -231,22 +313,32 @@ Quest MakeQuest(int number, std::size_t line, const EventRecord& event) {
     return quest;
 }
 
-int AppendListed(QuestList& list, std::vector<Quest>* quests) {
+// The lines go to the sink, whose first line will be line `firstLine` of the whole list.
+int AppendListed(LineSink& sink, std::size_t firstLine, std::vector<Quest>* quests) {
     ReaderState& state = State();
-    if (!state.open)
+    if (!state.save)
         return 0;
-    const ByteReader reader(state.save);
+    std::vector<std::uint8_t> block(
+        static_cast<std::size_t>(std::clamp<std::int64_t>(state.eventCount, 0, kEventsPerRead) *
+                                 save_layout::kEventRecordSize));
+    LineWriter line;
+    std::size_t lines = firstLine;
     int listed = 0;
-    for (int i = 0; i < state.eventCount; ++i) {
-        const EventRecord event = ReadEventRecord(reader, save_layout::EventOffset(state.shift, i));
-        if (!IsListed(event))
-            continue;
-        ++listed;
-        if (quests)
-            quests->push_back(MakeQuest(listed, list.size(), event));
-        list.push_back(QuestLine(listed, event));
-        AppendContinuationLine(list, event);
-        list.push_back(" ");
+    for (std::int64_t first = 0; first < state.eventCount; first += kEventsPerRead) {
+        const std::int64_t count = std::min<std::int64_t>(kEventsPerRead, state.eventCount - first);
+        const auto events =
+            std::span(block).first(static_cast<std::size_t>(count * save_layout::kEventRecordSize));
+        state.save->ReadAt(save_layout::EventOffset(state.shift, first), events);
+        const ByteReader reader(events);
+        for (std::int64_t i = 0; i < count; ++i) {
+            const EventRecord event = ReadEventRecord(reader, i * save_layout::kEventRecordSize);
+            if (!IsListed(event))
+                continue;
+            ++listed;
+            if (quests)
+                quests->push_back(MakeQuest(listed, lines, event));
+            lines += WriteQuest(sink, line, listed, event);
+        }
     }
     Close(state);
     return listed;
@@ -257,7 +349,7 @@ int AppendListed(QuestList& list, std::vector<Quest>* quests) {
 bool OpenSaveGame(const std::string& path, const SaveSuffix& suffix) {
     ReaderState& state = State();
     Close(state);
-    auto save = crt::ReadWholeFile(path);
+    auto save = crt::InputFile::Open(path);
     if (!save) {
         SetLastError(CouldntOpenMessage(path));
         return false;
@@ -267,29 +359,38 @@ bool OpenSaveGame(const std::string& path, const SaveSuffix& suffix) {
         SetLastError(kNoItemListMessage);
         return false;
     }
-    state.save = std::move(*save);
-    state.items = std::move(*items);
-    const ByteReader reader(state.save);
+    std::array<std::uint8_t, save_layout::kHeaderSize> headerBytes;
+    save->ReadAt(0, headerBytes);
+    const ByteReader reader(headerBytes);
     state.shift = reader.U8(save_layout::kShift);
-    state.eventCount = reader.S16(save_layout::EventCountOffset(state.shift));
+    state.eventCount = ReadS16(*save, save_layout::EventCountOffset(state.shift));
     const int locationCount =
-        reader.S16(save_layout::LocationCountOffset(state.shift, state.eventCount));
-    LoadedLocations().Load(reader, save_layout::LocationBlockOffset(state.shift, state.eventCount),
-                           locationCount);
+        ReadS16(*save, save_layout::LocationCountOffset(state.shift, state.eventCount));
+    LoadLocations(*save, save_layout::LocationBlockOffset(state.shift, state.eventCount),
+                  locationCount);
+    state.names.Clear();
+    state.places.Clear();
     const SaveHeader header = ReadSaveHeader(reader);
     state.suffix = suffix;
     state.titleLine = MakeTitleLine(suffix, header);
     state.saveDate = {header.year, header.month, header.day};
-    state.open = true;
+    state.save = std::move(save);
+    state.items = std::move(*items);
     return true;
 }
 
+int AppendQuestLines(LineSink& sink) {
+    return AppendListed(sink, 0, nullptr);
+}
+
 int AppendQuestLines(QuestList& list) {
-    return AppendListed(list, nullptr);
+    ListSink sink(list);
+    return AppendListed(sink, list.size(), nullptr);
 }
 
 int AppendQuests(QuestList& list, std::vector<Quest>& quests) {
-    return AppendListed(list, &quests);
+    ListSink sink(list);
+    return AppendListed(sink, list.size(), &quests);
 }
 
 SaveGameFacts OpenedSaveGame() {

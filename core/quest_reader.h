@@ -19,6 +19,9 @@ bool OpenSaveGame(const std::string& path, const SaveSuffix& suffix);
 // the number of quests (not lines); the save game and item list are released afterwards.
 int AppendQuestLines(QuestList& list);
 
+// The same, each line handed to the sink as soon as it is made.
+int AppendQuestLines(LineSink& sink);
+
 enum class QuestKind {
     Return,      // "Return %s to %s at "
     Get,         // "Get %s from ", delivered afterwards

@@ -365,6 +365,50 @@ TEST_F(ReaderTest, NegativeCountsReadNothing) {
     EXPECT_EQ(LocationName(kUlm), "");
 }
 
+// The event block is read a part at a time; the quests on both sides of each part's end and
+// those of a last, shorter part come out as from one block.
+TEST_F(ReaderTest, LongEventBlocksComeOutWhole) {
+    std::vector<Event> events;
+    for (int i = 0; i < 2500; ++i) {
+        Event event = i % 5 == 4 ? Raubritter() : ReturnQuest();
+        event.dueDay = static_cast<std::int16_t>(1 + i % 28);
+        if (i % 7 == 3)
+            event.giver = -1;  // not listed
+        events.push_back(event);
+    }
+    const QuestList list = Load(WithEvents(events));
+    int expected = 0;
+    std::size_t line = 1;
+    for (int i = 0; i < 2500; ++i) {
+        if (events[i].giver < 0)
+            continue;
+        ++expected;
+        ASSERT_LT(line, list.size());
+        const std::string day =
+            (events[i].dueDay < 10 ? "0" : "") + std::to_string(events[i].dueDay);
+        EXPECT_TRUE(list[line].ends_with("by 1402/03/" + day + " ")) << i << ": " << list[line];
+        EXPECT_EQ(std::stoi(list[line]), expected) << i;
+        line += events[i].item == 0 ? 3 : 2;
+    }
+    EXPECT_EQ(quests, expected);
+    EXPECT_EQ(line, list.size());
+}
+
+// A sink sees the lines that a list receives, one by one, in the same order.
+TEST_F(ReaderTest, ASinkTakesTheSameLinesAsAList) {
+    class Collect : public LineSink {
+    public:
+        void Line(std::string_view line) override { lines.emplace_back(line); }
+        QuestList lines;
+    };
+    game.WriteSave("DKSAVE3.SAV", AnnaSave());
+    ASSERT_TRUE(OpenSaveGame(SavePath("3"), "3"));
+    Collect sink;
+    sink.lines.push_back(TitleLine());
+    EXPECT_EQ(AppendQuestLines(sink), 3);
+    EXPECT_EQ(sink.lines, AnnaQuestList());
+}
+
 TEST_F(ReaderTest, MissingSaveGame) {
     SetLastError("");
     EXPECT_FALSE(OpenSaveGame(SavePath("9"), "9"));
