@@ -4,7 +4,6 @@
 #include "cli/json_output.h"
 #include "cli/line_output.h"
 #include "core/discovery.h"
-#include "core/export_text.h"
 #include "core/game_finder.h"
 #include "core/last_error.h"
 #include "core/quest_reader.h"
@@ -19,15 +18,9 @@ namespace {
 constexpr const char* kVersionLine = "zarvik-cli " ZARVIK_VERSION;
 constexpr const char* kSortedLine = "Save games sorted.";
 
-std::string JoinedLines(const QuestList& lines) {
-    std::string text;
-    for (const std::string& line : lines)
-        AppendTextLine(text, line);
-    return text;
-}
-
-// A quest list is printed as the export file holds it, or as JSON.
-bool LoadQuestList(SaveSuffix suffix, bool json, std::string& text) {
+// A quest list is printed as the export file holds it, each line written as soon as it is
+// made: the title line, an empty line, then the quests. Or as JSON.
+bool PrintQuestList(SaveSuffix suffix, bool json, LineOutput& out) {
     if (suffix.empty() && !FindNewestSave(suffix))
         return false;
     if (!OpenSaveGame(".\\SAVES\\DKSAVE" + suffix + ".SAV", suffix))
@@ -37,12 +30,12 @@ bool LoadQuestList(SaveSuffix suffix, bool json, std::string& text) {
         QuestList lines;
         std::vector<Quest> quests;
         AppendQuests(lines, quests);
-        text = QuestsJson(save, quests);
+        out.Write(QuestsJson(save, quests));
         return true;
     }
-    QuestList questList{TitleLine()};
-    AppendQuestLines(questList);
-    text = ExportText(questList);
+    out.Line(TitleLine());
+    out.Line("");
+    AppendQuestLines(out);
     return true;
 }
 
@@ -67,49 +60,51 @@ void EnterFoundGameDirectory(std::FILE* err) {
     std::fwrite(line.data(), 1, line.size(), err);
 }
 
-bool ListAll(bool json, std::string& text) {
+bool PrintList(bool json, LineOutput& out) {
     if (json) {
         std::vector<ListedSaveGame> saves;
         if (!ListSaveGameFacts(saves))
             return false;
-        text = SaveGamesJson(saves);
+        out.Write(SaveGamesJson(saves));
         return true;
     }
     QuestList lines;
     if (!ListSaveGames(lines))
         return false;
-    text = JoinedLines(lines);
+    for (const std::string& line : lines)
+        out.Line(line);
     return true;
 }
 
-bool SortAndReport(std::string& text) {
+bool SortAndReport(LineOutput& out) {
     if (!SortSaveGames())
         return false;
-    text = JoinedLines({kSortedLine});
+    out.Line(kSortedLine);
     return true;
 }
 
 // The sort's command lines as it would run them now; it refuses as the sort itself would.
-bool SortCommands(std::string& text) {
+bool PrintSortCommands(LineOutput& out) {
     std::vector<std::string> lines;
     if (!SortCommandLines(lines))
         return false;
-    text = JoinedLines(lines);
+    for (const std::string& line : lines)
+        out.Line(line);
     return true;
 }
 
-// The text a command prints, cp1252 with CR LF line ends or JSON; false with the reason in
-// LastError.
-bool CommandText(const Arguments& arguments, std::string& text) {
+// Prints what a command prints: cp1252 lines or JSON; false, before anything is printed, with
+// the reason in LastError.
+bool PrintCommand(const Arguments& arguments, LineOutput& out) {
     switch (arguments.command) {
     case Command::NewestQuests:
-        return LoadQuestList("", arguments.json, text);
+        return PrintQuestList("", arguments.json, out);
     case Command::SuffixQuests:
-        return LoadQuestList(arguments.suffix, arguments.json, text);
+        return PrintQuestList(arguments.suffix, arguments.json, out);
     case Command::List:
-        return ListAll(arguments.json, text);
+        return PrintList(arguments.json, out);
     case Command::Sort:
-        return arguments.dryRun ? SortCommands(text) : SortAndReport(text);
+        return arguments.dryRun ? PrintSortCommands(out) : SortAndReport(out);
     case Command::Help:
     case Command::Version:
         break;
@@ -122,19 +117,21 @@ bool CommandText(const Arguments& arguments, std::string& text) {
 int RunCommand(const Arguments& arguments, std::FILE* out, std::FILE* err) {
     if (arguments.command == Command::Help)
         return std::fputs(kUsageText, out) >= 0 && std::fflush(out) == 0 ? kSuccess : kFailure;
-    if (arguments.command == Command::Version)
-        return WriteText(out, JoinedLines({kVersionLine}), false) ? kSuccess : kFailure;
+    if (arguments.command == Command::Version) {
+        LineOutput version(out, false);
+        version.Line(kVersionLine);
+        return version.Finish() ? kSuccess : kFailure;
+    }
     if (!EnterDirectories(arguments, err))
         return kFailure;
     if (arguments.directories.empty())
         EnterFoundGameDirectory(err);
-    std::string text;
-    if (!CommandText(arguments, text)) {
+    LineOutput lines(out, arguments.raw);
+    if (!PrintCommand(arguments, lines)) {
         WriteMessage(err, LastError());
         return kFailure;
     }
-    // JSON is made as UTF-8 already.
-    if (!WriteText(out, text, arguments.raw || arguments.json)) {
+    if (!lines.Finish()) {
         WriteMessage(err, "could not write the output");
         return kFailure;
     }

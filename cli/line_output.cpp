@@ -2,28 +2,44 @@
 #include "cli/line_output.h"
 
 #include "core/cp1252.h"
-
-#include <string>
+#include "core/export_text.h"
 
 namespace {
 
-// A terminal's line ends: CR LF becomes LF, any other CR stays.
-std::string WithUnixLineEnds(std::string_view text) {
-    std::string result;
-    result.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n'))
-            result += text[i];
-    }
-    return result;
-}
+// Enough to keep the writes few, little enough to keep the memory small.
+constexpr std::size_t kBlockSize = 64 * 1024;
 
 }  // namespace
 
-bool WriteText(std::FILE* stream, std::string_view text, bool raw) {
-    const std::string bytes = raw ? std::string(text) : Cp1252ToUtf8(WithUnixLineEnds(text));
-    const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stream) == bytes.size();
-    return std::fflush(stream) == 0 && written;
+void LineOutput::Line(std::string_view line) {
+    if (raw_) {
+        AppendTextLine(held_, line);
+    } else {
+        // A terminal's line ends: the export's CR LF becomes LF. A line feed inside a line, which
+        // the export writes as CR LF too, so comes out as itself, and so does every other byte.
+        AppendUtf8(held_, line);
+        held_ += '\n';
+    }
+    if (held_.size() >= kBlockSize)
+        WriteHeld();
+}
+
+void LineOutput::Write(std::string_view bytes) {
+    held_ += bytes;
+    if (held_.size() >= kBlockSize)
+        WriteHeld();
+}
+
+bool LineOutput::Finish() {
+    WriteHeld();
+    return std::fflush(stream_) == 0 && !failed_;
+}
+
+void LineOutput::WriteHeld() {
+    // After a failed write the rest is not written either, so no line is missing in between.
+    if (!failed_)
+        failed_ = std::fwrite(held_.data(), 1, held_.size(), stream_) != held_.size();
+    held_.clear();
 }
 
 void WriteMessage(std::FILE* stream, std::string_view message) {

@@ -1,12 +1,34 @@
-// Text onto a stream: the bytes as the export file has them, or as UTF-8 for a terminal.
+// Lines onto a stream: the bytes as the export file has them, or as UTF-8 for a terminal.
 #pragma once
 
+#include "core/quest_list.h"
+
 #include <cstdio>
+#include <string>
 #include <string_view>
 
-// text: cp1252 with CR LF line ends. Raw: the bytes as they are; otherwise UTF-8 with LF.
-// False when the stream could not take them.
-bool WriteText(std::FILE* stream, std::string_view text, bool raw);
+// Takes cp1252 lines and writes them as they come, a large block at a time. Raw: the export's
+// bytes, CR LF line ends; otherwise UTF-8 with LF.
+class LineOutput : public LineSink {
+public:
+    LineOutput(std::FILE* stream, bool raw) : stream_(stream), raw_(raw) {}
+
+    void Line(std::string_view line) override;
+
+    // Bytes written as they are, such as text made as UTF-8 already.
+    void Write(std::string_view bytes);
+
+    // Writes what is still held; false when the stream did not take every line.
+    bool Finish();
+
+private:
+    void WriteHeld();
+
+    std::FILE* stream_;
+    bool raw_;
+    bool failed_ = false;
+    std::string held_;
+};
 
 // One message for standard error: the program's name, then the text in UTF-8, ended by a line
 // feed unless it ends with its own. Every message zarvik-cli prints itself starts this way.

@@ -395,9 +395,11 @@ int AppendQuests(QuestList& list, std::vector<Quest>& quests) {
 
 SaveGameFacts OpenedSaveGame() {
     const ReaderState& state = State();
-    if (!state.open)
+    if (!state.save)
         return {};
-    return SaveGameFactsOf(state.suffix, ReadSaveHeader(ByteReader(state.save)));
+    std::array<std::uint8_t, save_layout::kHeaderSize> header;
+    state.save->ReadAt(0, header);
+    return SaveGameFactsOf(state.suffix, ReadSaveHeader(ByteReader(header)));
 }
 
 const std::string& TitleLine() {

@@ -1,6 +1,8 @@
 // zarvik-cli end to end: output bytes in UTF-8 and raw, the commands, -C and exit statuses.
 #include "tests/cli/run_cli.h"
 
+#include "core/export_text.h"
+#include "core/quest_reader.h"
 #include "platform/crt/dir_search.h"
 #include "tests/support/example_game.h"
 #include "tests/support/temporary_home.h"
@@ -78,15 +80,45 @@ TEST_F(CliTest, ConvertsCp1252ToUtf8UnlessRaw) {
                               "beck 1401/4/2 hour 14\n\n");
 }
 
-// A line feed in a game text ends a line in the export file as every line end does.
-TEST_F(CliTest, LineFeedInAGameTextEndsALineAsInTheExport) {
+// A line feed in a game text ends a line in the export file as every line end does; a carriage
+// return stays. On a terminal the export's CR LF line ends become LF.
+TEST_F(CliTest, LineEndsInAGameTextAsInTheExport) {
+    struct Case {
+        const char* saveName;
+        const char* raw;
+        const char* utf8;
+    };
+    const std::vector<Case> cases = {
+        {"Two\nLines", "Two\r\nLines", "Two\nLines"},
+        {"A\rB\r\nC\r", "A\rB\r\r\nC\r", "A\rB\r\nC\r"},
+    };
+    for (const Case& c : cases) {
+        gamewriter::SaveGame save = AnnaSave();
+        save.saveName = c.saveName;
+        save.events.clear();
+        game.WriteSave("DKSAVE5.SAV", save);
+        const std::string title = "Quests for DKSAVE5.SAV: ";
+        EXPECT_EQ(Run({"5", "--raw"}).out, title + c.raw + " Ulm 1401/4/2 hour 14\r\n\r\n");
+        EXPECT_EQ(Run({"5"}).out, title + c.utf8 + " Ulm 1401/4/2 hour 14\n\n");
+    }
+}
+
+// A list far longer than one block of output comes out whole and in order.
+TEST_F(CliTest, LongListsComeOutWhole) {
     gamewriter::SaveGame save = AnnaSave();
-    save.saveName = "Two\nLines";
+    const std::vector<gamewriter::Event> kinds = {save.events[1], save.events[3], save.events[5]};
     save.events.clear();
+    for (int i = 0; i < 3000; ++i)
+        save.events.push_back(kinds[i % kinds.size()]);
     game.WriteSave("DKSAVE5.SAV", save);
-    const std::string title = "Quests for DKSAVE5.SAV: Two\r\nLines Ulm 1401/4/2 hour 14";
-    EXPECT_EQ(Run({"5", "--raw"}).out, title + "\r\n\r\n");
-    EXPECT_EQ(Run({"5"}).out, "Quests for DKSAVE5.SAV: Two\nLines Ulm 1401/4/2 hour 14\n\n");
+    game.Enter();
+    ASSERT_TRUE(OpenSaveGame(".\\SAVES\\DKSAVE5.SAV", "5"));
+    QuestList list{TitleLine()};
+    ASSERT_EQ(AppendQuestLines(list), 3000);
+    const CliRun raw = Run({"5", "--raw"});
+    EXPECT_EQ(raw.status, 0);
+    EXPECT_GT(raw.out.size(), 200000u);
+    EXPECT_EQ(raw.out, ExportText(list));
 }
 
 TEST_F(CliTest, SuffixChoosesTheSaveGame) {
