@@ -10,6 +10,9 @@
 #include "platform/crt/dir_search.h"
 #include "platform/crt/file_read.h"
 
+#include <array>
+#include <cstdint>
+
 namespace {
 
 constexpr const char* kSavePattern = ".\\SAVES\\DKSAVE*.SAV";
@@ -65,12 +68,15 @@ template <typename Visit> bool ForEachSaveGame(Visit visit) {
     }
     for (const auto& match : matches) {
         const std::string path = kSaveDirectory + match.name;
-        const auto save = crt::ReadWholeFile(path);
+        const auto save = crt::InputFile::Open(path);
         if (!save) {
             SetLastError(CouldntOpenMessage(path));
             return false;
         }
-        visit(match, ReadSaveHeader(ByteReader(*save)));
+        // Only the header: a save game is mostly events, which a summary does not show.
+        std::array<std::uint8_t, save_layout::kShownHeaderSize> header;
+        save->ReadAt(0, header);
+        visit(match, ReadSaveHeader(ByteReader(header)));
     }
     return true;
 }

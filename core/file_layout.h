@@ -21,7 +21,8 @@ inline constexpr std::int64_t kDay = 108;
 inline constexpr std::int64_t kHour = 110;
 inline constexpr std::int64_t kShift = 241;  // u8 N: the event block moves by 554 bytes per unit
 
-// The header ends with N.
+// The fields the title and summary lines show lie in the first 112 bytes; the header ends with N.
+inline constexpr std::int64_t kShownHeaderSize = kHour + 2;
 inline constexpr std::int64_t kHeaderSize = kShift + 1;
 
 // The event count Q, the event block, the location count C and the location block follow

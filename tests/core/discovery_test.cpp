@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
@@ -181,6 +182,16 @@ TEST_F(DiscoveryTest, ShortSaveGameGivesZeroFields) {
     std::sort(list.begin(), list.end());
     EXPECT_EQ(list,
               (QuestList{" DKSAVE1.SAV: Bo  0/1/0  hour 0", " DKSAVE2.SAV:   0/1/0  hour 0"}));
+}
+
+// A summary needs only the header: a save game of any size is listed at once, and what lies
+// behind the header plays no part.
+TEST_F(DiscoveryTest, SummaryReadsOnlyTheHeader) {
+    const auto path = game.WriteSave("DKSAVE1.SAV", SaveWithHeader("Big", "Ulm", 1402, 0, 1, 8));
+    std::filesystem::resize_file(path, std::uintmax_t{8} << 30);  // sparse: takes no disk
+    QuestList list;
+    ASSERT_TRUE(ListSaveGames(list));
+    EXPECT_EQ(list, QuestList{" DKSAVE1.SAV: Big Ulm 1402/1/1  hour 8"});
 }
 
 TEST_F(DiscoveryTest, ListingStopsAtASaveGameThatCannotBeOpened) {
