@@ -4,6 +4,8 @@
 #include "core/cp1252.h"
 #include "core/export_text.h"
 
+#include <algorithm>
+
 namespace {
 
 // Enough to keep the writes few, little enough to keep the memory small.
@@ -12,22 +14,29 @@ constexpr std::size_t kBlockSize = 64 * 1024;
 }  // namespace
 
 void LineOutput::Line(std::string_view line) {
+    const std::size_t most =
+        raw_ ? MostTextLineBytes(line.size()) : kMostUtf8Bytes * line.size() + 1;
+    if (held_ + most > block_.size()) {
+        WriteHeld();
+        block_.resize(std::max(kBlockSize, most));
+    }
+    char* const start = block_.data() + held_;
+    char* end = nullptr;
     if (raw_) {
-        AppendTextLine(held_, line);
+        end = WriteTextLine(line, start);
     } else {
         // A terminal's line ends: the export's CR LF becomes LF. A line feed inside a line, which
         // the export writes as CR LF too, so comes out as itself, and so does every other byte.
-        AppendUtf8(held_, line);
-        held_ += '\n';
+        end = WriteUtf8(line, start);
+        *end++ = '\n';
     }
-    if (held_.size() >= kBlockSize)
-        WriteHeld();
+    held_ += static_cast<std::size_t>(end - start);
 }
 
 void LineOutput::Write(std::string_view bytes) {
-    held_ += bytes;
-    if (held_.size() >= kBlockSize)
-        WriteHeld();
+    WriteHeld();
+    if (!failed_ && !bytes.empty())
+        failed_ = std::fwrite(bytes.data(), 1, bytes.size(), stream_) != bytes.size();
 }
 
 bool LineOutput::Finish() {
@@ -37,9 +46,9 @@ bool LineOutput::Finish() {
 
 void LineOutput::WriteHeld() {
     // After a failed write the rest is not written either, so no line is missing in between.
-    if (!failed_)
-        failed_ = std::fwrite(held_.data(), 1, held_.size(), stream_) != held_.size();
-    held_.clear();
+    if (!failed_ && held_ > 0)
+        failed_ = std::fwrite(block_.data(), 1, held_, stream_) != held_;
+    held_ = 0;
 }
 
 void WriteMessage(std::FILE* stream, std::string_view message) {

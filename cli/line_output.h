@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // Takes cp1252 lines and writes them as they come, a large block at a time. Raw: the export's
 // bytes, CR LF line ends; otherwise UTF-8 with LF.
@@ -27,7 +28,8 @@ private:
     std::FILE* stream_;
     bool raw_;
     bool failed_ = false;
-    std::string held_;
+    std::vector<char> block_;
+    std::size_t held_ = 0;
 };
 
 // One message for standard error: the program's name, then the text in UTF-8, ended by a line

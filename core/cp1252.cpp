@@ -1,9 +1,9 @@
 // The cp1252 to UTF-8 conversion with the full table of 0x80..0x9F.
 #include "core/cp1252.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -46,26 +46,35 @@ HighBytes MakeHighBytes() {
 
 }  // namespace
 
-void AppendUtf8(std::string& out, std::string_view text) {
+char* WriteUtf8(std::string_view text, char* to) {
     static const HighBytes high = MakeHighBytes();
-    // Game text is mostly ASCII: each run of it is copied whole.
-    while (!text.empty()) {
-        const auto ascii = static_cast<std::size_t>(
-            std::ranges::find_if(text,
-                                 [](char c) { return static_cast<std::uint8_t>(c) >= 0x80; }) -
-            text.begin());
-        out.append(text.substr(0, ascii));
-        if (ascii == text.size())
-            return;
-        const std::size_t index = static_cast<std::uint8_t>(text[ascii]) - 0x80u;
-        out.append(high.bytes[index].data(), high.sizes[index]);
-        text.remove_prefix(ascii + 1);
+    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+    const char* from = text.data();
+    const char* const end = from + text.size();
+    while (from != end) {
+        // Game text is mostly ASCII: eight bytes at a time while none has its top bit set.
+        std::uint64_t eight = kHighBits;
+        if (end - from >= 8)
+            std::memcpy(&eight, from, 8);
+        if ((eight & kHighBits) == 0) {
+            std::memcpy(to, from, 8);
+            to += 8;
+            from += 8;
+            continue;
+        }
+        const auto byte = static_cast<std::uint8_t>(*from++);
+        if (byte < 0x80) {
+            *to++ = static_cast<char>(byte);
+        } else {
+            std::memcpy(to, high.bytes[byte - 0x80u].data(), kMostUtf8Bytes);
+            to += high.sizes[byte - 0x80u];
+        }
     }
+    return to;
 }
 
 std::string Cp1252ToUtf8(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    AppendUtf8(out, text);
+    std::string out(kMostUtf8Bytes * text.size(), '\0');
+    out.resize(static_cast<std::size_t>(WriteUtf8(text, out.data()) - out.data()));
     return out;
 }

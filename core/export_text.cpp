@@ -4,20 +4,30 @@
 #include "core/cp1252.h"
 #include "platform/crt/line_end.h"
 
+#include <algorithm>
+
 namespace {
 constexpr const char* kLineEnd = "\r\n";
 }  // namespace
 
-void AppendTextLine(std::string& text, std::string_view line) {
+char* WriteTextLine(std::string_view line, char* out) {
     // Each piece between line feeds is copied whole and ended as a line.
     for (;;) {
         const std::size_t feed = line.find('\n');
-        text.append(line.substr(0, feed));
-        text += kLineEnd;
+        const std::string_view piece = line.substr(0, feed);
+        out = std::copy(piece.begin(), piece.end(), out);
+        *out++ = '\r';
+        *out++ = '\n';
         if (feed == std::string_view::npos)
-            return;
+            return out;
         line.remove_prefix(feed + 1);
     }
+}
+
+void AppendTextLine(std::string& text, std::string_view line) {
+    const std::size_t start = text.size();
+    text.resize(start + MostTextLineBytes(line.size()));
+    text.resize(static_cast<std::size_t>(WriteTextLine(line, text.data() + start) - text.data()));
 }
 
 std::string ExportText(const QuestList& lines) {

@@ -44,8 +44,16 @@ public:
             *at++ = '-';
         if (fill == '0')
             at = std::fill_n(at, padding, '0');
-        for (auto digit = at + static_cast<std::ptrdiff_t>(digits); digit != at; magnitude /= 10)
-            *--digit = static_cast<char>('0' + magnitude % 10);
+        // Two digits at a time, from the last.
+        char* digit = &*at + digits;
+        for (; magnitude >= 100; magnitude /= 100) {
+            digit -= 2;
+            std::memcpy(digit, &kDigitPairs[2 * (magnitude % 100)], 2);
+        }
+        if (magnitude >= 10)
+            std::memcpy(digit - 2, &kDigitPairs[2 * magnitude], 2);
+        else
+            digit[-1] = static_cast<char>('0' + magnitude);
     }
 
     // `count` characters added at the end, to be written in place.
@@ -69,9 +77,14 @@ private:
     // Longer than any line of the fixed formats: a quest line reaches 189 characters.
     static constexpr std::size_t kBufferSize = 256;
 
+    static constexpr char kDigitPairs[] = "00010203040506070809101112131415161718192021222324"
+                                          "25262728293031323334353637383940414243444546474849"
+                                          "50515253545556575859606162636465666768697071727374"
+                                          "75767778798081828384858687888990919293949596979899";
+
     static std::size_t DigitCount(unsigned magnitude) {
         std::size_t count = 1;
-        for (; magnitude >= 10; magnitude /= 10)
+        for (unsigned long long limit = 10; magnitude >= limit; limit *= 10)
             ++count;
         return count;
     }
