@@ -1,14 +1,17 @@
-// From program start to the first paint that shows the quest list of the largest demo save
-// game, against the floor of a bare Qt main window of the same size reaching its first paint.
+// From program start to the first paint that shows the quest list, at every size of list,
+// against the floor of a plain Qt main window of the same size that draws the same visible
+// lines in the same fonts.
 // Each iteration starts a new process (this program again, in one of its two child modes) and
 // waits until the child reports its first paint through a pipe, so both sides pay for loading
 // and starting Qt as a program does. The two run by turns.
 #include "bench/support/paired.h"
+#include "bench/support/quest_game.h"
 #include "bench/support/run_benchmarks.h"
+#include "core/cp1252.h"
+#include "core/quest_reader.h"
 #include "platform/owl/frame_window.h"
 #include "platform/owl/qt/qt_window.h"
 #include "platform/owl/testing/message_box_recorder.h"
-#include "tests/support/demo_game.h"
 #include "tests/support/game_writer.h"
 #include "ui/draw_window.h"
 #include "ui/zarvikapp.h"
@@ -21,7 +24,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <memory>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -31,9 +37,14 @@ extern char** environ;
 
 namespace {
 
+namespace fs = std::filesystem;
+
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kChildOption = "--child=";
+constexpr const char* kVisibleLines = "visible-lines.txt";
+constexpr std::size_t kShownLines = 40;  // more than a 450-pixel window shows
+constexpr int kFontPixels = 12;          // 9 points at 96 pixels per inch
 
 // Notes the first paint of a widget for which the condition holds.
 class PaintWatch : public QObject {
@@ -57,30 +68,47 @@ void WaitFor(const PaintWatch& watch) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-// For comparison only: the least a window must do to show text, one line in each font.
-class TwoLines : public QWidget {
+// The floor: a plain window that draws the lines the view shows at first, read in Unicode from
+// kVisibleLines, in the view's fonts and places: the title in bold underlined Arial, two line
+// heights above the quest lines in Times New Roman.
+class VisibleLines : public QWidget {
+public:
+    VisibleLines() {
+        std::ifstream in(kVisibleLines);
+        for (std::string line; std::getline(in, line);)
+            lines_.push_back(QString::fromUtf8(line));
+    }
+
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter painter(this);
         QFont title("Arial");
-        title.setPixelSize(12);
+        title.setPixelSize(kFontPixels);
         title.setBold(true);
-        painter.setFont(title);
-        painter.drawText(50, 32, "Quests for DKSAVE3.SAV");
+        title.setUnderline(true);
         QFont text("Times New Roman");
-        text.setPixelSize(12);
-        painter.setFont(text);
-        painter.drawText(20, 62, "  1: Return Stolen Chalice to Hanseatic League at Kassel");
+        text.setPixelSize(kFontPixels);
+        const QFontMetrics metrics(text);
+        const int step = metrics.height();
+        int y = 20;
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            painter.setFont(i == 0 ? title : text);
+            painter.drawText(i == 0 ? 50 : 20, y + metrics.ascent(), lines_[i]);
+            y += i == 0 ? 2 * step : step;
+        }
     }
+
+private:
+    std::vector<QString> lines_;
 };
 
-int BareQtChild(bool withText) {
+int BareQtChild() {
     int argc = 1;
     char name[] = "bare";
     char* argv[] = {name, nullptr};
     QApplication qt(argc, argv);
     QMainWindow frame;
-    QWidget* client = withText ? new TwoLines : new QWidget;
+    QWidget* client = new VisibleLines;
     frame.setCentralWidget(client);
     PaintWatch watch([] { return true; });
     client->installEventFilter(&watch);
@@ -127,32 +155,29 @@ double TimeChild(const char* mode) {
     return reported ? seconds : -1;
 }
 
-// Zarvik and a bare window by turns; the bare window with two lines of text only for comparison.
-void FirstPaint(benchmark::State& state, const char* floor) {
+// Zarvik and the plain window by turns, in the game directory.
+void FirstPaint(benchmark::State& state, const fs::path& root) {
+    fs::current_path(root);
     bench::RunPaired(
-        state, [&] { return TimeChild(floor); }, [] { return TimeChild("zarvik"); });
+        state, [] { return TimeChild("lines"); }, [] { return TimeChild("zarvik"); });
 }
 
-void FirstPaintOverBareWindow(benchmark::State& state) {
-    FirstPaint(state, "bare");
+// The lines the view shows before it is scrolled, in UTF-8, for the plain window.
+bool WriteVisibleLines(const fs::path& root) {
+    fs::current_path(root);
+    const std::string suffix = bench::kQuestSuffix;
+    if (!OpenSaveGame(".\\SAVES\\DKSAVE" + suffix + ".SAV", suffix))
+        return false;
+    QuestList lines{TitleLine()};
+    AppendQuestLines(lines);
+    std::ofstream out(root / kVisibleLines);
+    for (std::size_t i = 0; i < std::min(lines.size(), kShownLines); ++i)
+        out << Cp1252ToUtf8(lines[i]) << '\n';
+    return static_cast<bool>(out);
 }
-BENCHMARK(FirstPaintOverBareWindow)
-    ->Name("FirstPaint/demo")
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
-
-void FirstPaintOverTwoLines(benchmark::State& state) {
-    FirstPaint(state, "text");
-}
-BENCHMARK(FirstPaintOverTwoLines)
-    ->Name("FirstPaintOverTwoLines/demo")
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
 
 int RunChild(const char* mode, int reportFd) {
-    const int result = std::strcmp(mode, "zarvik") == 0
-                           ? ZarvikChild()
-                           : BareQtChild(std::strcmp(mode, "text") == 0);
+    const int result = std::strcmp(mode, "zarvik") == 0 ? ZarvikChild() : BareQtChild();
     const char code = result == 0 ? '0' : '1';
     if (write(reportFd, &code, 1) != 1)
         return 1;
@@ -166,9 +191,20 @@ int main(int argc, char** argv) {
         return RunChild(argv[1] + std::strlen(kChildOption), std::atoi(argv[2]));
 
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    gamewriter::GameDirectory game;
-    gamewriter::WriteDemoGame(game.Root());
-    game.Enter();
-
+    // The program remembers its game directory; not in the settings of whoever runs this.
+    const gamewriter::GameDirectory settings;
+    setenv("XDG_CONFIG_HOME", settings.Root().c_str(), 1);
+    std::vector<std::unique_ptr<gamewriter::GameDirectory>> games;
+    for (const int events : bench::kEventCounts) {
+        games.push_back(std::make_unique<gamewriter::GameDirectory>());
+        const fs::path root = games.back()->Root();
+        bench::WriteQuestGame(root, events);
+        if (!WriteVisibleLines(root))
+            return 1;
+        benchmark::RegisterBenchmark(("FirstPaint/" + std::to_string(events)).c_str(),
+                                     [root](benchmark::State& state) { FirstPaint(state, root); })
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
     return bench::RunBenchmarks(argc, argv, {{"FirstPaint", "ratio", 1.2}});
 }
