@@ -107,7 +107,7 @@ QFont MakeQtFont(const TLogFont& logFont) {
 
 }  // namespace
 
-QtFont::QtFont(const QFont& font) : Face(font), FaceMetrics(font) {
+QtFont::QtFont(const QFont& font) : Face(font), FaceMetrics(font), Widths(font) {
     Measures.tmAscent = FaceMetrics.ascent();
     Measures.tmDescent = FaceMetrics.descent();
     Measures.tmHeight = Measures.tmAscent + Measures.tmDescent;
@@ -119,7 +119,7 @@ QtFont::QtFont(const QFont& font) : Face(font), FaceMetrics(font) {
 }
 
 int QtFont::TextWidth(std::string_view text) const {
-    return FaceMetrics.horizontalAdvance(FromCp1252(text));
+    return Widths.Width(text);
 }
 
 const QFont& QtFontOf(const owl::FontPort& font) {

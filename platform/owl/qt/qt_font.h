@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/owl/backend/canvas.h"
+#include "platform/owl/qt/text_widths.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -21,6 +22,7 @@ private:
     QFont Face;
     QFontMetrics FaceMetrics;
     TTextMetric Measures;
+    TextWidths Widths;
 };
 
 // The QFont that draws a framework font.
