@@ -201,7 +201,7 @@ void DrawWindow::EvKeyDown(unsigned key, unsigned, unsigned) {
 
 // Every line is drawn on every paint; the rectangle to paint is not looked at.
 // In the system's text colour on its window colour, so a dark desktop theme gives a dark view.
-void DrawWindow::Paint(TDC& dc, bool, TRect&) {
+void DrawWindow::Paint(TDC& dc, bool, TRect& rect) {
     dc.SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
     if (QuestList->empty()) {
         if (WithoutGameDirectory)
@@ -224,7 +224,7 @@ void DrawWindow::Paint(TDC& dc, bool, TRect&) {
         }
     }
     dc.RestoreFont();
-    PaintDeadlineMarks(dc);
+    PaintDeadlineMarks(dc, rect);
 }
 
 void DrawWindow::PaintWithoutGameDirectory(TDC& dc) {

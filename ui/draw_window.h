@@ -67,7 +67,7 @@ private:
     void UpdateScrollRange();
     void WriteQuestList();
     void PaintWithoutGameDirectory(TDC& dc);
-    void PaintDeadlineMarks(TDC& dc);
+    void PaintDeadlineMarks(TDC& dc, const TRect& area);
     void MakeFonts();
     void SetZoom(int percent);
 

@@ -5,6 +5,8 @@
 #include "platform/owl/color.h"
 #include "ui/deadline_mark.h"
 
+#include <algorithm>
+
 namespace {
 
 using gamewriter::DueDate;
@@ -96,6 +98,44 @@ TEST_F(QuestViewTest, TheThreeMarksDifferInShapeAndColour) {
     EXPECT_NE(colors[0], colors[1]);
     EXPECT_NE(colors[1], colors[2]);
     EXPECT_NE(colors[0], colors[2]);
+}
+
+}  // namespace
+
+namespace {
+
+// A paint of part of the view draws every mark that meets that part, wherever it lies, and
+// passes over the others but those of the lines at its edges.
+TEST_F(QuestViewTest, APaintDrawsTheMarksThatMeetItsArea) {
+    std::vector<DueDate> dates;
+    for (int i = 0; i < 60; ++i)
+        dates.push_back(
+            {1401, static_cast<std::int16_t>(i % 12), static_cast<std::int16_t>(1 + i % 28)});
+    WriteSave("3", gamewriter::AnnaSaveDueOn(dates));
+    Start();
+    const auto paint = [this](TRect area) {
+        RecordingDC dc;
+        view->Paint(dc, true, area);
+        return dc.Shapes;
+    };
+    const std::vector<DrawnShape> all = paint({0, 0, 650, 1 << 20});
+    ASSERT_EQ(all.size(), dates.size());
+    const int lineHeight = view->GetLineHeight();
+    for (const int top : {0, 1, 7 * lineHeight - 1, 7 * lineHeight, 40 * lineHeight + 3}) {
+        const TRect area{0, top, 650, top + 10};
+        std::vector<DrawnShape> meeting;
+        for (const DrawnShape& mark : all) {
+            const auto [low, high] = std::ranges::minmax(mark.points, {}, &TPoint::y);
+            if (high.y >= area.top && low.y < area.bottom)
+                meeting.push_back(mark);
+        }
+        const std::vector<DrawnShape> drawn = paint(area);
+        for (const DrawnShape& mark : meeting)
+            EXPECT_TRUE(std::ranges::any_of(drawn, [&mark](const DrawnShape& d) {
+                return d.points == mark.points;
+            })) << top;
+        EXPECT_LE(drawn.size(), meeting.size() + 2) << top;
+    }
 }
 
 }  // namespace
