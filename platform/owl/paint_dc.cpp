@@ -4,11 +4,15 @@
 #include "platform/owl/backend/canvas.h"
 
 bool TPaintDC::TextOut(int x, int y, std::string_view text) {
-    const owl::FontPort& font = CurrentFont();
-    const int cellHeight = font.Metrics().tmHeight;
-    if (y >= Visible.bottom || y + cellHeight <= Visible.top || x >= Visible.right)
+    // A long list asks once per line, most of them far outside: the cell height is taken again
+    // only when another font is selected, and nothing more is done for text that cannot show.
+    if (!MeasuredFont || *MeasuredFont != GetSelectedFont()) {
+        MeasuredFont = GetSelectedFont();
+        CellHeight = CurrentFont().Metrics().tmHeight;
+    }
+    if (y >= Visible.bottom || y + CellHeight <= Visible.top || x >= Visible.right)
         return true;
-    GetCanvas()->DrawText(x, y, text, font, GetTextColor());
+    GetCanvas()->DrawText(x, y, text, CurrentFont(), GetTextColor());
     return true;
 }
 

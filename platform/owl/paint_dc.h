@@ -4,6 +4,8 @@
 #include "platform/owl/dc.h"
 #include "platform/owl/rect.h"
 
+#include <optional>
+
 class TPaintDC : public TDC {
 public:
     // `visible`: the part of the drawing being painted, in the surface's drawing coordinates.
@@ -16,4 +18,6 @@ public:
 
 private:
     TRect Visible;
+    std::optional<const TFont*> MeasuredFont;  // whose cell height CellHeight is
+    int CellHeight = 0;
 };
