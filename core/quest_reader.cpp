@@ -71,6 +71,9 @@ struct ReaderState {
     SaveSuffix suffix;
     std::string titleLine;
     GameDate saveDate;
+    // The two nearest cities of each place slot, searched once per load when first asked for.
+    std::array<TwoNearestCitiesResult, LocationTable::kSlots> nearest;
+    std::bitset<LocationTable::kSlots> nearestFound;
     SlotTexts names;   // converted
     SlotTexts places;  // the name and, outside the cities, the two nearest cities
 };
@@ -152,8 +155,19 @@ void AppendSectorOf(LineWriter& line, const NearestCityResult& city) {
 }
 
 // The nearest city, then the nearest other one.
+// `place` is a slot of the table.
+const TwoNearestCitiesResult& NearestCitiesOf(int place) {
+    ReaderState& state = State();
+    const auto slot = static_cast<std::size_t>(place);
+    if (!state.nearestFound[slot]) {
+        state.nearest[slot] = TwoNearestCities(place);
+        state.nearestFound[slot] = true;
+    }
+    return state.nearest[slot];
+}
+
 void AppendNearestCities(LineWriter& line, int place) {
-    const TwoNearestCitiesResult cities = TwoNearestCities(place);
+    const TwoNearestCitiesResult& cities = NearestCitiesOf(place);
     line.Append('(');  // "(%s of %s, "
     AppendSectorOf(line, cities.first);
     line.Append(", ");
@@ -300,7 +314,7 @@ Quest MakeQuest(int number, std::size_t line, const EventRecord& event) {
     if (quest.kind != QuestKind::Return)
         quest.home = LocationName(event.home);
     if (ShowsNearestCities(event.place)) {
-        const TwoNearestCitiesResult cities = TwoNearestCities(event.place);
+        const TwoNearestCitiesResult& cities = NearestCitiesOf(event.place);
         quest.nearestCities = {BearingOf(cities.first), BearingOf(cities.second)};
     }
     quest.due = ShowsDueDate(event);
@@ -368,6 +382,7 @@ bool OpenSaveGame(const std::string& path, const SaveSuffix& suffix) {
         ReadS16(*save, save_layout::LocationCountOffset(state.shift, state.eventCount));
     LoadLocations(*save, save_layout::LocationBlockOffset(state.shift, state.eventCount),
                   locationCount);
+    state.nearestFound.reset();
     state.names.Clear();
     state.places.Clear();
     const SaveHeader header = ReadSaveHeader(reader);
