@@ -10,7 +10,8 @@ namespace {
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    explicit RatioReporter(RatioTable& table) : table_(table) {}
+    // Plain columns: the report often goes to a file.
+    explicit RatioReporter(RatioTable& table) : ConsoleReporter(OO_Tabular), table_(table) {}
 
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs)
