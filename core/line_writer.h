@@ -56,6 +56,11 @@ public:
             digit[-1] = static_cast<char>('0' + magnitude);
     }
 
+    // "%02d" of 0..99, from the table of digit pairs.
+    void AppendDigitPair(unsigned value) {
+        std::copy_n(&kDigitPairs[2 * value], 2, Extend(2).data());
+    }
+
     // `count` characters added at the end, to be written in place.
     std::span<char> Extend(std::size_t count) {
         if (count > capacity_ - written_) [[unlikely]]

@@ -193,7 +193,21 @@ void AppendPlaceText(LineWriter& line, int place) {
 }
 
 // "%4d/%02d/%02d"
+bool TwoDigits(int value) {
+    return value >= 0 && value < 100;
+}
+
 void AppendDate(LineWriter& line, int year, int month, int day) {
+    // Nearly every date has a four-digit year and a two-digit month and day: pairs of digits.
+    if (year >= 1000 && year <= 9999 && TwoDigits(month) && TwoDigits(day)) {
+        line.AppendDigitPair(static_cast<unsigned>(year / 100));
+        line.AppendDigitPair(static_cast<unsigned>(year % 100));
+        line.Append('/');
+        line.AppendDigitPair(static_cast<unsigned>(month));
+        line.Append('/');
+        line.AppendDigitPair(static_cast<unsigned>(day));
+        return;
+    }
     line.AppendDecimal(year, 4);
     line.Append('/');
     line.AppendDecimal(month, 2, '0');

@@ -145,6 +145,28 @@ TEST_F(ReaderTest, KindsOfQuestLineAndTheirDates) {
     e.dueDay = 0;
     cases.push_back(
         {"odd due date", e, {"  1: Return Silver Cup to Fugger at Ulm by    7/-2/00 ", " "}});
+    // Where the year leaves four digits and the month or day two.
+    e = ReturnQuest();
+    e.dueYear = 999;
+    e.dueMonth = 98;
+    e.dueDay = 99;
+    cases.push_back(
+        {"three-digit year", e, {"  1: Return Silver Cup to Fugger at Ulm by  999/99/99 ", " "}});
+    e.dueYear = 1000;
+    e.dueMonth = 99;
+    cases.push_back(
+        {"three-digit month", e, {"  1: Return Silver Cup to Fugger at Ulm by 1000/100/99 ", " "}});
+    e = ReturnQuest();
+    e.dueYear = 1500;
+    e.startYear = 9999;
+    e.startMonth = 8;
+    e.startDay = 9;
+    cases.push_back(
+        {"year 9999", e, {"  1: Return Silver Cup to Fugger at Ulm [from 9999/09/09]", " "}});
+    e.startYear = 10000;
+    cases.push_back({"five-digit year",
+                     e,
+                     {"  1: Return Silver Cup to Fugger at Ulm [from 10000/09/09]", " "}});
 
     for (const auto& c : cases) {
         EXPECT_EQ(Body(Load(WithEvents({c.event}))), c.body) << c.what;
