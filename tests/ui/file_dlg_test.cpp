@@ -182,16 +182,20 @@ protected:
     }
 };
 
-TEST_F(ChooserKeysTest, ListHasTheFocusWithTheFirstLineSelected) {
+TEST_F(ChooserKeysTest, ListHasTheFocusWithTheFirstLineSelectedAndTabGoesRound) {
     WriteForty();
-    int focused = 0;
+    std::vector<int> focused;
     int selected = -1;
     Open([&](TDialog& d) {
-        focused = FocusedControl(d);
+        focused.push_back(FocusedControl(d));
         selected = SelectedLine(d, kList);
+        for (int i = 0; i < 3; ++i) {
+            PressDialogKey(d, VK_TAB);
+            focused.push_back(FocusedControl(d));
+        }
         ClickButton(d, IDCANCEL);
     });
-    EXPECT_EQ(focused, kList);
+    EXPECT_EQ(focused, (std::vector<int>{kList, IDOK, IDCANCEL, kList}));
     EXPECT_EQ(selected, 0);
 }
 
