@@ -30,7 +30,7 @@ std::string SummaryLine(const SaveSuffix& suffix, const SaveHeader& header) {
 }  // namespace
 
 bool IsLater(FileStamp a, FileStamp b) {
-    return a.date > b.date || (a.date == b.date && a.time > b.time);
+    return a > b;
 }
 
 SaveSuffix SuffixOf(std::string_view fileName) {

@@ -1,15 +1,16 @@
 // The newest-first order of the sorter's table.
 #include "core/sort_table.h"
 
+#include "platform/crt/dos_stamp.h"
 #include "platform/crt/text_compare.h"
 
 #include <utility>
 
 bool RanksBefore(const SortEntry& later, const SortEntry& earlier) {
-    if (later.date != earlier.date)
-        return later.date > earlier.date;
-    if (later.time != earlier.time)
-        return later.time > earlier.time;
+    const crt::DosStamp laterStamp{later.date, later.time};
+    const crt::DosStamp earlierStamp{earlier.date, earlier.time};
+    if (laterStamp != earlierStamp)
+        return laterStamp > earlierStamp;
     return crt::CompareText(later.name, earlier.name) > 0;
 }
 

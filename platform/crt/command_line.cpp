@@ -1,8 +1,9 @@
 // Taking the sorter's COPY and DEL lines apart; a line that does not fit is refused whole.
 #include "platform/crt/command_line.h"
 
+#include "platform/crt/dos_case.h"
+
 #include <algorithm>
-#include <cctype>
 #include <vector>
 
 namespace crt {
@@ -20,13 +21,6 @@ std::vector<std::string_view> SplitAtBlanks(std::string_view line) {
         at = end;
     }
     return words;
-}
-
-bool SameWord(std::string_view word, std::string_view upper) {
-    return word.size() == upper.size() &&
-           std::equal(word.begin(), word.end(), upper.begin(), [](char a, char b) {
-               return std::toupper(static_cast<unsigned char>(a)) == b;
-           });
 }
 
 bool HasWildcard(std::string_view text) {
@@ -56,17 +50,17 @@ bool IsRelativePath(std::string_view path, bool wildcardsAllowed) {
 std::optional<CommandLine> ParseCommandLine(std::string_view line) {
     const std::vector<std::string_view> words = SplitAtBlanks(line);
     if (words.size() < 4 || words[words.size() - 2] != ">" ||
-        !SameWord(words[words.size() - 1], "NUL"))
+        !SameIgnoringCase(words[words.size() - 1], "NUL"))
         return std::nullopt;
     const std::size_t operands = words.size() - 3;
     const std::string_view first = words[1];
 
-    if (SameWord(words[0], "COPY") && operands == 1 && IsRelativePath(first, true))
+    if (SameIgnoringCase(words[0], "COPY") && operands == 1 && IsRelativePath(first, true))
         return CommandLine{CommandLine::Verb::CopyHere, std::string(first), {}};
-    if (SameWord(words[0], "COPY") && operands == 2 && IsRelativePath(first, false) &&
+    if (SameIgnoringCase(words[0], "COPY") && operands == 2 && IsRelativePath(first, false) &&
         IsRelativePath(words[2], false))
         return CommandLine{CommandLine::Verb::CopyFile, std::string(first), std::string(words[2])};
-    if (SameWord(words[0], "DEL") && operands == 1 && IsRelativePath(first, true))
+    if (SameIgnoringCase(words[0], "DEL") && operands == 1 && IsRelativePath(first, true))
         return CommandLine{CommandLine::Verb::Delete, std::string(first), {}};
     return std::nullopt;
 }

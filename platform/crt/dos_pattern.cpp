@@ -1,17 +1,9 @@
 // DOS wildcard matching: '*' any run of characters, '?' exactly one, letters in either case.
 #include "platform/crt/dir_search.h"
 
-#include <cctype>
+#include "platform/crt/dos_case.h"
 
 namespace crt {
-namespace {
-
-bool SameLetter(char a, char b) {
-    return std::toupper(static_cast<unsigned char>(a)) ==
-           std::toupper(static_cast<unsigned char>(b));
-}
-
-}  // namespace
 
 bool MatchesDosPattern(std::string_view pattern, std::string_view name) {
     // Iterative glob with one back-tracking point: the last '*' seen.
@@ -19,7 +11,7 @@ bool MatchesDosPattern(std::string_view pattern, std::string_view name) {
     std::size_t starP = std::string_view::npos, starN = 0;
     while (n < name.size()) {
         if (p < pattern.size() &&
-            (pattern[p] == '?' || (pattern[p] != '*' && SameLetter(pattern[p], name[n])))) {
+            (pattern[p] == '?' || (pattern[p] != '*' && SameIgnoringCase(pattern[p], name[n])))) {
             ++p;
             ++n;
         } else if (p < pattern.size() && pattern[p] == '*') {

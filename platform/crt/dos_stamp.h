@@ -1,6 +1,7 @@
 // DOS date and time words, as the directory search reports a file's last-write time.
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <ctime>
 
@@ -10,7 +11,9 @@ struct DosStamp {
     std::uint16_t date = 0;  // bits 15-9 year - 1980, 8-5 month 1-12, 4-0 day
     std::uint16_t time = 0;  // bits 15-11 hour, 10-5 minute, 4-0 seconds / 2
 
-    friend bool operator==(DosStamp, DosStamp) = default;
+    // The one order of stamps: the later date first, then the later time, both unsigned; two
+    // stamps of the same two-second step are equal.
+    friend constexpr auto operator<=>(DosStamp, DosStamp) = default;
 };
 
 // Years outside 1980..2107 are clamped to what seven bits hold.

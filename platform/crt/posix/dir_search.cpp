@@ -2,8 +2,8 @@
 #include "platform/crt/dir_search.h"
 
 #include "platform/crt/dos_path.h"
+#include "platform/crt/posix/directory_stream.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 
@@ -39,23 +39,22 @@ std::vector<FoundFile> FindFiles(std::string_view dosPattern) {
                                                    : ResolveDosPath(directory);
     if (!dir)
         return {};
-    DIR* stream = opendir(dir->c_str());
-    if (stream == nullptr)
+    const DirectoryStream stream = OpenDirectory(dir->c_str());
+    if (!stream)
         return {};
     std::vector<FoundFile> found;
-    while (const dirent* entry = readdir(stream)) {
+    while (const dirent* entry = readdir(stream.get())) {
         const std::string_view name = entry->d_name;
         // DOS has no dot-files; a leading dot marks a hidden file here.
         if (name.empty() || name.front() == '.' || !MatchesDosPattern(namePattern, name))
             continue;
         // Relative to the open directory: no path to build and walk for every entry.
         struct stat info {};
-        if (fstatat(dirfd(stream), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+        if (fstatat(dirfd(stream.get()), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
             !S_ISREG(info.st_mode))
             continue;
         found.push_back({std::string(name), DosStampFromTime(info.st_mtime), SizeOf(info)});
     }
-    closedir(stream);
     return found;
 }
 

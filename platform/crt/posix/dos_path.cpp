@@ -2,10 +2,11 @@
 // directory.
 #include "platform/crt/dos_path.h"
 
-#include <dirent.h>
+#include "platform/crt/dos_case.h"
+#include "platform/crt/posix/directory_stream.h"
+
 #include <sys/stat.h>
 
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -13,16 +14,6 @@ namespace crt {
 namespace {
 
 namespace fs = std::filesystem;
-
-bool EqualIgnoringCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (std::toupper(static_cast<unsigned char>(a[i])) !=
-            std::toupper(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 // Components of a relative path; nullopt for an absolute path, a drive, or "..".
 std::optional<std::vector<std::string>> SplitRelative(std::string_view dosPath) {
@@ -57,18 +48,13 @@ std::optional<std::string> FindEntry(const fs::path& dir, const std::string& nam
     struct stat info {};
     if (lstat((dir / name).c_str(), &info) == 0)
         return name;
-    DIR* stream = opendir(dir.c_str());
-    if (stream == nullptr)
+    const DirectoryStream stream = OpenDirectory(dir.c_str());
+    if (!stream)
         return std::nullopt;
-    std::optional<std::string> found;
-    while (const dirent* entry = readdir(stream)) {
-        if (EqualIgnoringCase(entry->d_name, name)) {
-            found = entry->d_name;
-            break;
-        }
-    }
-    closedir(stream);
-    return found;
+    while (const dirent* entry = readdir(stream.get()))
+        if (SameIgnoringCase(entry->d_name, name))
+            return entry->d_name;
+    return std::nullopt;
 }
 
 std::optional<fs::path> Resolve(std::string_view dosPath, bool lastMayBeNew) {

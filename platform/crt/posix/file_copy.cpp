@@ -1,9 +1,10 @@
 // The copies behind COPY: bytes, permissions and last-write times, all synced, then the names.
 #include "platform/crt/posix/file_copy.h"
 
+#include "platform/crt/posix/directory_stream.h"
+#include "platform/crt/posix/file_descriptor.h"
 #include "platform/crt/posix/folder_sync.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -29,53 +30,13 @@ namespace fs = std::filesystem;
 constexpr std::string_view kTemporaryStart = ".zarvik-copy-";
 constexpr std::string_view kTemporaryName = ".zarvik-copy-XXXXXX";
 
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    Descriptor(Descriptor&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    ~Descriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-    // Closing reports late write errors, so the copy checks it.
-    bool Close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
-
-bool WriteAll(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t written = ::write(fd, data, size);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        data += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
 bool CopyBytes(int from, int to) {
     std::array<char, 64 * 1024> buffer;
     while (true) {
-        const ssize_t got = ::read(from, buffer.data(), buffer.size());
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0)
-            return false;
-        if (got == 0)
-            return true;
-        if (!WriteAll(to, buffer.data(), static_cast<std::size_t>(got)))
+        const long got = ReadSome(from, buffer.data(), buffer.size());
+        if (got <= 0)
+            return got == 0;
+        if (!WriteAll(to, std::string_view(buffer.data(), static_cast<std::size_t>(got))))
             return false;
     }
 }
@@ -122,13 +83,13 @@ bool TimeKept(const fs::path& target, const struct stat& sourceInfo) {
 // A copy complete under its temporary name, waiting to take its own.
 struct Written {
     std::string temporary;
-    Descriptor file;
+    FileDescriptor file;
     const FileCopy* copy;
     struct stat sourceInfo;
 };
 
 std::optional<Written> WriteTemporary(const FileCopy& copy) {
-    Descriptor input(::open(copy.source.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    FileDescriptor input(::open(copy.source.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     struct stat sourceInfo {};
     if (!input.valid() || ::fstat(input.get(), &sourceInfo) != 0 || !S_ISREG(sourceInfo.st_mode))
         return std::nullopt;
@@ -136,7 +97,7 @@ std::optional<Written> WriteTemporary(const FileCopy& copy) {
     if (::lstat(copy.target.c_str(), &targetInfo) == 0 || errno != ENOENT)
         return std::nullopt;
     std::string temporary = (FolderOf(copy.target) / kTemporaryName).string();
-    Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+    FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
     if (!file.valid())
         return std::nullopt;
     if (!Fill(file.get(), input.get(), sourceInfo)) {
@@ -185,18 +146,17 @@ bool CopyKeepingTimes(std::span<const FileCopy> copies, const MayGoOn& mayGoOn) 
 }
 
 void RemoveLeftoverTemporaries(const fs::path& directory) {
-    DIR* stream = ::opendir(directory.c_str());
-    if (stream == nullptr)
+    const DirectoryStream stream = OpenDirectory(directory.c_str());
+    if (!stream)
         return;
-    while (const dirent* entry = ::readdir(stream)) {
+    while (const dirent* entry = ::readdir(stream.get())) {
         const std::string_view name = entry->d_name;
         struct stat info {};
         if (name.size() == kTemporaryName.size() && name.starts_with(kTemporaryStart) &&
-            ::fstatat(::dirfd(stream), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            ::fstatat(::dirfd(stream.get()), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
             S_ISREG(info.st_mode))
-            ::unlinkat(::dirfd(stream), entry->d_name, 0);
+            ::unlinkat(::dirfd(stream.get()), entry->d_name, 0);
     }
-    ::closedir(stream);
 }
 
 }  // namespace crt

@@ -2,6 +2,7 @@
 // the disk, closed and renamed over the target.
 #include "platform/crt/file_write.h"
 
+#include "platform/crt/posix/file_descriptor.h"
 #include "platform/crt/posix/folder_sync.h"
 
 #include <fcntl.h>
@@ -38,27 +39,15 @@ fs::path TemporaryBeside(const fs::path& target, int attempt) {
     return target.parent_path() / name;
 }
 
-int CreateTemporary(const fs::path& target, fs::path& temporary) {
+FileDescriptor CreateTemporary(const fs::path& target, fs::path& temporary) {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         temporary = TemporaryBeside(target, attempt);
-        const int fd =
-            open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode);
-        if (fd >= 0 || errno != EEXIST)
-            return fd;
+        FileDescriptor file(
+            open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode));
+        if (file.valid() || errno != EEXIST)
+            return file;
     }
-    return -1;
-}
-
-bool WriteAll(int fd, std::string_view bytes) {
-    while (!bytes.empty()) {
-        const ssize_t written = write(fd, bytes.data(), bytes.size());
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        bytes.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
+    return FileDescriptor();
 }
 
 // Not a plain writable file, or a folder where nothing can be made: the file cannot be opened.
@@ -80,14 +69,14 @@ WriteResult WriteFileAtomically(const std::string& path, std::string_view bytes)
     if (CannotReplace(target, existing, exists))
         return WriteResult::CannotCreate;
     fs::path temporary;
-    const int fd = CreateTemporary(target, temporary);
-    if (fd < 0)
+    FileDescriptor file = CreateTemporary(target, temporary);
+    if (!file.valid())
         return WriteResult::CannotCreate;
     // Best effort: some file systems (FAT) keep no permissions and refuse to set them.
     if (exists)
-        (void)fchmod(fd, existing.st_mode & 07777);
-    bool complete = WriteAll(fd, bytes) && fsync(fd) == 0;
-    complete = close(fd) == 0 && complete;
+        (void)fchmod(file.get(), existing.st_mode & 07777);
+    bool complete = WriteAll(file.get(), bytes) && fsync(file.get()) == 0;
+    complete = file.Close() && complete;
     if (complete && rename(temporary.c_str(), target.c_str()) == 0)
         return SyncFolder(FolderOf(target)) ? WriteResult::Written : WriteResult::WriteFailed;
     unlink(temporary.c_str());

@@ -1,6 +1,8 @@
 // The folder sync behind every new name the program gives a file.
 #include "platform/crt/posix/folder_sync.h"
 
+#include "platform/crt/posix/file_descriptor.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -13,12 +15,8 @@ std::filesystem::path FolderOf(const std::filesystem::path& file) {
 }
 
 bool SyncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0 || errno == EINVAL;
-    ::close(fd);
-    return synced;
+    const FileDescriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return directory.valid() && (::fsync(directory.get()) == 0 || errno == EINVAL);
 }
 
 }  // namespace crt
