@@ -1,6 +1,7 @@
-// Reading a whole file into memory, the only way the core reads files.
+// Reading a file into memory, the only way the core reads files.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -11,7 +12,12 @@
 
 namespace crt {
 
-// The bytes of the file named by a relative DOS path; nullopt when it cannot be opened.
+// The first maxBytes bytes of the file named by a relative DOS path, or all of a shorter one;
+// nullopt when it cannot be opened or read.
+std::optional<std::vector<std::uint8_t>> ReadFileStart(std::string_view dosPath,
+                                                       std::size_t maxBytes);
+
+// All bytes of the file, as ReadFileStart without a limit.
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(std::string_view dosPath);
 
 // A file opened by a relative DOS path for reads at any offset, so that a reader holds only the

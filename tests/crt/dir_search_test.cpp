@@ -109,6 +109,20 @@ TEST(FileReadTest, ReadsAllBytesOfAFile) {
     EXPECT_EQ(std::string(read->begin(), read->end()), bytes);
 }
 
+TEST(FileReadTest, ReadsNoMoreThanTheLimit) {
+    ScratchDir dir;
+    dir.Write("DKSAVE1.SAV", "0123456789");
+    const struct {
+        std::size_t limit;
+        std::string bytes;
+    } cases[] = {{0, ""}, {4, "0123"}, {10, "0123456789"}, {11, "0123456789"}};
+    for (const auto& c : cases) {
+        const auto read = crt::ReadFileStart("dksave1.sav", c.limit);
+        ASSERT_TRUE(read) << c.limit;
+        EXPECT_EQ(std::string(read->begin(), read->end()), c.bytes) << c.limit;
+    }
+}
+
 TEST(FileReadTest, MissingFileOrDirectoryCannotBeOpened) {
     ScratchDir dir;
     std::filesystem::create_directory(dir.root() / "SAVES");

@@ -2,6 +2,7 @@
 #include "platform/crt/file_read.h"
 
 #include "platform/crt/dos_path.h"
+#include "platform/crt/posix/file_descriptor.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -9,6 +10,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <limits>
 
 namespace crt {
 namespace {
@@ -18,43 +20,28 @@ std::function<bool(std::string_view)>& OpenFailure() {
     return fails;
 }
 
-// Reads until end of file; false on a read error.
-bool ReadAll(int fd, std::vector<std::uint8_t>& bytes) {
-    std::uint8_t chunk[65536];
-    for (;;) {
-        const ssize_t got = read(fd, chunk, sizeof chunk);
-        if (got == 0)
-            return true;
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        bytes.insert(bytes.end(), chunk, chunk + got);
-    }
-}
-
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(std::string_view dosPath) {
+std::optional<std::vector<std::uint8_t>> ReadFileStart(std::string_view dosPath,
+                                                       std::size_t maxBytes) {
     if (OpenFailure() && OpenFailure()(dosPath))
         return std::nullopt;
     const auto path = ResolveDosPath(dosPath);
     if (!path)
         return std::nullopt;
-    const int fd = open(path->c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    std::optional<std::vector<std::uint8_t>> result;
+    const FileDescriptor file(open(path->c_str(), O_RDONLY | O_CLOEXEC));
     struct stat info {};
-    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        std::vector<std::uint8_t> bytes;
-        bytes.reserve(static_cast<std::size_t>(info.st_size));
-        if (ReadAll(fd, bytes))
-            result = std::move(bytes);
-    }
-    close(fd);
-    return result;
+    if (!file.valid() || fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
+        return std::nullopt;
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(std::min(static_cast<std::size_t>(info.st_size), maxBytes));
+    if (!ReadAtMost(file.get(), maxBytes, bytes))
+        return std::nullopt;
+    return bytes;
+}
+
+std::optional<std::vector<std::uint8_t>> ReadWholeFile(std::string_view dosPath) {
+    return ReadFileStart(dosPath, std::numeric_limits<std::size_t>::max());
 }
 
 std::optional<InputFile> InputFile::Open(std::string_view dosPath) {
