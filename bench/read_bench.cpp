@@ -6,6 +6,7 @@
 #include "bench/support/run_benchmarks.h"
 #include "core/export_text.h"
 #include "core/quest_reader.h"
+#include "core/save_directory.h"
 #include "tests/support/game_writer.h"
 
 #include <benchmark/benchmark.h>
@@ -23,7 +24,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const std::string kSuffix = bench::kQuestSuffix;
-const std::string kSavePath = ".\\SAVES\\DKSAVE" + kSuffix + ".SAV";
+const std::string kSavePath = SaveGamePath(kSuffix);
 
 // Reads the whole file into `buffer`, which keeps its room from one run to the next.
 void PlainRead(const char* path, std::vector<char>& buffer) {

@@ -7,6 +7,7 @@
 #include "core/game_finder.h"
 #include "core/last_error.h"
 #include "core/quest_reader.h"
+#include "core/save_directory.h"
 #include "core/sorter.h"
 #include "platform/crt/current_dir.h"
 
@@ -23,7 +24,7 @@ constexpr const char* kSortedLine = "Save games sorted.";
 bool PrintQuestList(SaveSuffix suffix, bool json, LineOutput& out) {
     if (suffix.empty() && !FindNewestSave(suffix))
         return false;
-    if (!OpenSaveGame(".\\SAVES\\DKSAVE" + suffix + ".SAV", suffix))
+    if (!OpenSaveGame(SaveGamePath(suffix), suffix))
         return false;
     if (json) {
         const SaveGameFacts save = OpenedSaveGame();

@@ -6,6 +6,7 @@
 #include "core/header_text.h"
 #include "core/last_error.h"
 #include "core/reader_messages.h"
+#include "core/save_directory.h"
 #include "core/save_game_facts.h"
 #include "platform/crt/dir_search.h"
 #include "platform/crt/file_read.h"
@@ -16,7 +17,6 @@
 namespace {
 
 constexpr const char* kSavePattern = ".\\SAVES\\DKSAVE*.SAV";
-constexpr const char* kSaveDirectory = ".\\SAVES\\";
 
 // Positions in a save file's name: "DKSAVE" is 0..5.
 constexpr std::size_t kSuffixStart = 6;
@@ -67,7 +67,7 @@ template <typename Visit> bool ForEachSaveGame(Visit visit) {
         return false;
     }
     for (const auto& match : matches) {
-        const std::string path = kSaveDirectory + match.name;
+        const std::string path = SaveFilePath(match.name);
         const auto save = crt::InputFile::Open(path);
         if (!save) {
             SetLastError(CouldntOpenMessage(path));

@@ -3,6 +3,7 @@
 
 #include "core/last_error.h"
 #include "core/quest_reader.h"
+#include "core/save_directory.h"
 #include "platform/crt/current_dir.h"
 #include "platform/owl/color.h"
 #include "platform/owl/file_dialog_flags.h"
@@ -238,7 +239,7 @@ void DrawWindow::PaintWithoutGameDirectory(TDC& dc) {
 }
 
 void DrawWindow::LoadSaveGame(const SaveSuffix& suffix) {
-    const std::string path = ".\\SAVES\\DKSAVE" + suffix + ".SAV";
+    const std::string path = SaveGamePath(suffix);
     if (!OpenSaveGame(path, suffix)) {
         ShowFileError(*this, LastError());
         return;

@@ -15,7 +15,7 @@ class QuestFactsTest : public ReaderTest {
 protected:
     std::vector<Quest> LoadQuests(const gamewriter::SaveGame& save) {
         game.WriteSave("DKSAVE3.SAV", save);
-        EXPECT_TRUE(OpenSaveGame(SavePath("3"), "3"));
+        EXPECT_TRUE(OpenSaveGame(SaveGamePath("3"), "3"));
         lines = {TitleLine()};
         std::vector<Quest> listed;
         quests = AppendQuests(lines, listed);

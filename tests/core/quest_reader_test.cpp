@@ -424,7 +424,7 @@ TEST_F(ReaderTest, ASinkTakesTheSameLinesAsAList) {
         QuestList lines;
     };
     game.WriteSave("DKSAVE3.SAV", AnnaSave());
-    ASSERT_TRUE(OpenSaveGame(SavePath("3"), "3"));
+    ASSERT_TRUE(OpenSaveGame(SaveGamePath("3"), "3"));
     Collect sink;
     sink.lines.push_back(TitleLine());
     EXPECT_EQ(AppendQuestLines(sink), 3);
@@ -433,7 +433,7 @@ TEST_F(ReaderTest, ASinkTakesTheSameLinesAsAList) {
 
 TEST_F(ReaderTest, MissingSaveGame) {
     SetLastError("");
-    EXPECT_FALSE(OpenSaveGame(SavePath("9"), "9"));
+    EXPECT_FALSE(OpenSaveGame(SaveGamePath("9"), "9"));
     EXPECT_EQ(LastError(), "Couldn't open \".\\SAVES\\DKSAVE9.SAV\".");
     QuestList list{"kept"};
     EXPECT_EQ(AppendQuestLines(list), 0);
@@ -444,7 +444,7 @@ TEST_F(ReaderTest, MissingOrUnreadableItemList) {
     game.WriteSave("DKSAVE1.SAV", AnnaSave());
     crt::SetOpenFailureForTests([](std::string_view path) { return path == "darkland.lst"; });
     SetLastError("");
-    EXPECT_FALSE(OpenSaveGame(SavePath("1"), "1"));
+    EXPECT_FALSE(OpenSaveGame(SaveGamePath("1"), "1"));
     EXPECT_EQ(LastError(), "Couldn't open \"darkland.lst\".");
     QuestList list;
     EXPECT_EQ(AppendQuestLines(list), 0);
@@ -453,7 +453,7 @@ TEST_F(ReaderTest, MissingOrUnreadableItemList) {
     crt::SetOpenFailureForTests(nullptr);
     std::filesystem::remove(game.Root() / "darkland.lst");
     SetLastError("");
-    EXPECT_FALSE(OpenSaveGame(SavePath("1"), "1"));
+    EXPECT_FALSE(OpenSaveGame(SaveGamePath("1"), "1"));
     EXPECT_EQ(LastError(), "Couldn't open \"darkland.lst\".");
 }
 
@@ -464,7 +464,7 @@ TEST_F(ReaderTest, FindsUpperCaseFileNames) {
 
 TEST_F(ReaderTest, AppendingReleasesTheFilesAndKeepsTitleAndPlaces) {
     game.WriteSave("DKSAVE3.SAV", AnnaSave());
-    ASSERT_TRUE(OpenSaveGame(SavePath("3"), "3"));
+    ASSERT_TRUE(OpenSaveGame(SaveGamePath("3"), "3"));
     EXPECT_EQ(ItemName(1), "Silver Cup");
     QuestList list{"earlier"};
     EXPECT_EQ(AppendQuestLines(list), 3);
@@ -478,7 +478,7 @@ TEST_F(ReaderTest, AppendingReleasesTheFilesAndKeepsTitleAndPlaces) {
     EXPECT_TRUE(again.empty());
 
     // A failed open leaves the title of the last good load.
-    EXPECT_FALSE(OpenSaveGame(SavePath("8"), "8"));
+    EXPECT_FALSE(OpenSaveGame(SaveGamePath("8"), "8"));
     EXPECT_EQ(TitleLine(), AnnaQuestList().front());
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/quest_reader.h"
+#include "core/save_directory.h"
 #include "platform/crt/file_read.h"
 #include "tests/support/example_game.h"
 
@@ -16,10 +17,6 @@ protected:
     }
     ~ReaderTest() override { crt::SetOpenFailureForTests(nullptr); }
 
-    static std::string SavePath(const std::string& suffix) {
-        return ".\\SAVES\\DKSAVE" + suffix + ".SAV";
-    }
-
     // Title line and quest lines, as the quest view puts them together.
     QuestList Load(const gamewriter::SaveGame& save, const std::string& suffix = "1") {
         game.WriteSave("DKSAVE" + suffix + ".SAV", save);
@@ -32,7 +29,7 @@ protected:
     }
 
     QuestList LoadWritten(const std::string& suffix) {
-        if (!OpenSaveGame(SavePath(suffix), suffix)) {
+        if (!OpenSaveGame(SaveGamePath(suffix), suffix)) {
             ADD_FAILURE() << "OpenSaveGame failed";
             return {};
         }

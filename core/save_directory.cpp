@@ -1,0 +1,15 @@
+// The paths of the files in the save directory.
+#include "core/save_directory.h"
+
+std::string SaveFilePath(std::string_view fileName) {
+    std::string path(kSaveDirectory);
+    path += fileName;
+    return path;
+}
+
+std::string SaveGamePath(std::string_view suffix) {
+    std::string name = "DKSAVE";
+    name += suffix;
+    name += ".SAV";
+    return SaveFilePath(name);
+}

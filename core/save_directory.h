@@ -1,0 +1,13 @@
+// Where the save games lie: the directory ".\SAVES\" and the paths of the files in it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+inline constexpr std::string_view kSaveDirectory = ".\\SAVES\\";
+
+// ".\SAVES\" + name, for a name the directory search yielded.
+std::string SaveFilePath(std::string_view fileName);
+
+// ".\SAVES\DKSAVE" + suffix + ".SAV": the save game of that suffix.
+std::string SaveGamePath(std::string_view suffix);
