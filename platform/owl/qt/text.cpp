@@ -1,7 +1,7 @@
 // QString glue over the code page 1252 table.
 #include "platform/owl/qt/text.h"
 
-#include "platform/owl/cp1252.h"
+#include "platform/crt/cp1252.h"
 
 #include <QList>
 
@@ -9,13 +9,13 @@ QString FromCp1252(std::string_view text) {
     QString result;
     result.reserve(static_cast<qsizetype>(text.size()));
     for (const char c : text)
-        result.append(QChar(Cp1252ToUnicode(static_cast<unsigned char>(c))));
+        result.append(QChar(crt::Cp1252ToUnicode(static_cast<unsigned char>(c))));
     return result;
 }
 
 std::string ToCp1252(const QString& text) {
     std::string result;
     for (const char32_t character : text.toUcs4())
-        result.push_back(Cp1252FromUnicode(character));
+        result.push_back(crt::Cp1252FromUnicode(character));
     return result;
 }

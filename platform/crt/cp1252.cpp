@@ -1,8 +1,10 @@
 // The full code page 1252 table: ASCII and 0xA0 to 0xFF are Latin-1, 0x80 to 0x9F are not.
-#include "platform/owl/cp1252.h"
+#include "platform/crt/cp1252.h"
 
 #include <array>
+#include <cstddef>
 
+namespace crt {
 namespace {
 
 constexpr std::array<char16_t, 32> kHighControls = {
@@ -32,3 +34,5 @@ char Cp1252FromUnicode(char32_t character) {
         return static_cast<char>(character);
     return '?';
 }
+
+}  // namespace crt
