@@ -5,7 +5,7 @@
 #include "bench/support/paired.h"
 #include "bench/support/quest_game.h"
 #include "bench/support/run_benchmarks.h"
-#include "tests/support/game_writer.h"
+#include "tests/support/game_directory.h"
 
 #include <benchmark/benchmark.h>
 

@@ -7,7 +7,7 @@
 #include "core/export_text.h"
 #include "core/quest_reader.h"
 #include "core/save_directory.h"
-#include "tests/support/game_writer.h"
+#include "tests/support/game_directory.h"
 
 #include <benchmark/benchmark.h>
 

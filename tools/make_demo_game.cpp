@@ -1,5 +1,5 @@
 // make-demo-game DIR: writes the demo game directory (darkland.lst and SAVES/) into DIR.
-#include "tests/support/demo_game.h"
+#include "tools/gamewriter/demo_game.h"
 
 #include <cstdio>
 #include <exception>

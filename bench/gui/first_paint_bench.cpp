@@ -12,7 +12,7 @@
 #include "platform/owl/frame_window.h"
 #include "platform/owl/qt/qt_window.h"
 #include "platform/owl/testing/message_box_recorder.h"
-#include "tests/support/game_writer.h"
+#include "tests/support/game_directory.h"
 #include "ui/draw_window.h"
 #include "ui/zarvikapp.h"
 

@@ -14,7 +14,7 @@
 #include "platform/owl/qt/text.h"
 #include "platform/owl/scroller.h"
 #include "platform/owl/testing/message_box_recorder.h"
-#include "tests/support/game_writer.h"
+#include "tests/support/game_directory.h"
 #include "ui/draw_window.h"
 
 #include <QApplication>

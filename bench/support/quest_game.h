@@ -2,7 +2,7 @@
 // listed quest at a place outside the cities, so every event costs the reader its full work.
 #pragma once
 
-#include "tests/support/game_writer.h"
+#include "tools/gamewriter/game_writer.h"
 
 #include <array>
 #include <filesystem>

@@ -2,8 +2,9 @@
 // the test byte writer: the worked example, its variants at the edges of the layout, and the
 // demo game.
 #include "fuzz/fuzz_input.h"
-#include "tests/support/demo_game.h"
 #include "tests/support/example_game.h"
+#include "tests/support/game_directory.h"
+#include "tools/gamewriter/demo_game.h"
 
 #include <cstdio>
 #include <exception>

@@ -4,6 +4,7 @@
 
 #include "core/game_finder.h"
 #include "tests/support/example_game.h"
+#include "tests/support/game_directory.h"
 #include "tests/support/temporary_home.h"
 
 #include <gtest/gtest.h>

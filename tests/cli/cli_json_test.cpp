@@ -2,9 +2,9 @@
 // game of the demo, with the days left counted in the game's calendar.
 #include "tests/cli/run_cli.h"
 
-#include "tests/support/demo_game.h"
-#include "tests/support/game_writer.h"
+#include "tests/support/game_directory.h"
 #include "tests/support/temporary_home.h"
+#include "tools/gamewriter/demo_game.h"
 
 #include <sys/stat.h>
 

@@ -2,42 +2,19 @@
 // the sorter's refusals on standard error with status 1.
 #include "tests/cli/run_cli.h"
 
-#include "tests/support/demo_game.h"
-#include "tests/support/game_writer.h"
+#include "tests/support/folder_image.h"
+#include "tests/support/game_directory.h"
 #include "tests/support/temporary_home.h"
-
-#include <sys/stat.h>
+#include "tools/gamewriter/demo_game.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
-#include <map>
 #include <string>
-#include <utility>
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// Each file of a folder with its bytes and its last-write time to the nanosecond.
-using FolderImage = std::map<std::string, std::pair<std::string, std::pair<long, long>>>;
-
-FolderImage ImageOf(const fs::path& dir) {
-    FolderImage image;
-    for (const auto& entry : fs::directory_iterator(dir)) {
-        if (!entry.is_regular_file())
-            continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        struct stat info {};
-        stat(entry.path().c_str(), &info);
-        image[entry.path().filename().string()] = {
-            {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()},
-            {info.st_mtim.tv_sec, info.st_mtim.tv_nsec}};
-    }
-    return image;
-}
 
 class CliSortTest : public testing::Test {
 protected:
@@ -75,7 +52,7 @@ TEST_F(CliSortTest, DryRunPrintsTheCommandsInOrderAndChangesNothing) {
     const FolderImage gameFiles = ImageOf(game.Root());
     std::vector<std::pair<std::pair<long, long>, std::string>> newestFirst;
     for (const auto& [name, file] : saves)
-        newestFirst.push_back({file.second, name});
+        newestFirst.push_back({{file.written.tv_sec, file.written.tv_nsec}, name});
     std::sort(newestFirst.rbegin(), newestFirst.rend());
     std::string copyBack;
     for (const auto& save : newestFirst)

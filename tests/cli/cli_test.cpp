@@ -5,6 +5,7 @@
 #include "core/quest_reader.h"
 #include "platform/crt/dir_search.h"
 #include "tests/support/example_game.h"
+#include "tests/support/game_directory.h"
 #include "tests/support/temporary_home.h"
 
 #include <gtest/gtest.h>

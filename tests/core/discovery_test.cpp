@@ -5,6 +5,7 @@
 #include "platform/crt/dir_search.h"
 #include "platform/crt/file_read.h"
 #include "tests/support/example_game.h"
+#include "tests/support/game_directory.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "core/nearest_city.h"
 
 #include "core/location_table.h"
-#include "tests/support/game_writer.h"
+#include "tools/gamewriter/game_writer.h"
 
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "core/save_directory.h"
 #include "platform/crt/file_read.h"
 #include "tests/support/example_game.h"
+#include "tests/support/game_directory.h"
 
 #include <gtest/gtest.h>
 

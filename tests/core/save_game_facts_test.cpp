@@ -16,7 +16,7 @@ void ExpectDate(const GameDate& date, int year, int month, int day) {
 
 TEST_F(ReaderTest, OpenedSaveGameApart) {
     game.WriteSave("DKSAVE3.SAV", gamewriter::AnnaSave());
-    ASSERT_TRUE(OpenSaveGame(SavePath("3"), "3"));
+    ASSERT_TRUE(OpenSaveGame(SaveGamePath("3"), "3"));
     const SaveGameFacts save = OpenedSaveGame();
     EXPECT_EQ(save.suffix, "3");
     EXPECT_EQ(save.saveName, "Anna");

@@ -4,9 +4,10 @@
 
 #include "platform/crt/command_interpreter.h"
 #include "platform/crt/free_space.h"
+#include "tests/support/folder_image.h"
+#include "tests/support/scratch_directory.h"
 
 #include <fcntl.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -14,24 +15,8 @@
 #include <algorithm>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <map>
 #include <string>
 #include <vector>
-
-// One file as a player would miss it: its bytes and its last-write time to the nanosecond.
-struct FileImage {
-    std::string bytes;
-    timespec written{};
-
-    friend bool operator==(const FileImage& a, const FileImage& b) {
-        return a.bytes == b.bytes && a.written.tv_sec == b.written.tv_sec &&
-               a.written.tv_nsec == b.written.tv_nsec;
-    }
-};
-
-using FolderImage = std::map<std::string, FileImage>;  // plain files by name
 
 inline std::time_t LocalTime(int year, int month, int day, int hour, int minute) {
     std::tm local{};
@@ -44,21 +29,6 @@ inline std::time_t LocalTime(int year, int month, int day, int hour, int minute)
     return std::mktime(&local);
 }
 
-// Every plain file of a folder, dot-files included, so that nothing left behind goes unseen.
-inline FolderImage ImageOf(const std::filesystem::path& dir) {
-    FolderImage image;
-    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
-        if (!entry.is_regular_file())
-            continue;
-        std::ifstream in(entry.path(), std::ios::binary);
-        struct stat info {};
-        stat(entry.path().c_str(), &info);
-        image[entry.path().filename().string()] = {
-            {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}, info.st_mtim};
-    }
-    return image;
-}
-
 // Every file of `part` stands in `whole` with the same bytes and time.
 inline bool Includes(const FolderImage& whole, const FolderImage& part) {
     return std::all_of(part.begin(), part.end(), [&](const auto& entry) {
@@ -69,30 +39,24 @@ inline bool Includes(const FolderImage& whole, const FolderImage& part) {
 
 class SorterGame {
 public:
-    SorterGame() : previous_(std::filesystem::current_path()) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "zarvik-sort-XXXXXX").string();
-        root_ = mkdtemp(pattern.data());
-        std::filesystem::create_directory(root_ / "SAVES");
-        std::filesystem::current_path(root_);
+    SorterGame() {
+        std::filesystem::create_directory(saves());
+        scratch_.Enter();
     }
     ~SorterGame() {
         crt::SetCommandFaultForTests(nullptr);
         crt::SetFreeSpaceForTests(nullptr);
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(root_);
     }
     SorterGame(const SorterGame&) = delete;
     SorterGame& operator=(const SorterGame&) = delete;
 
-    const std::filesystem::path& root() const { return root_; }
-    std::filesystem::path saves() const { return root_ / "SAVES"; }
+    const std::filesystem::path& root() const { return scratch_.Root(); }
+    std::filesystem::path saves() const { return root() / "SAVES"; }
 
     // A file below the game directory, last written at `when` plus some nanoseconds.
     void Write(const std::filesystem::path& relative, const std::string& bytes,
                std::time_t when) const {
-        const std::filesystem::path path = root_ / relative;
-        std::ofstream(path, std::ios::binary) << bytes;
+        const std::filesystem::path path = scratch_.Write(relative, bytes);
         const timespec times[2] = {{when, 250000000}, {when, 250000000}};
         ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
     }
@@ -102,8 +66,7 @@ public:
     }
 
 private:
-    std::filesystem::path previous_;
-    std::filesystem::path root_;
+    ScratchDirectory scratch_;
 };
 
 // Each save game of `before` still exists, same bytes and time, in SAVES or the game directory.

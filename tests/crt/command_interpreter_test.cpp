@@ -1,8 +1,9 @@
 // Carrying out COPY and DEL lines: what each form does to the files, and how each one fails.
 #include "platform/crt/command_interpreter.h"
 
-#include "command_files.h"
-#include "scratch_dir.h"
+#include "tests/crt/command_files.h"
+#include "tests/support/folder_image.h"
+#include "tests/support/scratch_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -18,20 +19,21 @@ constexpr time_t kMarch1 = 1709287200;  // a fixed moment, away from now
 
 class CommandInterpreterTest : public ::testing::Test {
 protected:
+    CommandInterpreterTest() { dir.Enter(); }
     void TearDown() override { crt::SetCommandFaultForTests(nullptr); }
 
     // A file with its own bytes and a last-write time with nanoseconds, as a game would leave it.
     void Save(const fs::path& relative, const std::string& bytes, time_t when = kMarch1) {
         dir.Write(relative, bytes);
-        ASSERT_TRUE(SetWriteTime(dir.root() / relative, when, 123456789));
+        ASSERT_TRUE(SetWriteTime(dir.Root() / relative, when, 123456789));
     }
 
     void ExpectCopy(const fs::path& from, const fs::path& to) {
-        EXPECT_EQ(BytesOf(dir.root() / to), BytesOf(dir.root() / from)) << to;
-        EXPECT_TRUE(SameTime(WriteTimeOf(dir.root() / to), WriteTimeOf(dir.root() / from))) << to;
+        EXPECT_EQ(BytesOf(dir.Root() / to), BytesOf(dir.Root() / from)) << to;
+        EXPECT_TRUE(SameTime(WriteTimeOf(dir.Root() / to), WriteTimeOf(dir.Root() / from))) << to;
     }
 
-    ScratchDir dir;
+    ScratchDirectory dir;
 };
 
 TEST_F(CommandInterpreterTest, CopyWithoutTargetCopiesEveryMatchHereKeepingTimes) {
@@ -40,45 +42,45 @@ TEST_F(CommandInterpreterTest, CopyWithoutTargetCopiesEveryMatchHereKeepingTimes
     Save("SAVES/DKSAVE3.GMV", std::string(200000, 'g'), kMarch1 - 86400);
     Save("SAVES/DKSAVE4.SAX", "not matching");
     Save("SAVES/OTHER.SAV", "not matching");
-    fs::create_directory(dir.root() / "SAVES/DKSAVE5.SAV");
+    fs::create_directory(dir.Root() / "SAVES/DKSAVE5.SAV");
 
     // Directory and pattern in the other case than the files: DOS matches either.
     ASSERT_EQ(crt::RunCommandLine("COPY .\\saves\\DKSAVE*.??v > NUL"), 0);
 
-    EXPECT_EQ(EntriesOf(dir.root()), (Names{"SAVES", "DKSAVE1.SAV", "dksave2.sav", "DKSAVE3.GMV"}));
+    EXPECT_EQ(EntriesOf(dir.Root()), (Names{"SAVES", "DKSAVE1.SAV", "dksave2.sav", "DKSAVE3.GMV"}));
     ExpectCopy("SAVES/DKSAVE1.SAV", "DKSAVE1.SAV");
     ExpectCopy("SAVES/dksave2.sav", "dksave2.sav");
     ExpectCopy("SAVES/DKSAVE3.GMV", "DKSAVE3.GMV");
-    EXPECT_EQ(EntriesOf(dir.root() / "SAVES").size(), 6u);  // sources untouched
+    EXPECT_EQ(EntriesOf(dir.Root() / "SAVES").size(), 6u);  // sources untouched
 }
 
 TEST_F(CommandInterpreterTest, CopyWithoutTargetFailsWhenNothingMatches) {
     Save("SAVES/OTHER.SAV", "x");
     EXPECT_NE(crt::RunCommandLine("COPY .\\SAVES\\DKSAVE*.??V > NUL"), 0);
     EXPECT_NE(crt::RunCommandLine("COPY .\\MISSING\\DKSAVE*.??V > NUL"), 0);
-    EXPECT_EQ(EntriesOf(dir.root()), Names{"SAVES"});
+    EXPECT_EQ(EntriesOf(dir.Root()), Names{"SAVES"});
 }
 
 TEST_F(CommandInterpreterTest, NamesThatDifferOnlyInCaseStayApart) {
     Save("SAVES/DKSAVE1.SAV", "upper");
     Save("SAVES/dksave1.sav", "lower");
     ASSERT_EQ(crt::RunCommandLine("COPY .\\SAVES\\DKSAVE*.??V > NUL"), 0);
-    EXPECT_EQ(EntriesOf(dir.root()), (Names{"SAVES", "DKSAVE1.SAV", "dksave1.sav"}));
+    EXPECT_EQ(EntriesOf(dir.Root()), (Names{"SAVES", "DKSAVE1.SAV", "dksave1.sav"}));
     ExpectCopy("SAVES/DKSAVE1.SAV", "DKSAVE1.SAV");
     ExpectCopy("SAVES/dksave1.sav", "dksave1.sav");
 }
 
 TEST_F(CommandInterpreterTest, CopyOfOneFileKeepsTimeAndPermissions) {
     Save("DKSAVE3.SAV", std::string(150000, '\x7f') + "tail");
-    fs::permissions(dir.root() / "DKSAVE3.SAV", fs::perms::owner_read | fs::perms::group_read);
-    fs::create_directory(dir.root() / "saves");
+    fs::permissions(dir.Root() / "DKSAVE3.SAV", fs::perms::owner_read | fs::perms::group_read);
+    fs::create_directory(dir.Root() / "saves");
 
     ASSERT_EQ(crt::RunCommandLine("COPY .\\DKSAVE3.SAV .\\SAVES\\DKSAVE3.SAV > NUL"), 0);
 
     ExpectCopy("DKSAVE3.SAV", "saves/DKSAVE3.SAV");
-    EXPECT_EQ(fs::status(dir.root() / "saves/DKSAVE3.SAV").permissions(),
+    EXPECT_EQ(fs::status(dir.Root() / "saves/DKSAVE3.SAV").permissions(),
               fs::perms::owner_read | fs::perms::group_read);
-    EXPECT_EQ(EntriesOf(dir.root() / "saves"), Names{"DKSAVE3.SAV"});  // no temporary left
+    EXPECT_EQ(EntriesOf(dir.Root() / "saves"), Names{"DKSAVE3.SAV"});  // no temporary left
 }
 
 TEST_F(CommandInterpreterTest, CopyNeverReplacesAFile) {
@@ -86,13 +88,13 @@ TEST_F(CommandInterpreterTest, CopyNeverReplacesAFile) {
     Save("SAVES/DKSAVE1.SAV", "old contents, perhaps a save written meanwhile");
     Save("SAVES/DKSAVE2.SAV", "in SAVES");
     Save("DKSAVE2.SAV", "already here");
-    const Names saves = EntriesOf(dir.root() / "SAVES");
+    const Names saves = EntriesOf(dir.Root() / "SAVES");
     EXPECT_NE(crt::RunCommandLine("COPY .\\DKSAVE1.SAV .\\SAVES\\DKSAVE1.SAV > NUL"), 0);
     EXPECT_NE(crt::RunCommandLine("COPY .\\SAVES\\DKSAVE*.SAV > NUL"), 0);
-    EXPECT_EQ(EntriesOf(dir.root() / "SAVES"), saves);  // no temporary left either
-    EXPECT_EQ(BytesOf(dir.root() / "SAVES/DKSAVE1.SAV"),
+    EXPECT_EQ(EntriesOf(dir.Root() / "SAVES"), saves);  // no temporary left either
+    EXPECT_EQ(BytesOf(dir.Root() / "SAVES/DKSAVE1.SAV"),
               "old contents, perhaps a save written meanwhile");
-    EXPECT_EQ(BytesOf(dir.root() / "DKSAVE2.SAV"), "already here");
+    EXPECT_EQ(BytesOf(dir.Root() / "DKSAVE2.SAV"), "already here");
 }
 
 TEST_F(CommandInterpreterTest, CopyTakesANameThatDiffersOnlyInCase) {
@@ -100,9 +102,9 @@ TEST_F(CommandInterpreterTest, CopyTakesANameThatDiffersOnlyInCase) {
     Save("saves/dksave1.sav", "another file on this system");
     // The folder is found in any case; the file's own name is taken as written.
     ASSERT_EQ(crt::RunCommandLine("COPY .\\DKSAVE1.SAV .\\SAVES\\DKSAVE1.SAV > NUL"), 0);
-    EXPECT_EQ(EntriesOf(dir.root() / "saves"), (Names{"DKSAVE1.SAV", "dksave1.sav"}));
+    EXPECT_EQ(EntriesOf(dir.Root() / "saves"), (Names{"DKSAVE1.SAV", "dksave1.sav"}));
     ExpectCopy("DKSAVE1.SAV", "saves/DKSAVE1.SAV");
-    EXPECT_EQ(BytesOf(dir.root() / "saves/dksave1.sav"), "another file on this system");
+    EXPECT_EQ(BytesOf(dir.Root() / "saves/dksave1.sav"), "another file on this system");
 }
 
 TEST_F(CommandInterpreterTest, CopyOfEmptyFileMakesEmptyFile) {
@@ -114,10 +116,10 @@ TEST_F(CommandInterpreterTest, CopyOfEmptyFileMakesEmptyFile) {
 TEST_F(CommandInterpreterTest, CopyOfOneFileFailsWithoutTouchingAnything) {
     Save("DKSAVE1.SAV", "one");
     Save("SAVES/DKSAVE2.SAV", "two");
-    fs::create_directory(dir.root() / "SAVES/DKSAVE3.SAV");
-    fs::create_directory(dir.root() / "FOLDER.SAV");
-    fs::create_symlink(dir.root() / "DKSAVE1.SAV", dir.root() / "LINK.SAV");
-    const Names before = EntriesOf(dir.root() / "SAVES");
+    fs::create_directory(dir.Root() / "SAVES/DKSAVE3.SAV");
+    fs::create_directory(dir.Root() / "FOLDER.SAV");
+    fs::create_symlink(dir.Root() / "DKSAVE1.SAV", dir.Root() / "LINK.SAV");
+    const Names before = EntriesOf(dir.Root() / "SAVES");
 
     const char* const failing[] = {
         "COPY .\\MISSING.SAV .\\SAVES\\MISSING.SAV > NUL",    // no source
@@ -129,9 +131,9 @@ TEST_F(CommandInterpreterTest, CopyOfOneFileFailsWithoutTouchingAnything) {
     for (const char* line : failing)
         EXPECT_NE(crt::RunCommandLine(line), 0) << line;
 
-    EXPECT_EQ(EntriesOf(dir.root() / "SAVES"), before);
-    EXPECT_EQ(BytesOf(dir.root() / "SAVES/DKSAVE2.SAV"), "two");
-    EXPECT_TRUE(fs::is_directory(dir.root() / "SAVES/DKSAVE3.SAV"));
+    EXPECT_EQ(EntriesOf(dir.Root() / "SAVES"), before);
+    EXPECT_EQ(BytesOf(dir.Root() / "SAVES/DKSAVE2.SAV"), "two");
+    EXPECT_TRUE(fs::is_directory(dir.Root() / "SAVES/DKSAVE3.SAV"));
 }
 
 TEST_F(CommandInterpreterTest, DeleteRemovesEveryMatchInAnyCaseAndNothingElse) {
@@ -139,18 +141,18 @@ TEST_F(CommandInterpreterTest, DeleteRemovesEveryMatchInAnyCaseAndNothingElse) {
     Save("SAVES/dksave2.gmv", "2");
     Save("SAVES/DKSAVE3.TXT", "kept");
     Save("SAVES/.DKSAVE4.SAV", "hidden, kept");
-    fs::create_directory(dir.root() / "SAVES/DKSAVE5.SAV");
+    fs::create_directory(dir.Root() / "SAVES/DKSAVE5.SAV");
     Save("DKSAVE6.SAV", "other folder, kept");
 
     ASSERT_EQ(crt::RunCommandLine("DEL .\\SAVES\\DKSAVE*.??V > NUL"), 0);
 
-    EXPECT_EQ(EntriesOf(dir.root() / "SAVES"),
+    EXPECT_EQ(EntriesOf(dir.Root() / "SAVES"),
               (Names{"DKSAVE3.TXT", ".DKSAVE4.SAV", "DKSAVE5.SAV"}));
-    EXPECT_TRUE(fs::exists(dir.root() / "DKSAVE6.SAV"));
+    EXPECT_TRUE(fs::exists(dir.Root() / "DKSAVE6.SAV"));
 }
 
 TEST_F(CommandInterpreterTest, DeleteOfNothingSucceedsButOfAMissingFolderFails) {
-    fs::create_directory(dir.root() / "SAVES");
+    fs::create_directory(dir.Root() / "SAVES");
     EXPECT_EQ(crt::RunCommandLine("DEL .\\SAVES\\DKSAVE*.??V > NUL"), 0);
     EXPECT_EQ(crt::RunCommandLine("DEL .\\DKSAVE*.??V > NUL"), 0);
     EXPECT_NE(crt::RunCommandLine("DEL .\\MISSING\\DKSAVE*.??V > NUL"), 0);
@@ -161,14 +163,14 @@ TEST_F(CommandInterpreterTest, LineNotUnderstoodChangesNothing) {
     for (const char* line : {"COPY .\\DKSAVE1.SAV .\\DKSAVE2.SAV", "DEL .\\DKSAVE1.SAV",
                              "MOVE .\\DKSAVE1.SAV .\\DKSAVE2.SAV > NUL", "rm DKSAVE1.SAV"})
         EXPECT_NE(crt::RunCommandLine(line), 0) << line;
-    EXPECT_EQ(EntriesOf(dir.root()), Names{"DKSAVE1.SAV"});
+    EXPECT_EQ(EntriesOf(dir.Root()), Names{"DKSAVE1.SAV"});
 }
 
 TEST_F(CommandInterpreterTest, PathsOutsideTheCurrentFolderAreRefused) {
     Save("outside.sav", "outside");
     Save("game/inside.sav", "inside");
-    fs::current_path(dir.root() / "game");
-    const std::string absolute = (dir.root() / "outside.sav").string();
+    fs::current_path(dir.Root() / "game");
+    const std::string absolute = (dir.Root() / "outside.sav").string();
 
     const std::string failing[] = {
         "COPY ..\\outside.sav > NUL",
@@ -183,23 +185,23 @@ TEST_F(CommandInterpreterTest, PathsOutsideTheCurrentFolderAreRefused) {
     for (const std::string& line : failing)
         EXPECT_NE(crt::RunCommandLine(line), 0) << line;
 
-    EXPECT_EQ(EntriesOf(dir.root()), (Names{"outside.sav", "game"}));
-    EXPECT_EQ(EntriesOf(dir.root() / "game"), Names{"inside.sav"});
-    EXPECT_EQ(BytesOf(dir.root() / "outside.sav"), "outside");
+    EXPECT_EQ(EntriesOf(dir.Root()), (Names{"outside.sav", "game"}));
+    EXPECT_EQ(EntriesOf(dir.Root() / "game"), Names{"inside.sav"});
+    EXPECT_EQ(BytesOf(dir.Root() / "outside.sav"), "outside");
 }
 
 TEST_F(CommandInterpreterTest, ShellMetacharactersAreJustNameCharacters) {
     // Through a shell this name would create a file called pwned; here it is only a name.
     const std::string name = "DK$(touch${IFS}pwned);`touch${IFS}pwned`&.SAV";
     Save(name, "odd name");
-    fs::create_directory(dir.root() / "SAVES");
+    fs::create_directory(dir.Root() / "SAVES");
 
     ASSERT_EQ(crt::RunCommandLine("COPY .\\" + name + " .\\SAVES\\" + name + " > NUL"), 0);
     ExpectCopy(name, "SAVES/" + name);
     ASSERT_EQ(crt::RunCommandLine("DEL .\\" + name + " > NUL"), 0);
 
-    EXPECT_EQ(EntriesOf(dir.root()), Names{"SAVES"});
-    EXPECT_EQ(EntriesOf(dir.root() / "SAVES"), Names{name});
+    EXPECT_EQ(EntriesOf(dir.Root()), Names{"SAVES"});
+    EXPECT_EQ(EntriesOf(dir.Root() / "SAVES"), Names{name});
 }
 
 TEST_F(CommandInterpreterTest, SeamFailsALineBeforeAnythingIsDone) {
@@ -213,8 +215,8 @@ TEST_F(CommandInterpreterTest, SeamFailsALineBeforeAnythingIsDone) {
     EXPECT_NE(crt::RunCommandLine("DEL .\\SAVES\\DKSAVE*.??V > NUL"), 0);
     EXPECT_EQ(seen, (std::vector<std::string>{"COPY .\\SAVES\\DKSAVE*.??V > NUL",
                                               "DEL .\\SAVES\\DKSAVE*.??V > NUL"}));
-    EXPECT_EQ(EntriesOf(dir.root()), Names{"SAVES"});
-    EXPECT_EQ(EntriesOf(dir.root() / "SAVES"), Names{"DKSAVE1.SAV"});
+    EXPECT_EQ(EntriesOf(dir.Root()), Names{"SAVES"});
+    EXPECT_EQ(EntriesOf(dir.Root() / "SAVES"), Names{"DKSAVE1.SAV"});
 }
 
 TEST_F(CommandInterpreterTest, SeamStopsACommandAtAChosenFile) {
@@ -226,16 +228,16 @@ TEST_F(CommandInterpreterTest, SeamStopsACommandAtAChosenFile) {
         return event.point == crt::CommandPoint::File && ++files == 2;
     });
     EXPECT_NE(crt::RunCommandLine("COPY .\\SAVES\\DKSAVE*.??V > NUL"), 0);
-    EXPECT_EQ(EntriesOf(dir.root()), Names{"SAVES"});  // not even the first copy
+    EXPECT_EQ(EntriesOf(dir.Root()), Names{"SAVES"});  // not even the first copy
 
     files = 0;
     EXPECT_NE(crt::RunCommandLine("DEL .\\SAVES\\DKSAVE*.??V > NUL"), 0);
-    EXPECT_EQ(EntriesOf(dir.root() / "SAVES").size(), 1u);
+    EXPECT_EQ(EntriesOf(dir.Root() / "SAVES").size(), 1u);
 }
 
 TEST_F(CommandInterpreterTest, SeamFailingTheRenameLeavesNoTemporary) {
     Save("DKSAVE1.SAV", "new");
-    fs::create_directory(dir.root() / "SAVES");
+    fs::create_directory(dir.Root() / "SAVES");
     std::vector<std::string> renamed;
     crt::SetCommandFaultForTests([&](const crt::CommandEvent& event) {
         if (event.point == crt::CommandPoint::Rename)
@@ -244,16 +246,16 @@ TEST_F(CommandInterpreterTest, SeamFailingTheRenameLeavesNoTemporary) {
     });
     EXPECT_NE(crt::RunCommandLine("COPY .\\DKSAVE1.SAV .\\SAVES\\DKSAVE1.SAV > NUL"), 0);
     EXPECT_EQ(renamed, std::vector<std::string>{"DKSAVE1.SAV"});
-    EXPECT_EQ(EntriesOf(dir.root() / "SAVES"), Names{});
+    EXPECT_EQ(EntriesOf(dir.Root() / "SAVES"), Names{});
 }
 
 TEST_F(CommandInterpreterTest, CopyInProgressIsInvisibleUnderTheTargetName) {
     Save("DKSAVE1.SAV", std::string(100000, 'n'));
-    fs::create_directory(dir.root() / "SAVES");
+    fs::create_directory(dir.Root() / "SAVES");
     Names during;
     crt::SetCommandFaultForTests([&](const crt::CommandEvent& event) {
         if (event.point == crt::CommandPoint::Rename)
-            during = EntriesOf(dir.root() / "SAVES");
+            during = EntriesOf(dir.Root() / "SAVES");
         return false;
     });
     ASSERT_EQ(crt::RunCommandLine("COPY .\\DKSAVE1.SAV .\\SAVES\\DKSAVE1.SAV > NUL"), 0);
@@ -262,7 +264,7 @@ TEST_F(CommandInterpreterTest, CopyInProgressIsInvisibleUnderTheTargetName) {
     ASSERT_EQ(during.size(), 1u);
     EXPECT_TRUE(during.begin()->starts_with(".zarvik-copy-")) << *during.begin();
     EXPECT_EQ(during.begin()->size(), 19u);
-    EXPECT_EQ(EntriesOf(dir.root() / "SAVES"), Names{"DKSAVE1.SAV"});
+    EXPECT_EQ(EntriesOf(dir.Root() / "SAVES"), Names{"DKSAVE1.SAV"});
     ExpectCopy("DKSAVE1.SAV", "SAVES/DKSAVE1.SAV");
 }
 
@@ -294,7 +296,7 @@ TEST_F(CommandInterpreterTest, DeleteOfCheckedFilesKeepsEveryOtherAndSaysSo) {
         Save("SAVES/DKSAVE2.SAV", "2", kMarch1);
         const int result = crt::RunCommandLine("DEL .\\SAVES\\DKSAVE*.SAV > NUL", c.checked);
         EXPECT_EQ(result == 0, c.left.empty());
-        EXPECT_EQ(EntriesOf(dir.root() / "SAVES"), c.left);
+        EXPECT_EQ(EntriesOf(dir.Root() / "SAVES"), c.left);
     }
 }
 
@@ -306,7 +308,7 @@ TEST_F(CommandInterpreterTest, DeleteOfCheckedFilesLooksAtEachAsItStandsThen) {
     crt::SetCommandFaultForTests([&](const crt::CommandEvent& event) {
         if (event.point == crt::CommandPoint::File)
             for (const char* name : {"DKSAVE1.SAV", "DKSAVE2.SAV"})
-                if (event.name != name && fs::exists(dir.root() / "SAVES" / name))
+                if (event.name != name && fs::exists(dir.Root() / "SAVES" / name))
                     Save(fs::path("SAVES") / name, "R", kMarch1 + 3600);
         return false;
     });
@@ -314,9 +316,9 @@ TEST_F(CommandInterpreterTest, DeleteOfCheckedFilesLooksAtEachAsItStandsThen) {
                                   std::vector<crt::FoundFile>{{"DKSAVE1.SAV", march1, 1},
                                                               {"DKSAVE2.SAV", march1, 1}}),
               0);
-    const Names left = EntriesOf(dir.root() / "SAVES");
+    const Names left = EntriesOf(dir.Root() / "SAVES");
     ASSERT_EQ(left.size(), 1u);
-    EXPECT_EQ(BytesOf(dir.root() / "SAVES" / *left.begin()), "R");
+    EXPECT_EQ(BytesOf(dir.Root() / "SAVES" / *left.begin()), "R");
 }
 
 }  // namespace

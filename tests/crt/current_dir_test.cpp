@@ -1,16 +1,17 @@
 #include "platform/crt/current_dir.h"
-#include "scratch_dir.h"
+#include "tests/support/scratch_directory.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 TEST(CurrentDirTest, ReadsAndChangesTheCurrentDirectory) {
-    ScratchDir dir;
-    std::filesystem::create_directory(dir.root() / "inner");
+    ScratchDirectory dir;
+    dir.Enter();
+    std::filesystem::create_directory(dir.Root() / "inner");
     const auto start = crt::CurrentDirectory();
     ASSERT_TRUE(start);
-    EXPECT_EQ(std::filesystem::path(*start), std::filesystem::canonical(dir.root()));
+    EXPECT_EQ(std::filesystem::path(*start), std::filesystem::canonical(dir.Root()));
     ASSERT_TRUE(crt::ChangeDirectory("inner"));
     EXPECT_EQ(std::filesystem::path(*crt::CurrentDirectory()).filename(), "inner");
     EXPECT_TRUE(crt::ChangeDirectory(*start));
@@ -18,10 +19,11 @@ TEST(CurrentDirTest, ReadsAndChangesTheCurrentDirectory) {
 }
 
 TEST(CurrentDirTest, RemovedDirectoryCannotBeRead) {
-    ScratchDir dir;
-    std::filesystem::create_directory(dir.root() / "gone");
+    ScratchDirectory dir;
+    dir.Enter();
+    std::filesystem::create_directory(dir.Root() / "gone");
     ASSERT_TRUE(crt::ChangeDirectory("gone"));
-    std::filesystem::remove(dir.root() / "gone");
+    std::filesystem::remove(dir.Root() / "gone");
     EXPECT_FALSE(crt::CurrentDirectory());
 }
 

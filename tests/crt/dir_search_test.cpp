@@ -1,7 +1,7 @@
 #include "platform/crt/dir_search.h"
 #include "platform/crt/dos_path.h"
 #include "platform/crt/file_read.h"
-#include "scratch_dir.h"
+#include "tests/support/scratch_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -22,26 +22,29 @@ std::vector<std::string> Names(const std::vector<crt::FoundFile>& files) {
 }
 
 TEST(DirSearchTest, FindsPlainFilesInAnyCaseAndNothingElse) {
-    ScratchDir dir;
+    ScratchDirectory dir;
+    dir.Enter();
     dir.Write("saves/DKSAVE1.SAV", "a");
     dir.Write("saves/dksave2.sav", "bb");
     dir.Write("saves/.DKSAVE3.SAV", "hidden");
     dir.Write("saves/DKSAVE4.TXT", "other");
-    std::filesystem::create_directory(dir.root() / "saves/DKSAVE5.SAV");
-    std::filesystem::create_symlink(dir.root() / "saves/DKSAVE1.SAV",
-                                    dir.root() / "saves/DKSAVE6.SAV");
+    std::filesystem::create_directory(dir.Root() / "saves/DKSAVE5.SAV");
+    std::filesystem::create_symlink(dir.Root() / "saves/DKSAVE1.SAV",
+                                    dir.Root() / "saves/DKSAVE6.SAV");
 
     const auto found = crt::FindFiles(".\\SAVES\\DKSAVE*.SAV");
     EXPECT_EQ(Names(found), (std::vector<std::string>{"DKSAVE1.SAV", "dksave2.sav"}));
 }
 
 TEST(DirSearchTest, MissingDirectoryGivesNoMatch) {
-    ScratchDir dir;
+    ScratchDirectory dir;
+    dir.Enter();
     EXPECT_TRUE(crt::FindFiles(".\\SAVES\\DKSAVE*.SAV").empty());
 }
 
 TEST(DirSearchTest, ReportsSizeAndLocalStamp) {
-    ScratchDir dir;
+    ScratchDirectory dir;
+    dir.Enter();
     dir.Write("SAVES/DKSAVE1.SAV", std::string(1234, 'x'));
     std::tm local{};
     local.tm_year = 2024 - 1900;
@@ -72,7 +75,8 @@ TEST(DosStampTest, PacksFieldsIntoTheirBits) {
 }
 
 TEST(DosPathTest, ResolvesEachComponentInAnyCase) {
-    ScratchDir dir;
+    ScratchDirectory dir;
+    dir.Enter();
     dir.Write("Saves/DkSave3.Sav", "x");
     const auto path = crt::ResolveDosPath(".\\SAVES\\DKSAVE3.SAV");
     ASSERT_TRUE(path);
@@ -81,7 +85,8 @@ TEST(DosPathTest, ResolvesEachComponentInAnyCase) {
 }
 
 TEST(DosPathTest, RefusesPathsLeavingTheCurrentDirectory) {
-    ScratchDir dir;
+    ScratchDirectory dir;
+    dir.Enter();
     dir.Write("inner/x.txt", "x");
     ASSERT_TRUE(crt::ResolveDosPath("inner\\x.txt"));
     for (const char* path :
@@ -90,8 +95,9 @@ TEST(DosPathTest, RefusesPathsLeavingTheCurrentDirectory) {
 }
 
 TEST(DosPathTest, TargetKeepsANewLastComponent) {
-    ScratchDir dir;
-    std::filesystem::create_directory(dir.root() / "saves");
+    ScratchDirectory dir;
+    dir.Enter();
+    std::filesystem::create_directory(dir.Root() / "saves");
     const auto target = crt::ResolveDosTarget(".\\SAVES\\NEW.SAV");
     ASSERT_TRUE(target);
     EXPECT_EQ(*target, std::filesystem::path("./saves/NEW.SAV"));
@@ -99,7 +105,8 @@ TEST(DosPathTest, TargetKeepsANewLastComponent) {
 }
 
 TEST(FileReadTest, ReadsAllBytesOfAFile) {
-    ScratchDir dir;
+    ScratchDirectory dir;
+    dir.Enter();
     std::string bytes(200000, '\0');
     for (std::size_t i = 0; i < bytes.size(); ++i)
         bytes[i] = static_cast<char>(i * 7);
@@ -110,7 +117,8 @@ TEST(FileReadTest, ReadsAllBytesOfAFile) {
 }
 
 TEST(FileReadTest, ReadsNoMoreThanTheLimit) {
-    ScratchDir dir;
+    ScratchDirectory dir;
+    dir.Enter();
     dir.Write("DKSAVE1.SAV", "0123456789");
     const struct {
         std::size_t limit;
@@ -124,14 +132,16 @@ TEST(FileReadTest, ReadsNoMoreThanTheLimit) {
 }
 
 TEST(FileReadTest, MissingFileOrDirectoryCannotBeOpened) {
-    ScratchDir dir;
-    std::filesystem::create_directory(dir.root() / "SAVES");
+    ScratchDirectory dir;
+    dir.Enter();
+    std::filesystem::create_directory(dir.Root() / "SAVES");
     EXPECT_FALSE(crt::ReadWholeFile("darkland.lst"));
     EXPECT_FALSE(crt::ReadWholeFile(".\\SAVES"));
 }
 
 TEST(FileReadTest, SeamMakesAChosenOpenFail) {
-    ScratchDir dir;
+    ScratchDirectory dir;
+    dir.Enter();
     dir.Write("a.bin", "a");
     dir.Write("b.bin", "b");
     crt::SetOpenFailureForTests([](std::string_view path) { return path == "b.bin"; });

@@ -1,14 +1,15 @@
 // The free-space query: the system's answer in DOS terms, and the seam that replaces it.
 #include "platform/crt/free_space.h"
 
-#include "scratch_dir.h"
+#include "tests/support/scratch_directory.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 TEST(FreeSpaceTest, AnswersWithTheSpaceOfTheCurrentDrive) {
-    ScratchDir dir;
+    ScratchDirectory dir;
+    dir.Enter();
     const crt::FreeSpace space = crt::QueryFreeSpace();
     const double available = static_cast<double>(std::filesystem::space(".").available);
     ASSERT_NE(space.sectorsPerCluster, crt::kFreeSpaceFailed);

@@ -1,6 +1,6 @@
 // A file read at any offset: zero bytes where it has none, and only plain files open.
 #include "platform/crt/file_read.h"
-#include "scratch_dir.h"
+#include "tests/support/scratch_directory.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +18,8 @@ std::string ReadAt(const crt::InputFile& file, std::int64_t offset, std::size_t 
 }
 
 TEST(InputFileTest, ReadsZeroWhereTheFileHasNoBytes) {
-    ScratchDir dir;
+    ScratchDirectory dir;
+    dir.Enter();
     dir.Write("SAVES/A.SAV", "ABCDE");
     const auto file = crt::InputFile::Open(".\\SAVES\\a.sav");
     ASSERT_TRUE(file);
@@ -43,10 +44,11 @@ TEST(InputFileTest, ReadsZeroWhereTheFileHasNoBytes) {
 }
 
 TEST(InputFileTest, OpensOnlyPlainFilesAndHonoursTheSeam) {
-    ScratchDir dir;
+    ScratchDirectory dir;
+    dir.Enter();
     dir.Write("a.bin", "a");
-    std::filesystem::create_directory(dir.root() / "folder");
-    ASSERT_EQ(mkfifo((dir.root() / "pipe").c_str(), 0600), 0);
+    std::filesystem::create_directory(dir.Root() / "folder");
+    ASSERT_EQ(mkfifo((dir.Root() / "pipe").c_str(), 0600), 0);
     EXPECT_TRUE(crt::InputFile::Open("a.bin"));
     EXPECT_FALSE(crt::InputFile::Open("missing.bin"));
     EXPECT_FALSE(crt::InputFile::Open("folder"));
@@ -57,7 +59,8 @@ TEST(InputFileTest, OpensOnlyPlainFilesAndHonoursTheSeam) {
 }
 
 TEST(InputFileTest, StaysReadableWhenMoved) {
-    ScratchDir dir;
+    ScratchDirectory dir;
+    dir.Enter();
     dir.Write("a.bin", "xyz");
     auto file = crt::InputFile::Open("a.bin");
     ASSERT_TRUE(file);

@@ -2,7 +2,7 @@
 // fixtures for the tests of every layer and the fuzz seeds.
 #pragma once
 
-#include "tests/support/game_writer.h"
+#include "tools/gamewriter/game_writer.h"
 
 #include <string>
 #include <vector>

@@ -2,6 +2,8 @@
 // so settings and known game places are looked for there; both come back afterwards.
 #pragma once
 
+#include "tests/support/scratch_directory.h"
+
 #include <stdlib.h>
 
 #include <filesystem>
@@ -11,22 +13,17 @@
 class TemporaryHome {
 public:
     TemporaryHome() : home_(Saved("HOME")), configHome_(Saved("XDG_CONFIG_HOME")) {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "zarvik-home-XXXXXX").string();
-        root_ = mkdtemp(pattern.data());
-        setenv("HOME", root_.c_str(), 1);
+        setenv("HOME", root().c_str(), 1);
         unsetenv("XDG_CONFIG_HOME");
     }
     ~TemporaryHome() {
         Restore("HOME", home_);
         Restore("XDG_CONFIG_HOME", configHome_);
-        std::error_code error;
-        std::filesystem::remove_all(root_, error);
     }
     TemporaryHome(const TemporaryHome&) = delete;
     TemporaryHome& operator=(const TemporaryHome&) = delete;
 
-    const std::filesystem::path& root() const { return root_; }
+    const std::filesystem::path& root() const { return scratch_.Root(); }
 
 private:
     static std::optional<std::string> Saved(const char* name) {
@@ -42,5 +39,5 @@ private:
 
     std::optional<std::string> home_;
     std::optional<std::string> configHome_;
-    std::filesystem::path root_;
+    ScratchDirectory scratch_;
 };

@@ -11,6 +11,7 @@
 #include "platform/owl/testing/message_box_recorder.h"
 #include "platform/owl/text_gadget.h"
 #include "tests/support/example_game.h"
+#include "tests/support/game_directory.h"
 #include "tests/support/temporary_home.h"
 #include "ui/draw_window.h"
 #include "ui/zarvikapp.h"

@@ -12,6 +12,7 @@
 #include "platform/owl/text_gadget.h"
 #include "res/program_resources.h"
 #include "tests/support/example_game.h"
+#include "tests/support/game_directory.h"
 #include "tests/support/temporary_home.h"
 #include "ui/draw_window.h"
 

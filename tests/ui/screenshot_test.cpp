@@ -3,7 +3,7 @@
 // the two windows are saved there as zarvik-light.png and zarvik-dark.png (scripts/screenshots).
 #include "program_fixture.h"
 
-#include "tests/support/demo_game.h"
+#include "tools/gamewriter/demo_game.h"
 
 #include <QApplication>
 #include <QPalette>

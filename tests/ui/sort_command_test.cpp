@@ -5,6 +5,7 @@
 #include "core/last_error.h"
 #include "platform/owl/message_box_types.h"
 #include "platform/owl/messages.h"
+#include "tests/support/folder_image.h"
 #include "ui/commands.h"
 
 #include <algorithm>
@@ -44,14 +45,6 @@ protected:
         EXPECT_EQ(StatusText().GetText(), "Total: 3 Quests");
     }
 
-    static std::vector<std::string> FilesIn(const std::filesystem::path& dir) {
-        std::vector<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(dir))
-            names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
     QuestList shownList;
     std::string shownCaption;
 };
@@ -71,15 +64,15 @@ TEST_F(SortCommandTest, AsksFirstWithItsQuestion) {
 // Cancel, Escape and the close box all give IDCANCEL; no other answer than OK sorts.
 TEST_F(SortCommandTest, AnythingButOkLeavesTheSaveGamesAndShowsNoFurtherBox) {
     StartShowingTheExample();
-    const auto before = FilesIn(game.Saves());
-    const auto rootBefore = FilesIn(game.Root());
+    const auto before = EntriesOf(game.Saves());
+    const auto rootBefore = EntriesOf(game.Root());
     for (const int refusal : {IDCANCEL, IDNO, IDABORT}) {
         answer = [refusal](const MessageBoxRecord&) { return refusal; };
         const std::size_t shown = boxes.Boxes().size();
         Sort();
         EXPECT_EQ(boxes.Boxes().size(), shown + 1) << refusal;
-        EXPECT_EQ(FilesIn(game.Saves()), before);
-        EXPECT_EQ(FilesIn(game.Root()), rootBefore);
+        EXPECT_EQ(EntriesOf(game.Saves()), before);
+        EXPECT_EQ(EntriesOf(game.Root()), rootBefore);
     }
     ExpectTheViewUnchanged();
 }
@@ -104,7 +97,7 @@ TEST_F(SortCommandTest, FailureShowsOneFileErrorBoxWithTheUnchangedLastError) {
 
 TEST_F(SortCommandTest, SuccessShowsOneSuccessBoxAndReloadsNothing) {
     StartShowingTheExample();
-    const auto before = FilesIn(game.Saves());
+    const auto before = EntriesOf(game.Saves());
     Sort();
     ASSERT_EQ(boxes.Boxes().size(), 2u);
     const MessageBoxRecord& box = boxes.Boxes()[1];
@@ -112,8 +105,8 @@ TEST_F(SortCommandTest, SuccessShowsOneSuccessBoxAndReloadsNothing) {
     EXPECT_EQ(box.Text, "Save games sorted.");
     EXPECT_EQ(box.Caption, "Success!");
     EXPECT_EQ(box.Type, MB_OK | MB_ICONINFORMATION);
-    EXPECT_EQ(FilesIn(game.Saves()), before) << "every save game is still there";
-    EXPECT_EQ(FilesIn(game.Root()), (std::vector<std::string>{"SAVES", "darkland.lst"}))
+    EXPECT_EQ(EntriesOf(game.Saves()), before) << "every save game is still there";
+    EXPECT_EQ(EntriesOf(game.Root()), (std::set<std::string>{"SAVES", "darkland.lst"}))
         << "no copy left behind";
     ExpectTheViewUnchanged();
 }

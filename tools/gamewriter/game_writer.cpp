@@ -1,10 +1,9 @@
 // The byte writer of save games and item lists. It states the layout on its own, apart from
 // the reader's constants, so a test holds the reader against a second reading of the layout.
-#include "tests/support/game_writer.h"
+#include "tools/gamewriter/game_writer.h"
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <stdexcept>
@@ -140,45 +139,6 @@ void SetLastWriteTime(const std::filesystem::path& path, LocalTime time) {
     const std::time_t seconds = std::mktime(&local);
     const auto systemTime = std::chrono::system_clock::from_time_t(seconds);
     std::filesystem::last_write_time(path, std::chrono::file_clock::from_sys(systemTime));
-}
-
-GameDirectory::GameDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zarvik-game-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot make a temporary game directory");
-    root_ = pattern;
-    std::filesystem::create_directory(Saves());
-}
-
-GameDirectory::~GameDirectory() {
-    std::error_code ignored;
-    if (previous_)
-        std::filesystem::current_path(*previous_, ignored);
-    std::filesystem::remove_all(root_, ignored);
-}
-
-std::filesystem::path GameDirectory::WriteSave(const std::string& fileName, const SaveGame& save) {
-    return WriteSaveBytes(fileName, SaveGameBytes(save));
-}
-
-std::filesystem::path GameDirectory::WriteSaveBytes(const std::string& fileName,
-                                                    std::span<const std::uint8_t> bytes) {
-    const auto path = Saves() / fileName;
-    WriteFile(path, bytes);
-    return path;
-}
-
-std::filesystem::path GameDirectory::WriteItemList(const std::vector<std::string>& names,
-                                                   const std::string& fileName) {
-    const auto path = root_ / fileName;
-    WriteFile(path, ItemListBytes(names));
-    return path;
-}
-
-void GameDirectory::Enter() {
-    if (!previous_)
-        previous_ = std::filesystem::current_path();
-    std::filesystem::current_path(root_);
 }
 
 }  // namespace gamewriter

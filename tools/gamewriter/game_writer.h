@@ -66,29 +66,4 @@ struct LocalTime {
 // Sets the file's last-write time, given in local time.
 void SetLastWriteTime(const std::filesystem::path& path, LocalTime time);
 
-// A temporary game directory with an empty SAVES folder, removed again on destruction.
-// While entered it is the current directory; destruction goes back to the earlier one.
-class GameDirectory {
-public:
-    GameDirectory();
-    ~GameDirectory();
-    GameDirectory(const GameDirectory&) = delete;
-    GameDirectory& operator=(const GameDirectory&) = delete;
-
-    const std::filesystem::path& Root() const { return root_; }
-    std::filesystem::path Saves() const { return root_ / "SAVES"; }
-
-    std::filesystem::path WriteSave(const std::string& fileName, const SaveGame& save);
-    std::filesystem::path WriteSaveBytes(const std::string& fileName,
-                                         std::span<const std::uint8_t> bytes);
-    std::filesystem::path WriteItemList(const std::vector<std::string>& names,
-                                        const std::string& fileName = "darkland.lst");
-
-    void Enter();
-
-private:
-    std::filesystem::path root_;
-    std::optional<std::filesystem::path> previous_;
-};
-
 }  // namespace gamewriter

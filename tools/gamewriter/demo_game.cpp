@@ -1,8 +1,8 @@
 // The demo world and its save games. Coordinates come from the cities' latitude and longitude,
 // so the nearest cities and compass sectors of the demo look right on a map.
-#include "tests/support/demo_game.h"
+#include "tools/gamewriter/demo_game.h"
 
-#include "tests/support/game_writer.h"
+#include "tools/gamewriter/game_writer.h"
 
 #include <algorithm>
 #include <array>
