@@ -4,6 +4,7 @@
 #include "tests/support/file_size_limit.h"
 #include "tests/support/folder_image.h"
 #include "tests/support/scratch_directory.h"
+#include "tests/support/unprivileged_user.h"
 
 #include <gtest/gtest.h>
 
@@ -91,16 +92,20 @@ TEST(FileWrite, PlacesWhereNoFileCanBeMadeCannotCreate) {
     EXPECT_TRUE(fs::is_empty(dir.Root() / "folder"));
 }
 
+// The folder is open to all, so only the file's own protection stops the write.
 TEST(FileWrite, WriteProtectedFileCannotCreate) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes any file whatever its permissions";
     ScratchDirectory dir;
     dir.Enter();
     dir.Write("locked.txt", "keep");
+    fs::permissions(dir.Root(), fs::perms::all);
     fs::permissions(dir.Root() / "locked.txt", fs::perms(0444));
-    EXPECT_EQ(WriteFileAtomically((dir.Root() / "locked.txt").string(), "new"),
-              WriteResult::CannotCreate);
+    {
+        const UnprivilegedUser player;
+        EXPECT_EQ(WriteFileAtomically((dir.Root() / "locked.txt").string(), "new"),
+                  WriteResult::CannotCreate);
+    }
     EXPECT_EQ(BytesOf(dir.Root() / "locked.txt"), "keep");
+    EXPECT_EQ(EntriesOf(dir.Root()), std::set<std::string>{"locked.txt"});
 }
 
 TEST(FileWrite, FailureWhileWritingLeavesTheOldFileAndNoLeftovers) {

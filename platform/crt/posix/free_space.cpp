@@ -1,7 +1,7 @@
-// The free-space query over statvfs: one allocation unit of the file system is one cluster.
+// The free-space query over statvfs, with the test seam that replaces its answer.
 #include "platform/crt/free_space.h"
 
-#include <sys/statvfs.h>
+#include "platform/crt/posix/free_space_statvfs.h"
 
 #include <limits>
 #include <utility>
@@ -16,8 +16,15 @@ std::function<FreeSpace()>& Substitute() {
 
 FreeSpace AskSystem() {
     struct statvfs info {};
-    if (statvfs(".", &info) != 0 || info.f_frsize == 0 ||
-        info.f_frsize > std::numeric_limits<std::uint32_t>::max())
+    if (statvfs(".", &info) != 0)
+        return {};
+    return FreeSpaceOf(info);
+}
+
+}  // namespace
+
+FreeSpace FreeSpaceOf(const struct statvfs& info) {
+    if (info.f_frsize == 0 || info.f_frsize > std::numeric_limits<std::uint32_t>::max())
         return {};
     FreeSpace space;
     space.freeClusters = info.f_bavail;
@@ -25,8 +32,6 @@ FreeSpace AskSystem() {
     space.bytesPerSector = static_cast<std::uint32_t>(info.f_frsize);
     return space;
 }
-
-}  // namespace
 
 FreeSpace QueryFreeSpace() {
     if (Substitute())
