@@ -68,10 +68,48 @@ TEST(DirSearchTest, ReportsSizeAndLocalStamp) {
 TEST(DosStampTest, PacksFieldsIntoTheirBits) {
     EXPECT_EQ(crt::PackDosDate(1980, 1, 1), (1 << 5) | 1);
     EXPECT_EQ(crt::PackDosDate(2024, 3, 1), ((2024 - 1980) << 9) | (3 << 5) | 1);
-    EXPECT_EQ(crt::PackDosDate(1970, 5, 5), (5 << 5) | 5);               // before 1980: year 0
-    EXPECT_EQ(crt::PackDosDate(2200, 1, 1), (127 << 9) | (1 << 5) | 1);  // clamped to 7 bits
+    EXPECT_EQ(crt::PackDosDate(2107, 12, 31), (127 << 9) | (12 << 5) | 31);
     EXPECT_EQ(crt::PackDosTime(23, 59, 59), (23 << 11) | (59 << 5) | 29);
     EXPECT_LT(crt::PackDosTime(9, 59, 58), crt::PackDosTime(10, 0, 0));
+}
+
+std::time_t LocalMoment(int year, int month, int day, int hour, int minute, int second) {
+    std::tm local{};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_hour = hour;
+    local.tm_min = minute;
+    local.tm_sec = second;
+    local.tm_isdst = -1;
+    return std::mktime(&local);
+}
+
+// Outside what the date word holds, the whole stamp is the earliest or the latest one, so a
+// save of 1975-12-31 cannot outrank one of 1980-01-02 by its month and day.
+TEST(DosStampTest, MomentsOutsideTheDosYearsClampWhole) {
+    const crt::DosStamp earliest{crt::PackDosDate(1980, 1, 1), crt::PackDosTime(0, 0, 0)};
+    const crt::DosStamp latest{crt::PackDosDate(2107, 12, 31), crt::PackDosTime(23, 59, 58)};
+    const struct {
+        int year, month, day, hour, minute, second;
+        crt::DosStamp stamp;
+    } cases[] = {
+        {1975, 12, 31, 23, 59, 59, earliest},
+        {1979, 6, 15, 12, 0, 0, earliest},
+        {1980, 1, 1, 0, 0, 0, earliest},
+        {1980, 1, 2, 0, 0, 0, {crt::PackDosDate(1980, 1, 2), 0}},
+        {2107, 12, 31, 23, 59, 59, latest},
+        {2108, 1, 1, 0, 0, 0, latest},
+        {2200, 3, 4, 5, 6, 7, latest},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(crt::PackDosStamp(c.year, c.month, c.day, c.hour, c.minute, c.second), c.stamp)
+            << c.year << "-" << c.month << "-" << c.day;
+        const std::time_t moment = LocalMoment(c.year, c.month, c.day, c.hour, c.minute, c.second);
+        EXPECT_EQ(crt::DosStampFromTime(moment), c.stamp) << c.year << "-" << c.month;
+    }
+    EXPECT_LT(crt::DosStampFromTime(LocalMoment(1975, 12, 31, 23, 0, 0)),
+              crt::DosStampFromTime(LocalMoment(1980, 1, 2, 0, 0, 0)));
 }
 
 TEST(DosPathTest, ResolvesEachComponentInAnyCase) {
