@@ -9,7 +9,9 @@ namespace crt {
 
 // The host path of an existing entry named by a relative DOS path, each component matched
 // case-insensitively (DOS and DOSBox write upper-case names). Refuses absolute paths and "..":
-// nullopt then, and when a component does not exist.
+// nullopt then, and when a component does not exist. A symbolic link counts as no entry, so
+// every path stays inside the current directory: a link named SAVES or like a save game is
+// neither read nor listed, copied or deleted, and nothing is followed to where it points.
 std::optional<std::filesystem::path> ResolveDosPath(std::string_view dosPath);
 
 // Like ResolveDosPath for the directory part; the last component is kept as written when no

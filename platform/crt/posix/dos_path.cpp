@@ -5,6 +5,7 @@
 #include "platform/crt/dos_case.h"
 #include "platform/crt/posix/directory_stream.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <string>
@@ -43,16 +44,23 @@ std::optional<std::vector<std::string>> SplitRelative(std::string_view dosPath) 
     return parts;
 }
 
+// Nothing inside the game directory is reached through a symbolic link: a link counts as no
+// entry at all, so no path can lead out of the directory.
+bool IsEntryHere(int dirFd, const char* name) {
+    struct stat info {};
+    return fstatat(dirFd, name, &info, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISLNK(info.st_mode);
+}
+
 // The entry of `dir` spelled like `name`: the exact spelling first, else any case.
 std::optional<std::string> FindEntry(const fs::path& dir, const std::string& name) {
-    struct stat info {};
-    if (lstat((dir / name).c_str(), &info) == 0)
+    if (IsEntryHere(AT_FDCWD, (dir / name).c_str()))
         return name;
     const DirectoryStream stream = OpenDirectory(dir.c_str());
     if (!stream)
         return std::nullopt;
+    const int dirFd = dirfd(stream.get());
     while (const dirent* entry = readdir(stream.get()))
-        if (SameIgnoringCase(entry->d_name, name))
+        if (SameIgnoringCase(entry->d_name, name) && IsEntryHere(dirFd, entry->d_name))
             return entry->d_name;
     return std::nullopt;
 }
