@@ -3,12 +3,11 @@
 #include "platform/crt/settings_file.h"
 
 #include "platform/crt/known_folder.h"
+#include "platform/crt/posix/file_descriptor.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -34,20 +33,6 @@ std::optional<fs::path> SettingsFolder() {
     return std::nullopt;
 }
 
-bool ReadAll(int fd, std::string& bytes) {
-    char chunk[4096];
-    for (;;) {
-        const ssize_t got = read(fd, chunk, sizeof chunk);
-        if (got == 0)
-            return true;
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got < 0 || bytes.size() + static_cast<std::size_t>(got) > kSettingsByteLimit)
-            return false;
-        bytes.append(chunk, static_cast<std::size_t>(got));
-    }
-}
-
 }  // namespace
 
 std::optional<std::string> SettingsFilePath() {
@@ -71,16 +56,14 @@ std::optional<std::string> ReadSettingsFile() {
     if (!path)
         return std::nullopt;
     // Non-blocking, so a pipe put in the file's place does not hold the program up.
-    const int fd = open(path->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return std::nullopt;
-    std::optional<std::string> result;
+    const FileDescriptor file(open(path->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     struct stat info {};
-    std::string bytes;
-    if (fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && ReadAll(fd, bytes))
-        result = std::move(bytes);
-    close(fd);
-    return result;
+    std::vector<std::uint8_t> bytes;
+    // One byte past the limit tells a file that is too long from one that just fits.
+    if (!file.valid() || fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode) ||
+        !ReadAtMost(file.get(), kSettingsByteLimit + 1, bytes) || bytes.size() > kSettingsByteLimit)
+        return std::nullopt;
+    return std::string(bytes.begin(), bytes.end());
 }
 
 }  // namespace crt
