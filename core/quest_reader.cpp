@@ -9,6 +9,7 @@
 #include "core/line_writer.h"
 #include "core/location_table.h"
 #include "core/nearest_city.h"
+#include "core/read_limits.h"
 #include "core/reader_messages.h"
 #include "platform/crt/file_read.h"
 
@@ -382,7 +383,7 @@ bool OpenSaveGame(const std::string& path, const SaveSuffix& suffix) {
         SetLastError(CouldntOpenMessage(path));
         return false;
     }
-    auto items = crt::ReadWholeFile(kItemListPath);
+    auto items = crt::ReadFileStart(kItemListPath, read_limits::kItemList);
     if (!items) {
         SetLastError(kNoItemListMessage);
         return false;

@@ -13,7 +13,8 @@
 namespace crt {
 
 // The first maxBytes bytes of the file named by a relative DOS path, or all of a shorter one;
-// nullopt when it cannot be opened or read.
+// nullopt when it cannot be opened or read, and when it is no plain file (a folder, a pipe, a
+// device). Never waits for a writer, and never holds more than maxBytes.
 std::optional<std::vector<std::uint8_t>> ReadFileStart(std::string_view dosPath,
                                                        std::size_t maxBytes);
 

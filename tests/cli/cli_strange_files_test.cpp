@@ -1,9 +1,12 @@
 // zarvik-cli over game directories that hold what a game never writes: links that lead out of
-// the directory. Each is refused with the reader's message, and nothing outside is printed.
+// the directory, pipes, files larger than memory. Each is refused with the reader's message
+// or read like a small file; nothing outside is printed and nothing waits.
 #include "tests/cli/run_cli.h"
 
 #include "tests/support/example_game.h"
 #include "tests/support/game_directory.h"
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -47,6 +50,33 @@ TEST_F(CliStrangeFilesTest, ALinkedItemListIsNotRead) {
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(run.err, "zarvik-cli: Couldn't open \"darkland.lst\".\n");
+}
+
+// A pipe opened for reading waits for a writer: zarvik-cli must refuse it without waiting.
+TEST_F(CliStrangeFilesTest, APipeNamedLikeASaveOrTheItemListIsRefusedAtOnce) {
+    ASSERT_EQ(mkfifo((game.Saves() / "DKSAVE7.SAV").c_str(), 0600), 0);
+    const CliRun save = Run({"7"});
+    EXPECT_EQ(save.status, 1);
+    EXPECT_EQ(save.err, "zarvik-cli: Couldn't open \".\\SAVES\\DKSAVE7.SAV\".\n");
+
+    game.WriteSave("DKSAVE1.SAV", gamewriter::AnnaSave());
+    fs::remove(game.Root() / "darkland.lst");
+    ASSERT_EQ(mkfifo((game.Root() / "darkland.lst").c_str(), 0600), 0);
+    const CliRun items = Run({});
+    EXPECT_EQ(items.status, 1);
+    EXPECT_EQ(items.err, "zarvik-cli: Couldn't open \"darkland.lst\".\n");
+}
+
+TEST_F(CliStrangeFilesTest, ASaveGameLargerThanMemoryIsShownAndListed) {
+    const fs::path save = game.WriteSave("DKSAVE1.SAV", gamewriter::AnnaSave());
+    const CliRun small = Run({"1"});
+    fs::resize_file(save, std::uintmax_t{64} << 30);  // sparse: no disk space taken
+    const CliRun huge = Run({"1"});
+    EXPECT_EQ(huge.status, 0) << huge.err;
+    EXPECT_EQ(huge.out, small.out);
+    const CliRun list = Run({"--list"});
+    EXPECT_EQ(list.status, 0) << list.err;
+    EXPECT_EQ(list.out, " DKSAVE1.SAV: Anna Ulm 1401/4/2  hour 14\n");
 }
 
 }  // namespace

@@ -169,6 +169,27 @@ TEST(FileReadTest, ReadsNoMoreThanTheLimit) {
     }
 }
 
+TEST(FileReadTest, AHugeFileIsReadOnlyUpToTheLimit) {
+    ScratchDirectory dir;
+    dir.Enter();
+    const auto path = dir.Write("DKSAVE1.SAV", "start");
+    std::filesystem::resize_file(path, std::uintmax_t{64} << 30);  // sparse, so no disk taken
+    const auto read = crt::ReadFileStart("DKSAVE1.SAV", 4096);
+    ASSERT_TRUE(read);
+    ASSERT_EQ(read->size(), 4096u);
+    EXPECT_EQ(std::string(read->begin(), read->begin() + 5), "start");
+}
+
+// A pipe opened for reading waits for a writer; the read must refuse it without waiting.
+TEST(FileReadTest, APipeInAFilesPlaceIsRefusedAtOnce) {
+    ScratchDirectory dir;
+    dir.Enter();
+    ASSERT_EQ(mkfifo("darkland.lst", 0600), 0);
+    alarm(20);  // a read that waits ends the test program instead of hanging it
+    EXPECT_FALSE(crt::ReadWholeFile("darkland.lst"));
+    alarm(0);
+}
+
 TEST(FileReadTest, MissingFileOrDirectoryCannotBeOpened) {
     ScratchDirectory dir;
     dir.Enter();

@@ -29,8 +29,9 @@ std::optional<std::vector<std::uint8_t>> ReadFileStart(std::string_view dosPath,
     const auto path = ResolveDosPath(dosPath);
     if (!path)
         return std::nullopt;
-    // No link is followed, even one put in place since the path was resolved.
-    const FileDescriptor file(open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+    // No link is followed, even one put in place since the path was resolved; and a pipe in a
+    // file's place opens at once instead of waiting for a writer, to be refused below.
+    const FileDescriptor file(open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
     struct stat info {};
     if (!file.valid() || fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
         return std::nullopt;
