@@ -7,9 +7,9 @@
 #include "core/game_finder.h"
 #include "core/last_error.h"
 #include "core/quest_reader.h"
-#include "core/save_directory.h"
 #include "core/sorter.h"
 #include "platform/crt/current_dir.h"
+#include "platform/crt/terminal.h"
 
 #include <string>
 #include <vector>
@@ -24,7 +24,7 @@ constexpr const char* kSortedLine = "Save games sorted.";
 bool PrintQuestList(SaveSuffix suffix, bool json, LineOutput& out) {
     if (suffix.empty() && !FindNewestSave(suffix))
         return false;
-    if (!OpenSaveGame(SaveGamePath(suffix), suffix))
+    if (!OpenSaveGame(".\\SAVES\\DKSAVE" + suffix + ".SAV", suffix))
         return false;
     if (json) {
         const SaveGameFacts save = OpenedSaveGame();
@@ -119,7 +119,7 @@ int RunCommand(const Arguments& arguments, std::FILE* out, std::FILE* err) {
     if (arguments.command == Command::Help)
         return std::fputs(kUsageText, out) >= 0 && std::fflush(out) == 0 ? kSuccess : kFailure;
     if (arguments.command == Command::Version) {
-        LineOutput version(out, false);
+        LineOutput version(out, false, false);
         version.Line(kVersionLine);
         return version.Finish() ? kSuccess : kFailure;
     }
@@ -127,7 +127,8 @@ int RunCommand(const Arguments& arguments, std::FILE* out, std::FILE* err) {
         return kFailure;
     if (arguments.directories.empty())
         EnterFoundGameDirectory(err);
-    LineOutput lines(out, arguments.raw);
+    // On a terminal a control character in a save name or game text would act, not show.
+    LineOutput lines(out, arguments.raw, !arguments.raw && crt::IsTerminal(out));
     if (!PrintCommand(arguments, lines)) {
         WriteMessage(err, LastError());
         return kFailure;

@@ -1,8 +1,10 @@
 // Writing lines of cp1252 text, raw or converted to UTF-8.
 #include "cli/line_output.h"
 
+#include "cli/visible_controls.h"
 #include "core/cp1252.h"
 #include "core/export_text.h"
+#include "platform/crt/terminal.h"
 
 #include <algorithm>
 
@@ -13,7 +15,9 @@ constexpr std::size_t kBlockSize = 64 * 1024;
 
 }  // namespace
 
-void LineOutput::Line(std::string_view line) {
+void LineOutput::Line(std::string_view text) {
+    const std::string shown = visibleControls_ ? VisibleCp1252Controls(text) : std::string();
+    const std::string_view line = visibleControls_ ? std::string_view(shown) : text;
     const std::size_t most =
         raw_ ? MostTextLineBytes(line.size()) : kMostUtf8Bytes * line.size() + 1;
     if (held_ + most > block_.size()) {
@@ -53,7 +57,9 @@ void LineOutput::WriteHeld() {
 
 void WriteMessage(std::FILE* stream, std::string_view message) {
     const bool ended = !message.empty() && message.back() == '\n';
-    const std::string line = "zarvik-cli: " + Cp1252ToUtf8(message) + (ended ? "" : "\n");
+    const std::string text =
+        crt::IsTerminal(stream) ? VisibleUtf8Controls(message) : std::string(message);
+    const std::string line = "zarvik-cli: " + text + (ended ? "" : "\n");
     std::fwrite(line.data(), 1, line.size(), stream);
     std::fflush(stream);
 }

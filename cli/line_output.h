@@ -9,10 +9,12 @@
 #include <vector>
 
 // Takes cp1252 lines and writes them as they come, a large block at a time. Raw: the export's
-// bytes, CR LF line ends; otherwise UTF-8 with LF.
+// bytes, CR LF line ends; otherwise UTF-8 with LF. With visibleControls, for a terminal, each
+// control character in a line shows in caret notation (^[, ^J) instead of acting.
 class LineOutput : public LineSink {
 public:
-    LineOutput(std::FILE* stream, bool raw) : stream_(stream), raw_(raw) {}
+    LineOutput(std::FILE* stream, bool raw, bool visibleControls)
+        : stream_(stream), raw_(raw), visibleControls_(visibleControls) {}
 
     void Line(std::string_view line) override;
 
@@ -27,11 +29,15 @@ private:
 
     std::FILE* stream_;
     bool raw_;
+    bool visibleControls_;
     bool failed_ = false;
     std::vector<char> block_;
     std::size_t held_ = 0;
 };
 
-// One message for standard error: the program's name, then the text in UTF-8, ended by a line
-// feed unless it ends with its own. Every message zarvik-cli prints itself starts this way.
+// One message for standard error: the program's name, then the text, ended by a line feed
+// unless it ends with its own. Every message zarvik-cli prints itself starts this way. The
+// program's own words are ASCII and the rest are paths and arguments, so the bytes go out as
+// the file system and the command line spell them, converted to nothing; on a terminal their
+// control characters show.
 void WriteMessage(std::FILE* stream, std::string_view message);

@@ -51,7 +51,7 @@ std::string ReadAndRemove(const std::string& path) {
 }  // namespace
 
 CliRun RunCli(const std::vector<std::string>& args, const std::filesystem::path& directory,
-              const std::string& stdoutPath) {
+              const std::string& stdoutPath, const std::string& stderrPath) {
     const std::string program = CliPath();
     std::vector<std::string> words{program};
     words.insert(words.end(), args.begin(), args.end());
@@ -61,7 +61,7 @@ CliRun RunCli(const std::vector<std::string>& args, const std::filesystem::path&
     argv.push_back(nullptr);
 
     const std::string out = stdoutPath.empty() ? TempFile() : stdoutPath;
-    const std::string err = TempFile();
+    const std::string err = stderrPath.empty() ? TempFile() : stderrPath;
     const pid_t child = fork();
     if (child < 0)
         throw std::runtime_error("cannot start zarvik-cli");
@@ -73,6 +73,7 @@ CliRun RunCli(const std::vector<std::string>& args, const std::filesystem::path&
     run.status = WIFEXITED(wait) ? WEXITSTATUS(wait) : -1;
     if (stdoutPath.empty())
         run.out = ReadAndRemove(out);
-    run.err = ReadAndRemove(err);
+    if (stderrPath.empty())
+        run.err = ReadAndRemove(err);
     return run;
 }

@@ -11,6 +11,7 @@ struct CliRun {
     std::string err;
 };
 
-// stdoutPath: where standard output goes instead of being captured ("/dev/full" to fail writes).
+// stdoutPath, stderrPath: where the streams go instead of being captured ("/dev/full" to fail
+// writes, a terminal's name).
 CliRun RunCli(const std::vector<std::string>& args, const std::filesystem::path& directory,
-              const std::string& stdoutPath = "");
+              const std::string& stdoutPath = "", const std::string& stderrPath = "");
