@@ -2,7 +2,9 @@
 // the summary line of ListSaveGames. Besides the sanitizers it checks the shape of the lines.
 #include "core/discovery.h"
 #include "core/quest_reader.h"
+#include "core/save_directory.h"
 #include "fuzz/fuzz_input.h"
+#include "fuzz/require.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -24,11 +26,6 @@ void Write(const std::filesystem::path& path, std::span<const std::uint8_t> byte
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
     if (!out)
-        std::abort();
-}
-
-void Require(bool holds) {
-    if (!holds)
         std::abort();
 }
 
@@ -69,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Write("darkland.lst", game.items);
     Write("SAVES/DKSAVE1.SAV", game.save);
 
-    Require(OpenSaveGame(".\\SAVES\\DKSAVE1.SAV", "1"));
+    Require(OpenSaveGame(SaveGamePath("1"), "1"));
     QuestList list{TitleLine()};
     const int quests = AppendQuestLines(list);
     Require(quests >= 0);

@@ -1,6 +1,6 @@
-// make-fuzz-seeds DIR: writes the seed inputs of each fuzz target into DIR/<target>, made with
-// the test byte writer: the worked example, its variants at the edges of the layout, and the
-// demo game.
+// make-fuzz-seeds DIR: writes the seed inputs of each fuzz target into DIR/<target>: for the
+// reader, made with the byte writer, the worked example, its variants at the edges of the
+// layout and the demo game; for the parsers and matchers, the texts the program itself uses.
 #include "fuzz/fuzz_input.h"
 #include "tests/support/example_game.h"
 #include "tests/support/game_directory.h"
@@ -12,6 +12,8 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace {
 
@@ -36,6 +38,12 @@ public:
 
     void Add(const std::vector<std::uint8_t>& items, const SaveGame& save) {
         Add(items, gamewriter::SaveGameBytes(save));
+    }
+
+    void AddText(std::string_view text) {
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+        gamewriter::WriteFile(directory_ / ("seed-" + std::to_string(++count_)),
+                              {bytes, text.size()});
     }
 
 private:
@@ -82,6 +90,41 @@ void AddDemoGame(Seeds& seeds, const std::filesystem::path& scratch) {
         seeds.Add(items, ReadFile(entry.path()));
 }
 
+// The sorter's own command lines and a few that the parser refuses.
+void AddCommandLines(Seeds& seeds) {
+    for (const char* line :
+         {"COPY .\\SAVES\\DKSAVE*.??V > NUL", "DEL .\\SAVES\\DKSAVE*.??V > NUL",
+          "DEL .\\DKSAVE*.??V > NUL", "COPY .\\DKSAVE3.SAV .\\SAVES\\DKSAVE3.SAV > NUL",
+          "copy a\\b c > nul", "COPY ..\\X.SAV .\\Y.SAV > NUL", "DEL C:\\X > NUL"})
+        seeds.AddText(line);
+}
+
+// A length byte, a pattern, then a name.
+void AddPatterns(Seeds& seeds) {
+    for (const auto& [pattern, name] : {std::pair{"DKSAVE*.SAV", "dksave12.sav"},
+                                        {"DKSAVE*.??V", "DKSAVE3.GMV"},
+                                        {"*a*b*c", "xxaxxbxxc"},
+                                        {"?", ""},
+                                        {"**?*", "ab"}}) {
+        const std::string text = std::string(pattern);
+        seeds.AddText(std::string(1, static_cast<char>(text.size())) + text + name);
+    }
+}
+
+void AddNames(Seeds& seeds) {
+    for (const char* name : {"DKSAVE3.SAV", "A", "12345678.123", "~{}!#%^@.SAV", "A B.SAV",
+                             "TOOLONGNAME.SAV", ".SAV", "X.ABCD"})
+        seeds.AddText(name);
+}
+
+// Words separated by zero bytes.
+void AddArguments(Seeds& seeds) {
+    using namespace std::string_literals;
+    for (const std::string& words : {"--list"s, "3"s, "-C\0dir\0--raw\0--list"s, "--sort\0--\0-x"s,
+                                     "--directory=a\0-Cb\012"s, "--help"s})
+        seeds.AddText(words);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -90,10 +133,19 @@ int main(int argc, char** argv) {
         return 2;
     }
     try {
-        Seeds seeds(std::filesystem::path(argv[1]) / "save_game_fuzz");
+        const std::filesystem::path root = argv[1];
+        Seeds seeds(root / "save_game_fuzz");
         AddExampleVariants(seeds);
         const gamewriter::GameDirectory scratch;
         AddDemoGame(seeds, scratch.Root());
+        Seeds commandLines(root / "command_line_fuzz");
+        AddCommandLines(commandLines);
+        Seeds patterns(root / "dos_pattern_fuzz");
+        AddPatterns(patterns);
+        Seeds names(root / "dos_name_fuzz");
+        AddNames(names);
+        Seeds arguments(root / "arguments_fuzz");
+        AddArguments(arguments);
     } catch (const std::exception& error) {
         std::fprintf(stderr, "make-fuzz-seeds: %s\n", error.what());
         return 1;

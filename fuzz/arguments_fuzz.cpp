@@ -1,0 +1,31 @@
+// Arbitrary command lines for zarvik-cli's parser, the words separated by zero bytes. Whatever
+// it accepts is a command it can carry out: a suffix only with its command, and never a path.
+#include "cli/arguments.h"
+#include "fuzz/require.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    std::vector<std::string_view> words;
+    for (std::size_t start = 0; start <= input.size();) {
+        const std::size_t end = std::min(input.find('\0', start), input.size());
+        words.push_back(input.substr(start, end - start));
+        start = end + 1;
+    }
+    const auto parsed = ParseArguments(words);
+    if (const auto* error = std::get_if<UsageError>(&parsed)) {
+        Require(!error->message.empty());
+        return 0;
+    }
+    const Arguments& arguments = std::get<Arguments>(parsed);
+    const bool hasSuffix = arguments.command == Command::SuffixQuests;
+    Require(hasSuffix != arguments.suffix.empty());
+    Require(arguments.suffix.size() <= 2 &&
+            arguments.suffix.find_first_of("\\/") == std::string::npos);
+    return 0;
+}
