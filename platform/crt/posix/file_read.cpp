@@ -52,8 +52,9 @@ std::optional<InputFile> InputFile::Open(std::string_view dosPath) {
     const auto path = ResolveDosPath(dosPath);
     if (!path)
         return std::nullopt;
-    // Not blocking on a named pipe: it is no file to read, and the check below refuses it.
-    InputFile file(open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    // Not blocking on a named pipe: it is no file to read, and the check below refuses it. No
+    // link is followed either, even one put in place since the path was resolved.
+    InputFile file(open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
     struct stat info {};
     if (file.handle_ < 0 || fstat(static_cast<int>(file.handle_), &info) != 0 ||
         !S_ISREG(info.st_mode))
