@@ -18,14 +18,11 @@ namespace crt {
 std::optional<std::vector<std::uint8_t>> ReadFileStart(std::string_view dosPath,
                                                        std::size_t maxBytes);
 
-// All bytes of the file, as ReadFileStart without a limit.
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(std::string_view dosPath);
-
 // A file opened by a relative DOS path for reads at any offset, so that a reader holds only the
 // part it decodes. Closed when destroyed.
 class InputFile {
 public:
-    // nullopt when the file cannot be opened, as for ReadWholeFile.
+    // nullopt when the file cannot be opened, as for ReadFileStart.
     static std::optional<InputFile> Open(std::string_view dosPath);
 
     InputFile(InputFile&& other) noexcept : handle_(std::exchange(other.handle_, -1)) {}

@@ -13,6 +13,9 @@
 
 namespace {
 
+// More than any file of these tests holds.
+constexpr std::size_t kWholeFile = 1 << 20;
+
 std::vector<std::string> Names(const std::vector<crt::FoundFile>& files) {
     std::vector<std::string> names;
     for (const auto& f : files)
@@ -149,7 +152,7 @@ TEST(FileReadTest, ReadsAllBytesOfAFile) {
     for (std::size_t i = 0; i < bytes.size(); ++i)
         bytes[i] = static_cast<char>(i * 7);
     dir.Write("DARKLAND.LST", bytes);
-    const auto read = crt::ReadWholeFile("darkland.lst");
+    const auto read = crt::ReadFileStart("darkland.lst", kWholeFile);
     ASSERT_TRUE(read);
     EXPECT_EQ(std::string(read->begin(), read->end()), bytes);
 }
@@ -186,7 +189,7 @@ TEST(FileReadTest, APipeInAFilesPlaceIsRefusedAtOnce) {
     dir.Enter();
     ASSERT_EQ(mkfifo("darkland.lst", 0600), 0);
     alarm(20);  // a read that waits ends the test program instead of hanging it
-    EXPECT_FALSE(crt::ReadWholeFile("darkland.lst"));
+    EXPECT_FALSE(crt::ReadFileStart("darkland.lst", kWholeFile));
     alarm(0);
 }
 
@@ -194,8 +197,8 @@ TEST(FileReadTest, MissingFileOrDirectoryCannotBeOpened) {
     ScratchDirectory dir;
     dir.Enter();
     std::filesystem::create_directory(dir.Root() / "SAVES");
-    EXPECT_FALSE(crt::ReadWholeFile("darkland.lst"));
-    EXPECT_FALSE(crt::ReadWholeFile(".\\SAVES"));
+    EXPECT_FALSE(crt::ReadFileStart("darkland.lst", kWholeFile));
+    EXPECT_FALSE(crt::ReadFileStart(".\\SAVES", kWholeFile));
 }
 
 TEST(FileReadTest, SeamMakesAChosenOpenFail) {
@@ -204,10 +207,10 @@ TEST(FileReadTest, SeamMakesAChosenOpenFail) {
     dir.Write("a.bin", "a");
     dir.Write("b.bin", "b");
     crt::SetOpenFailureForTests([](std::string_view path) { return path == "b.bin"; });
-    EXPECT_TRUE(crt::ReadWholeFile("a.bin"));
-    EXPECT_FALSE(crt::ReadWholeFile("b.bin"));
+    EXPECT_TRUE(crt::ReadFileStart("a.bin", kWholeFile));
+    EXPECT_FALSE(crt::ReadFileStart("b.bin", kWholeFile));
     crt::SetOpenFailureForTests(nullptr);
-    EXPECT_TRUE(crt::ReadWholeFile("b.bin"));
+    EXPECT_TRUE(crt::ReadFileStart("b.bin", kWholeFile));
 }
 
 }  // namespace

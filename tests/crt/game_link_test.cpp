@@ -11,6 +11,9 @@
 
 namespace {
 
+// More than any file of these tests holds.
+constexpr std::size_t kWholeFile = 1 << 20;
+
 namespace fs = std::filesystem;
 
 // A game directory whose SAVES and darkland.lst are links to a folder and a file outside it.
@@ -32,7 +35,7 @@ protected:
 TEST_F(GameLinkTest, NoPathResolvesThroughALink) {
     for (const char* path : {"SAVES", ".\\SAVES\\DKSAVE1.SAV", "darkland.lst", "DKSAVE7.SAV"}) {
         EXPECT_FALSE(crt::ResolveDosPath(path)) << path;
-        EXPECT_FALSE(crt::ReadWholeFile(path)) << path;
+        EXPECT_FALSE(crt::ReadFileStart(path, kWholeFile)) << path;
     }
     EXPECT_FALSE(crt::ResolveDosTarget(".\\SAVES\\NEW.SAV"));
     EXPECT_TRUE(crt::FindFiles(".\\SAVES\\DKSAVE*.SAV").empty());
@@ -44,7 +47,7 @@ TEST_F(GameLinkTest, APlainEntryBesideALinkOfTheSameNameIsFound) {
     const auto path = crt::ResolveDosPath(".\\SAVES\\DKSAVE2.SAV");
     ASSERT_TRUE(path);
     EXPECT_EQ(*path, fs::path("./saves/DKSAVE2.SAV"));
-    const auto bytes = crt::ReadWholeFile(".\\SAVES\\DKSAVE2.SAV");
+    const auto bytes = crt::ReadFileStart(".\\SAVES\\DKSAVE2.SAV", kWholeFile);
     ASSERT_TRUE(bytes);
     EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "inside save");
 }

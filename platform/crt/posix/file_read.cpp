@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <limits>
 
 namespace crt {
 namespace {
@@ -40,10 +39,6 @@ std::optional<std::vector<std::uint8_t>> ReadFileStart(std::string_view dosPath,
     if (!ReadAtMost(file.get(), maxBytes, bytes))
         return std::nullopt;
     return bytes;
-}
-
-std::optional<std::vector<std::uint8_t>> ReadWholeFile(std::string_view dosPath) {
-    return ReadFileStart(dosPath, std::numeric_limits<std::size_t>::max());
 }
 
 std::optional<InputFile> InputFile::Open(std::string_view dosPath) {
