@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 class TWindow;
@@ -16,6 +17,11 @@ public:
     virtual void Shown(TWindow& dialog) = 0;
     // It has ended with the code.
     virtual void Ended(const TWindow& dialog, int code) = 0;
+    // The folder chooser: true when the hook answers it, with the folder chosen (as the file
+    // system spells it) or nullopt for Cancel; false: the chooser is shown.
+    virtual bool ChooseFolder(const TWindow* parent, std::string_view title,
+                              const std::string& startFolder,
+                              std::optional<std::string>& chosen) = 0;
 
 protected:
     ~TModalHook() = default;

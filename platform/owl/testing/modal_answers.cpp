@@ -4,6 +4,7 @@
 #include "platform/owl/modal_hook.h"
 #include "platform/owl/testing/active_stack.h"
 #include "platform/owl/testing/dialog_responder.h"
+#include "platform/owl/testing/folder_dialog_recorder.h"
 #include "platform/owl/testing/message_box_recorder.h"
 #include "platform/owl/testing/save_dialog_responder.h"
 
@@ -37,6 +38,15 @@ public:
             if (SaveDialogResponder* responder = SaveDialogResponder::Active())
                 responder->Ended(*saveAs, code);
         }
+    }
+
+    bool ChooseFolder(const TWindow* parent, std::string_view title, const std::string& startFolder,
+                      std::optional<std::string>& chosen) override {
+        FolderDialogRecorder* recorder = FolderDialogRecorder::Active();
+        if (!recorder)
+            return false;
+        chosen = recorder->Answer({parent, std::string(title), startFolder});
+        return true;
     }
 };
 
