@@ -19,6 +19,7 @@ TMenuResource CommandsMenu() {
                   {203, "Save &As...\tCtrl+S"},
                   {204, "&Sort Files..."},
                   {},
+                  {210, "&Game Directory..."},
                   {CM_EXIT, "E&xit\tCtrl+Q"}}},
                 {"&Edit", {{206, "&Copy\tCtrl+C"}}},
                 {"&View",
@@ -42,6 +43,7 @@ std::vector<TStringResource> StringTable() {
         {207, "Make the quest list larger"},
         {208, "Make the quest list smaller"},
         {209, "Show the quest list at its normal size"},
+        {210, "Choose the Darklands folder whose save games are shown"},
         {CM_EXIT, "Quit the application"},
     };
 }

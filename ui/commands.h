@@ -10,3 +10,4 @@ constexpr unsigned CM_COPY = 206;
 constexpr unsigned CM_ZOOMIN = 207;
 constexpr unsigned CM_ZOOMOUT = 208;
 constexpr unsigned CM_ZOOMRESET = 209;
+constexpr unsigned CM_GAMEDIR = 210;

@@ -28,8 +28,8 @@ namespace {
 constexpr const char* kNoQuests = "No quests so far...";
 constexpr const char* kNoGameDirectory[] = {
     "No Darklands game directory was found.",
-    "Start Zarvik in the folder that holds darkland.lst and SAVES,",
-    "or name that folder when you start it: zarvik GAMEDIR",
+    "Choose the folder that holds darkland.lst and SAVES",
+    "with Game Directory... in the File menu.",
 };
 constexpr const char* kCaptionPrefix = "Zarvik - ";
 constexpr std::size_t kTitlePrefixLength = 11;  // "Quests for "
@@ -85,6 +85,7 @@ const TResponseTable<DrawWindow> DrawWindow::Responses = {
     CommandEntry<CM_ZOOMIN, &DrawWindow::CmZoomIn>(),
     CommandEntry<CM_ZOOMOUT, &DrawWindow::CmZoomOut>(),
     CommandEntry<CM_ZOOMRESET, &DrawWindow::CmZoomReset>(),
+    CommandEntry<CM_GAMEDIR, &DrawWindow::CmGameDirectory>(),
 };
 
 DrawWindow::DrawWindow(TWindow* parent, TTextGadget* statusText, TTextGadget* deadlineText)
@@ -239,11 +240,15 @@ void DrawWindow::PaintWithoutGameDirectory(TDC& dc) {
 }
 
 void DrawWindow::LoadSaveGame(const SaveSuffix& suffix) {
-    const std::string path = SaveGamePath(suffix);
-    if (!OpenSaveGame(path, suffix)) {
+    if (!ShowSaveGame(suffix))
         ShowFileError(*this, LastError());
-        return;
-    }
+}
+
+// False with the reason in LastError; nothing has changed then.
+bool DrawWindow::ShowSaveGame(const SaveSuffix& suffix) {
+    const std::string path = SaveGamePath(suffix);
+    if (!OpenSaveGame(path, suffix))
+        return false;
     QuestList->clear();
     Quests.clear();
     Invalidate(true);
@@ -259,12 +264,15 @@ void DrawWindow::LoadSaveGame(const SaveSuffix& suffix) {
     SetGadgetText(DeadlineText, DeadlineCountText(Quests).c_str());
     DocSizeValid = false;
     UpdateScrollRange();
+    return true;
 }
 
 void DrawWindow::CmReload() {
+    ShowGameDirectory();
     SaveSuffix suffix;
     if (FindNewestSave(suffix))
         LoadSaveGame(suffix);
     else if (!WithoutGameDirectory)
         ShowFileError(*this, LastError());
+    FollowNewestSave();
 }

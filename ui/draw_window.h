@@ -5,6 +5,7 @@
 #include "core/discovery.h"
 #include "core/quest_list.h"
 #include "core/quest_reader.h"
+#include "platform/owl/directory_watcher.h"
 #include "platform/owl/font.h"
 #include "platform/owl/open_save_dialog.h"
 #include "platform/owl/rect.h"
@@ -33,6 +34,13 @@ public:
     // No game directory is open: instead of reporting missing save games, the view says how
     // to choose one.
     void SetWithoutGameDirectory() { WithoutGameDirectory = true; }
+    // The status bar's field that names the game directory, and tells of a failed automatic
+    // reload; it belongs to the status bar.
+    void SetDirectoryText(TTextGadget* directoryText) { DirectoryText = directoryText; }
+    // Lets the user choose another game directory; a folder that is none changes nothing.
+    void CmGameDirectory();
+    // While true, the view shows the newest save game and reloads when SAVES changes.
+    bool IsFollowing() const { return SavesWatcher && SavesWatcher->IsWatching(); }
     void CmOpen();
     void CmSaveAs();
     // Sorts the save files by date after asking; reloads nothing.
@@ -66,6 +74,11 @@ private:
     TSize DocumentSize();
     void UpdateScrollRange();
     void WriteQuestList();
+    bool ShowSaveGame(const SaveSuffix& suffix);
+    void EnterGameDirectory(const std::string& directory);
+    void ShowGameDirectory();
+    void FollowNewestSave();
+    void ReloadFollowed();
     void PaintWithoutGameDirectory(TDC& dc);
     void PaintDeadlineMarks(TDC& dc, const TRect& area);
     void MakeFonts();
@@ -87,4 +100,6 @@ private:
     int LineStep = 0;
     std::string StartDirectory;  // empty when the current directory could not be read
     bool WithoutGameDirectory = false;
+    TTextGadget* DirectoryText = nullptr;
+    std::unique_ptr<TDirectoryWatcher> SavesWatcher;
 };

@@ -1,12 +1,19 @@
 // DrawWindow::CmOpen: the chooser, then the chosen save game loaded.
+#include "core/last_error.h"
 #include "platform/owl/message_box_types.h"
 #include "ui/draw_window.h"
 #include "ui/file_dlg.h"
+#include "ui/file_error.h"
 
 // Every run lists the save directory afresh: the dialog and its lines live for this run only.
 void DrawWindow::CmOpen() {
     SaveSuffix suffix;
     auto dialog = std::make_unique<FileDlg>(this, suffix);
-    if (dialog->Execute() == IDOK && !suffix.empty())
-        LoadSaveGame(suffix);
+    if (dialog->Execute() != IDOK || suffix.empty())
+        return;
+    // The picked save game stays shown while the game writes others.
+    if (ShowSaveGame(suffix))
+        SavesWatcher.reset();
+    else
+        ShowFileError(*this, LastError());
 }

@@ -47,6 +47,7 @@ void ZarvikApp::InitMainWindow() {
     auto* statusBar = new TStatusBar(frame, TGadget::Recessed, 0, nullptr);
     statusBar->Insert(*statusText, TGadgetWindow::After);
     statusBar->Insert(*deadlineText, TGadgetWindow::After);
+    view->SetDirectoryText(&statusBar->GetMessageGadget());
 
     auto* toolBar = new TControlBar(frame, TGadgetWindow::Vertical,
                                     new TGadgetWindowFont(kToolBarPoints, false, false));

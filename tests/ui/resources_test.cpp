@@ -40,6 +40,7 @@ TEST(ProgramResources, CommandsMenuHasFileEditViewAndHelp) {
                                                            {203, "Save &As...\tCtrl+S"},
                                                            {204, "&Sort Files..."},
                                                            {0, ""},
+                                                           {210, "&Game Directory..."},
                                                            {24310, "E&xit\tCtrl+Q"}}));
     EXPECT_STREQ(menu->Popups[1].Text, "&Edit");
     EXPECT_EQ(ItemsOf(menu->Popups[1]), (std::vector<Item>{{206, "&Copy\tCtrl+C"}}));
@@ -63,8 +64,9 @@ TEST(ProgramResources, StringTableHoldsTheHints) {
     EXPECT_EQ(module.LoadString(207), "Make the quest list larger");
     EXPECT_EQ(module.LoadString(208), "Make the quest list smaller");
     EXPECT_EQ(module.LoadString(209), "Show the quest list at its normal size");
+    EXPECT_EQ(module.LoadString(210), "Choose the Darklands folder whose save games are shown");
     EXPECT_EQ(module.LoadString(24310), "Quit the application");
-    EXPECT_EQ(ProgramResources().Strings.size(), 10u);
+    EXPECT_EQ(ProgramResources().Strings.size(), 11u);
     for (const TStringResource& entry : ProgramResources().Strings)
         EXPECT_EQ(std::string(entry.Text).find('\n'), std::string::npos) << entry.Id;
 }

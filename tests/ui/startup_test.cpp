@@ -17,6 +17,7 @@
 #include <QTemporaryFile>
 #include <QTimer>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -91,7 +92,8 @@ TEST_F(ProgramTest, StatusBarHasItsMessageAreaThenTheViewsTextGadget) {
     app.RunUntilIdle();
     EXPECT_EQ(StatusText().GetText(), "Total: 3 Quests") << "the view writes into this gadget";
     EXPECT_EQ(deadlines.GetText(), "Overdue: 0, due soon: 0");
-    EXPECT_EQ(bar.GetMessageGadget().GetText(), "");
+    EXPECT_EQ(bar.GetMessageGadget().GetText(),
+              "Game directory: " + std::filesystem::current_path().string());
 }
 
 TEST_F(ProgramTest, ToolBarHoldsSeparatorsAndTheFiveButtonsInOrder) {
@@ -153,8 +155,8 @@ TEST_F(ProgramTest, EveryMenuItemIsEnabledAsItsPopupOpens) {
     }
     EXPECT_EQ(items, (std::vector<std::string>{
                          "&Reload\tF5", "&Open...\tCtrl+O", "Save &As...\tCtrl+S", "&Sort Files...",
-                         "E&xit\tCtrl+Q", "&Copy\tCtrl+C", "Zoom &In\tCtrl++", "Zoom &Out\tCtrl+-",
-                         "&Normal Size\tCtrl+0", "&About..."}));
+                         "&Game Directory...", "E&xit\tCtrl+Q", "&Copy\tCtrl+C", "Zoom &In\tCtrl++",
+                         "Zoom &Out\tCtrl+-", "&Normal Size\tCtrl+0", "&About..."}));
 }
 
 TEST_F(ProgramTest, FrameOpensAtItsRectangle) {
