@@ -4,6 +4,7 @@
 
 #include "platform/owl/control_styles.h"
 #include "platform/owl/window_styles.h"
+#include "res/resource_ids.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr std::uint32_t kModalStyle =
 TDialogTemplate AboutDialog() {
     using enum TControlClass;
     return {
-        .Id = 211u,
+        .Id = IDD_ABOUT,
         .Caption = "About Zarvik",
         .X = 37,
         .Y = 27,
@@ -47,7 +48,7 @@ TDialogTemplate ChooserDialog() {
     using enum TControlClass;
     constexpr std::uint32_t kButtonStyle = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_CENTER;
     return {
-        .Id = 212u,
+        .Id = IDD_CHOOSER,
         .Caption = "Open save game",
         .X = 0,
         .Y = 0,
@@ -58,7 +59,7 @@ TDialogTemplate ChooserDialog() {
         .FontPoints = kDialogPoints,
         .Items =
             {
-                {ListBox, 213, nullptr, 16, 9, 228, 154,
+                {ListBox, IDC_SUMMARY_LIST, nullptr, 16, 9, 228, 154,
                  WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL |
                      LBS_NOTIFY | LBS_NOINTEGRALHEIGHT},
                 {Button, 1, "OK", 60, 172, 50, 14, kButtonStyle | BS_DEFPUSHBUTTON},

@@ -3,6 +3,7 @@
 
 #include "platform/owl/messages.h"
 #include "res/dialogs.h"
+#include "res/resource_ids.h"
 
 #include <QtGlobal>
 
@@ -14,19 +15,19 @@ TMenuResource CommandsMenu() {
         .Popups =
             {
                 {"&File",
-                 {{201, "&Reload\tF5"},
-                  {202, "&Open...\tCtrl+O"},
-                  {203, "Save &As...\tCtrl+S"},
-                  {204, "&Sort Files..."},
+                 {{CM_RELOAD, "&Reload\tF5"},
+                  {CM_OPEN, "&Open...\tCtrl+O"},
+                  {CM_SAVEAS, "Save &As...\tCtrl+S"},
+                  {CM_SORT, "&Sort Files..."},
                   {},
-                  {210, "&Game Directory..."},
+                  {CM_GAMEDIR, "&Game Directory..."},
                   {CM_EXIT, "E&xit\tCtrl+Q"}}},
-                {"&Edit", {{206, "&Copy\tCtrl+C"}}},
+                {"&Edit", {{CM_COPY, "&Copy\tCtrl+C"}}},
                 {"&View",
-                 {{207, "Zoom &In\tCtrl++"},
-                  {208, "Zoom &Out\tCtrl+-"},
-                  {209, "&Normal Size\tCtrl+0"}}},
-                {"&Help", {{205, "&About..."}}},
+                 {{CM_ZOOMIN, "Zoom &In\tCtrl++"},
+                  {CM_ZOOMOUT, "Zoom &Out\tCtrl+-"},
+                  {CM_ZOOMRESET, "&Normal Size\tCtrl+0"}}},
+                {"&Help", {{CM_ABOUT, "&About..."}}},
             },
     };
 }
@@ -34,16 +35,16 @@ TMenuResource CommandsMenu() {
 // The hints of the commands; none holds a line feed.
 std::vector<TStringResource> StringTable() {
     return {
-        {201, "Reload the most recent save game"},
-        {202, "Open another save game"},
-        {203, "Save the active quest list into a text file"},
-        {204, "Sort save games by date"},
-        {205, "Open an information dialog box"},
-        {206, "Copy the quest list to the clipboard"},
-        {207, "Make the quest list larger"},
-        {208, "Make the quest list smaller"},
-        {209, "Show the quest list at its normal size"},
-        {210, "Choose the Darklands folder whose save games are shown"},
+        {CM_RELOAD, "Reload the most recent save game"},
+        {CM_OPEN, "Open another save game"},
+        {CM_SAVEAS, "Save the active quest list into a text file"},
+        {CM_SORT, "Sort save games by date"},
+        {CM_ABOUT, "Open an information dialog box"},
+        {CM_COPY, "Copy the quest list to the clipboard"},
+        {CM_ZOOMIN, "Make the quest list larger"},
+        {CM_ZOOMOUT, "Make the quest list smaller"},
+        {CM_ZOOMRESET, "Show the quest list at its normal size"},
+        {CM_GAMEDIR, "Choose the Darklands folder whose save games are shown"},
         {CM_EXIT, "Quit the application"},
     };
 }
@@ -51,16 +52,16 @@ std::vector<TStringResource> StringTable() {
 // Paths under the prefix of images.qrc.
 std::vector<TImageResource> Bitmaps() {
     return {
-        {201u, ":/zarvik/201.bmp"}, {202u, ":/zarvik/202.bmp"},
-        {203u, ":/zarvik/203.bmp"}, {204u, ":/zarvik/204.bmp"},
-        {205u, ":/zarvik/205.bmp"}, {"IDB_BITMAP1", ":/zarvik/IDB_BITMAP1.bmp"},
+        {CM_RELOAD, ":/zarvik/201.bmp"}, {CM_OPEN, ":/zarvik/202.bmp"},
+        {CM_SAVEAS, ":/zarvik/203.bmp"}, {CM_SORT, ":/zarvik/204.bmp"},
+        {CM_ABOUT, ":/zarvik/205.bmp"},  {"IDB_BITMAP1", ":/zarvik/IDB_BITMAP1.bmp"},
     };
 }
 
 std::vector<TImageResource> Icons() {
     return {
-        {214u, ":/zarvik/214.ico"},
-        {215u, ":/zarvik/215.ico"},
+        {IDI_LARGE, ":/zarvik/214.ico"},
+        {IDI_SMALL, ":/zarvik/215.ico"},
     };
 }
 

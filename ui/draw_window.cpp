@@ -14,7 +14,7 @@
 #include "platform/owl/scroller.h"
 #include "platform/owl/virtual_keys.h"
 #include "platform/owl/window_styles.h"
-#include "ui/commands.h"
+#include "res/resource_ids.h"
 #include "ui/export_type.h"
 #include "ui/file_error.h"
 #include "ui/zoom.h"

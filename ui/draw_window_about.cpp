@@ -1,12 +1,9 @@
 // DrawWindow::CmAbout: the About box, dialog 211, which needs no class of its own.
 #include "platform/owl/dialog.h"
+#include "res/resource_ids.h"
 #include "ui/draw_window.h"
 
-namespace {
-constexpr unsigned kAboutDialog = 211;
-}  // namespace
-
 void DrawWindow::CmAbout() {
-    auto about = std::make_unique<TDialog>(this, kAboutDialog);
+    auto about = std::make_unique<TDialog>(this, IDD_ABOUT);
     about->Execute();
 }

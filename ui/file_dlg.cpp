@@ -3,12 +3,10 @@
 
 #include "core/last_error.h"
 #include "platform/owl/message_box_types.h"
+#include "res/resource_ids.h"
 #include "ui/file_error.h"
 
 namespace {
-
-constexpr unsigned kChooserDialog = 212;
-constexpr int kSummaryList = 213;
 
 // A summary line begins " DKSAVE", so positions 7 and 8 hold the suffix, or its one
 // character and the full stop of ".SAV".
@@ -22,12 +20,12 @@ constexpr std::size_t kSecondSuffixChar = 8;
 const TResponseTable<FileDlg> FileDlg::Responses = {
     CommandEntry<IDOK, &FileDlg::CmOk>(),
     CommandEntry<IDCANCEL, &FileDlg::CmCancel>(),
-    NotifyEntry<kSummaryList, LBN_DBLCLK, &FileDlg::CmOk>(),
+    NotifyEntry<IDC_SUMMARY_LIST, LBN_DBLCLK, &FileDlg::CmOk>(),
 };
 
 FileDlg::FileDlg(TWindow* parent, SaveSuffix& suffix)
-    : TWithResponses(parent, kChooserDialog), SummaryLines(std::make_unique<QuestList>()),
-      ListBox(this, kSummaryList), Suffix(suffix) {}
+    : TWithResponses(parent, IDD_CHOOSER), SummaryLines(std::make_unique<QuestList>()),
+      ListBox(this, IDC_SUMMARY_LIST), Suffix(suffix) {}
 
 FileDlg::~FileDlg() = default;
 

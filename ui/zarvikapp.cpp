@@ -9,15 +9,13 @@
 #include "platform/owl/separator_gadget.h"
 #include "platform/owl/status_bar.h"
 #include "platform/owl/text_gadget.h"
-#include "ui/commands.h"
+#include "res/resource_ids.h"
 #include "ui/draw_window.h"
 
 namespace {
 
 constexpr const char* kFrameCaption = "Zarvik";
 constexpr const char* kMenu = "COMMANDS";
-constexpr unsigned kLargeIcon = 214;
-constexpr unsigned kSmallIcon = 215;
 constexpr unsigned kStatusChars = 20;
 constexpr unsigned kDeadlineChars = 24;  // "Overdue: 12, due soon: 34"
 constexpr int kToolBarPoints = 10;
@@ -66,6 +64,6 @@ void ZarvikApp::InitMainWindow() {
 
     SetMainWindow(frame);
     GetMainWindow()->AssignMenu(kMenu);
-    GetMainWindow()->SetIcon(GetModule(), kLargeIcon);
-    GetMainWindow()->SetIconSm(GetModule(), kSmallIcon);
+    GetMainWindow()->SetIcon(GetModule(), IDI_LARGE);
+    GetMainWindow()->SetIconSm(GetModule(), IDI_SMALL);
 }

@@ -9,7 +9,7 @@
 #include "platform/owl/testing/dialog_responder.h"
 #include "platform/owl/virtual_keys.h"
 #include "quest_view_fixture.h"
-#include "ui/commands.h"
+#include "res/resource_ids.h"
 
 #include <QImage>
 #include <QLabel>

@@ -5,7 +5,7 @@
 #include "platform/crt/line_end.h"
 #include "platform/owl/clipboard.h"
 #include "platform/owl/messages.h"
-#include "ui/commands.h"
+#include "res/resource_ids.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "platform/owl/testing/save_dialog_actions.h"
 #include "platform/owl/testing/save_dialog_responder.h"
 #include "quest_view_fixture.h"
+#include "res/resource_ids.h"
 #include "tests/support/file_size_limit.h"
-#include "ui/commands.h"
 
 #include <filesystem>
 #include <fstream>

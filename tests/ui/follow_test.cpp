@@ -6,7 +6,7 @@
 #include "platform/owl/testing/dialog_responder.h"
 #include "platform/owl/testing/run_messages.h"
 #include "program_fixture.h"
-#include "ui/commands.h"
+#include "res/resource_ids.h"
 
 #include <filesystem>
 #include <fstream>

@@ -3,8 +3,8 @@
 #include "platform/crt/settings.h"
 #include "platform/owl/testing/folder_dialog_recorder.h"
 #include "program_fixture.h"
+#include "res/resource_ids.h"
 #include "tests/support/temporary_home.h"
-#include "ui/commands.h"
 
 #include <filesystem>
 

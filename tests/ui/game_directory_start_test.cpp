@@ -2,8 +2,8 @@
 // finder finds, and none at all, where the window says how to go on instead of a box.
 #include "platform/crt/settings.h"
 #include "quest_view_fixture.h"
+#include "res/resource_ids.h"
 #include "tests/support/temporary_home.h"
-#include "ui/commands.h"
 #include "ui/game_directory_start.h"
 #include "ui/zarvikapp.h"
 

@@ -5,8 +5,8 @@
 #include "core/last_error.h"
 #include "platform/owl/message_box_types.h"
 #include "platform/owl/messages.h"
+#include "res/resource_ids.h"
 #include "tests/support/folder_image.h"
-#include "ui/commands.h"
 
 #include <algorithm>
 #include <filesystem>

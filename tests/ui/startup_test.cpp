@@ -9,7 +9,7 @@
 #include "platform/owl/screen_dc.h"
 #include "platform/owl/system_metrics.h"
 #include "platform/owl/testing/frame_actions.h"
-#include "ui/commands.h"
+#include "res/resource_ids.h"
 
 #include <QGuiApplication>
 #include <QIcon>

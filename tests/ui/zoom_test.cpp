@@ -4,7 +4,7 @@
 #include "platform/crt/settings.h"
 #include "platform/owl/messages.h"
 #include "platform/owl/mul_div.h"
-#include "ui/commands.h"
+#include "res/resource_ids.h"
 #include "ui/zoom.h"
 
 namespace {
