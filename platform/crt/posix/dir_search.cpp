@@ -1,7 +1,6 @@
-// The directory search: plain files of one directory whose names match a DOS pattern.
-#include "platform/crt/dir_search.h"
+// The plain files of one directory whose names match a DOS pattern, read with the POSIX calls.
+#include "platform/crt/dir_listing.h"
 
-#include "platform/crt/dos_path.h"
 #include "platform/crt/posix/directory_stream.h"
 
 #include <fcntl.h>
@@ -12,18 +11,6 @@
 namespace crt {
 namespace {
 
-struct SplitPattern {
-    std::string_view directory;  // empty: the current directory
-    std::string_view name;
-};
-
-SplitPattern Split(std::string_view dosPattern) {
-    const auto slash = dosPattern.find_last_of("\\/");
-    if (slash == std::string_view::npos)
-        return {{}, dosPattern};
-    return {dosPattern.substr(0, slash), dosPattern.substr(slash + 1)};
-}
-
 std::uint32_t SizeOf(const struct stat& info) {
     constexpr auto limit = std::numeric_limits<std::uint32_t>::max();
     return info.st_size > static_cast<off_t>(limit) ? limit
@@ -32,14 +19,9 @@ std::uint32_t SizeOf(const struct stat& info) {
 
 }  // namespace
 
-std::vector<FoundFile> FindFiles(std::string_view dosPattern) {
-    const auto [directory, namePattern] = Split(dosPattern);
-    std::optional<std::filesystem::path> dir = directory.empty() || directory == "."
-                                                   ? std::filesystem::path(".")
-                                                   : ResolveDosPath(directory);
-    if (!dir)
-        return {};
-    const DirectoryStream stream = OpenDirectory(dir->c_str());
+std::vector<FoundFile> ListMatchingFiles(const std::filesystem::path& dir,
+                                         std::string_view namePattern) {
+    const DirectoryStream stream = OpenDirectory(dir.c_str());
     if (!stream)
         return {};
     std::vector<FoundFile> found;

@@ -1,5 +1,5 @@
 // The copies behind COPY: bytes, permissions and last-write times, all synced, then the names.
-#include "platform/crt/posix/file_copy.h"
+#include "platform/crt/file_copy.h"
 
 #include "platform/crt/posix/directory_stream.h"
 #include "platform/crt/posix/file_descriptor.h"

@@ -1,7 +1,6 @@
-// Whole files read into memory in one go; the core decodes them by offset.
+// Files read with the POSIX calls: the start of a file, or any part of it with pread.
 #include "platform/crt/file_read.h"
-
-#include "platform/crt/dos_path.h"
+#include "platform/crt/host_files.h"
 #include "platform/crt/posix/file_descriptor.h"
 
 #include <fcntl.h>
@@ -14,25 +13,21 @@
 namespace crt {
 namespace {
 
-std::function<bool(std::string_view)>& OpenFailure() {
-    static std::function<bool(std::string_view)> fails;
-    return fails;
+// No link is followed, even one put in place since the path was resolved; and a pipe in a
+// file's place opens at once instead of waiting for a writer, to be refused after.
+constexpr int kOpenFlags = O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+
+bool IsPlainFile(int fd, struct stat& info) {
+    return fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
 }
 
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> ReadFileStart(std::string_view dosPath,
-                                                       std::size_t maxBytes) {
-    if (OpenFailure() && OpenFailure()(dosPath))
-        return std::nullopt;
-    const auto path = ResolveDosPath(dosPath);
-    if (!path)
-        return std::nullopt;
-    // No link is followed, even one put in place since the path was resolved; and a pipe in a
-    // file's place opens at once instead of waiting for a writer, to be refused below.
-    const FileDescriptor file(open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+std::optional<std::vector<std::uint8_t>> ReadHostFile(const std::filesystem::path& path,
+                                                      std::size_t maxBytes) {
+    const FileDescriptor file(open(path.c_str(), kOpenFlags));
     struct stat info {};
-    if (!file.valid() || fstat(file.get(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (!file.valid() || !IsPlainFile(file.get(), info))
         return std::nullopt;
     std::vector<std::uint8_t> bytes;
     bytes.reserve(std::min(static_cast<std::size_t>(info.st_size), maxBytes));
@@ -41,20 +36,14 @@ std::optional<std::vector<std::uint8_t>> ReadFileStart(std::string_view dosPath,
     return bytes;
 }
 
-std::optional<InputFile> InputFile::Open(std::string_view dosPath) {
-    if (OpenFailure() && OpenFailure()(dosPath))
-        return std::nullopt;
-    const auto path = ResolveDosPath(dosPath);
-    if (!path)
-        return std::nullopt;
-    // Not blocking on a named pipe: it is no file to read, and the check below refuses it. No
-    // link is followed either, even one put in place since the path was resolved.
-    InputFile file(open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW));
+std::intptr_t OpenHostFile(const std::filesystem::path& path) {
+    const int fd = open(path.c_str(), kOpenFlags);
     struct stat info {};
-    if (file.handle_ < 0 || fstat(static_cast<int>(file.handle_), &info) != 0 ||
-        !S_ISREG(info.st_mode))
-        return std::nullopt;
-    return file;
+    if (fd >= 0 && IsPlainFile(fd, info))
+        return fd;
+    if (fd >= 0)
+        close(fd);
+    return kNoHostFile;
 }
 
 InputFile& InputFile::operator=(InputFile&& other) noexcept {
@@ -87,10 +76,6 @@ void InputFile::ReadAt(std::int64_t offset, std::span<std::uint8_t> out) const {
         done += static_cast<std::size_t>(got);
     }
     std::fill(out.begin() + static_cast<std::ptrdiff_t>(done), out.end(), std::uint8_t{0});
-}
-
-void SetOpenFailureForTests(std::function<bool(std::string_view dosPath)> fails) {
-    OpenFailure() = std::move(fails);
 }
 
 }  // namespace crt

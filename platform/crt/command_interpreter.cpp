@@ -4,14 +4,13 @@
 #include "platform/crt/command_line.h"
 #include "platform/crt/dir_search.h"
 #include "platform/crt/dos_path.h"
-#include "platform/crt/posix/file_copy.h"
-
-#include <unistd.h>
+#include "platform/crt/file_copy.h"
+#include "platform/crt/host_path.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -56,7 +55,7 @@ std::optional<Place> PlaceOf(std::string_view dosPath) {
 // complete copy takes its name.
 bool Copy(std::string_view line, std::span<const FileCopy> copies) {
     return CopyKeepingTimes(copies, [&](CopyStep step, const fs::path& target) {
-        const std::string name = target.filename().string();
+        const std::string name = NameOf(target);
         return !FailsAt(line, step == CopyStep::Copy ? CommandPoint::File : CommandPoint::Rename,
                         name);
     });
@@ -71,7 +70,8 @@ int CopyHere(std::string_view line, std::string_view pattern) {
         return kFailure;
     std::vector<FileCopy> copies;
     for (const FoundFile& file : files)
-        copies.push_back({place->directory / file.name, fs::path(".") / file.name});
+        copies.push_back(
+            {place->directory / HostPath(file.name), fs::path(".") / HostPath(file.name)});
     return Copy(line, copies) ? kSuccess : kFailure;
 }
 
@@ -80,7 +80,7 @@ int CopyFile(std::string_view line, std::string_view from, std::string_view to) 
     const std::optional<Place> target = PlaceOf(to);
     if (!source || !target)
         return kFailure;
-    const FileCopy copy{*source, target->directory / target->name};
+    const FileCopy copy{*source, target->directory / HostPath(target->name)};
     return Copy(line, {&copy, 1}) ? kSuccess : kFailure;
 }
 
@@ -111,8 +111,9 @@ int Delete(std::string_view line, std::string_view pattern,
             result = kFailure;
             continue;
         }
-        const fs::path path = place->directory / file.name;
-        if (::unlink(path.c_str()) != 0 && errno != ENOENT)
+        const fs::path path = place->directory / HostPath(file.name);
+        std::error_code error;
+        if (!fs::remove(path, error) && error)
             return kFailure;
     }
     return result;

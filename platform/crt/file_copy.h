@@ -1,4 +1,5 @@
-// Copying plain files as DOS COPY does, made safe against a crash or a power cut in the middle.
+// Copying plain files as DOS COPY does, made safe against a crash or a power cut in the middle;
+// one implementation per operating system.
 #pragma once
 
 #include <filesystem>
