@@ -2,6 +2,7 @@
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "cli/line_output.h"
+#include "platform/crt/standard_streams.h"
 
 #include <cstdio>
 #include <string_view>
@@ -9,6 +10,8 @@
 #include <vector>
 
 int main(int argc, char** argv) {
+    // The same bytes on every system: the quest list and its line ends as written.
+    crt::MakeStandardStreamsBinary();
     const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
     const auto parsed = ParseArguments(args);
     if (const auto* error = std::get_if<UsageError>(&parsed)) {

@@ -1,0 +1,86 @@
+// The single-file copy behind COPY on Windows: bytes and last-write time, then the name.
+#include "platform/crt/file_copy.h"
+
+#include "platform/crt/win32/scoped_handle.h"
+
+#include <windows.h>
+
+#include <array>
+
+namespace crt {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Starts with a full stop so that no directory search sees it, and matches no save pattern.
+constexpr const wchar_t* kTemporaryStem = L".zarvik-copy-";
+constexpr int kNameAttempts = 100;
+constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
+constexpr DWORD kNotPlain = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
+
+bool CopyBytes(HANDLE from, HANDLE to) {
+    std::array<char, 64 * 1024> buffer;
+    for (;;) {
+        DWORD got = 0;
+        if (!ReadFile(from, buffer.data(), static_cast<DWORD>(buffer.size()), &got, nullptr))
+            return false;
+        if (got == 0)
+            return true;
+        DWORD written = 0;
+        if (!WriteFile(to, buffer.data(), got, &written, nullptr) || written != got)
+            return false;
+    }
+}
+
+fs::path DirectoryOf(const fs::path& target) {
+    return target.has_parent_path() ? target.parent_path() : fs::path(L".");
+}
+
+HANDLE CreateTemporary(const fs::path& directory, fs::path& temporary) {
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        temporary = directory / (kTemporaryStem + std::to_wstring(GetCurrentProcessId()) + L"-" +
+                                 std::to_wstring(attempt));
+        const HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS)
+            return file;
+    }
+    return INVALID_HANDLE_VALUE;
+}
+
+// The bytes, then the last-write time, which the writing would change, then to the disk.
+bool Fill(HANDLE copy, HANDLE source, const FILETIME& lastWrite) {
+    return CopyBytes(source, copy) && SetFileTime(copy, nullptr, nullptr, &lastWrite) &&
+           FlushFileBuffers(copy);
+}
+
+}  // namespace
+
+bool CopyKeepingTime(const fs::path& source, const fs::path& target,
+                     const std::function<bool()>& mayRename) {
+    const FileHandle input(CreateFileW(source.c_str(), GENERIC_READ, kShareAll, nullptr,
+                                       OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    BY_HANDLE_FILE_INFORMATION sourceInfo{};
+    if (!input.valid() || !GetFileInformationByHandle(input.get(), &sourceInfo) ||
+        (sourceInfo.dwFileAttributes & kNotPlain) != 0)
+        return false;
+    const DWORD targetAttributes = GetFileAttributesW(target.c_str());
+    const bool replaces = targetAttributes != INVALID_FILE_ATTRIBUTES;
+    if (replaces ? (targetAttributes & kNotPlain) != 0 : GetLastError() != ERROR_FILE_NOT_FOUND)
+        return false;
+    fs::path temporary;
+    FileHandle copy(CreateTemporary(DirectoryOf(target), temporary));
+    if (!copy.valid())
+        return false;
+    // A new name is never moved over a file that appeared under it meanwhile.
+    const DWORD move = MOVEFILE_WRITE_THROUGH | (replaces ? MOVEFILE_REPLACE_EXISTING : 0);
+    const bool filled = Fill(copy.get(), input.get(), sourceInfo.ftLastWriteTime);
+    // Closed before anything else: an open temporary could be neither moved nor deleted.
+    if (copy.Close() && filled && mayRename() &&
+        MoveFileExW(temporary.c_str(), target.c_str(), move))
+        return true;
+    DeleteFileW(temporary.c_str());
+    return false;
+}
+
+}  // namespace crt
