@@ -1,6 +1,8 @@
 // Window message numbers and the size types of WM_SIZE, with their Win32 values.
 #pragma once
 
+#include "platform/owl/standard_commands.h"
+
 constexpr unsigned WM_CREATE = 0x0001;
 constexpr unsigned WM_SIZE = 0x0005;
 constexpr unsigned WM_PAINT = 0x000F;
@@ -13,9 +15,6 @@ constexpr unsigned WM_MENUSELECT = 0x011F;
 constexpr unsigned SIZE_RESTORED = 0;
 constexpr unsigned SIZE_MINIMIZED = 1;
 constexpr unsigned SIZE_MAXIMIZED = 2;
-
-// The command that closes the main window; the application answers it.
-constexpr unsigned CM_EXIT = 24310;
 
 // WM_MENUSELECT: the first parameter holds the item's command in its low word and these flags
 // in its high word; the second is the menu, 0 with the flags kMenuClosed once it has closed.

@@ -1,16 +1,19 @@
-// The program's resource script: the menu, the hint strings, dialogs 211 and 212 field by
-// field, and every embedded image at its size.
+// The program's resource script as the window framework reads it: the menu, the hint strings
+// and dialogs 211 and 212 with the texts, places and style words the program is described with,
+// one number tying each command's menu item, hint and bitmap, and every image at its size.
 #include "platform/owl/application.h"
 #include "platform/owl/control_styles.h"
 #include "platform/owl/messages.h"
 #include "platform/owl/qt/resource_image.h"
 #include "platform/owl/window_styles.h"
 #include "res/program_resources.h"
+#include "res/resource_ids.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -50,7 +53,16 @@ TEST(ProgramResources, CommandsMenuHasFileEditViewAndHelp) {
                                                            {209, "&Normal Size\tCtrl+0"}}));
     EXPECT_STREQ(menu->Popups[3].Text, "&Help");
     EXPECT_EQ(ItemsOf(menu->Popups[3]), (std::vector<Item>{{205, "&About..."}}));
-    EXPECT_EQ(CM_EXIT, 24310u);
+}
+
+// The commands of the menu, separators left out.
+std::vector<unsigned> MenuCommands() {
+    std::vector<unsigned> commands;
+    for (const TPopupResource& popup : ProgramModule().FindMenu("COMMANDS")->Popups)
+        for (const TMenuItemResource& item : popup.Items)
+            if (!item.IsSeparator())
+                commands.push_back(item.Id);
+    return commands;
 }
 
 TEST(ProgramResources, StringTableHoldsTheHints) {
@@ -66,9 +78,19 @@ TEST(ProgramResources, StringTableHoldsTheHints) {
     EXPECT_EQ(module.LoadString(209), "Show the quest list at its normal size");
     EXPECT_EQ(module.LoadString(210), "Choose the Darklands folder whose save games are shown");
     EXPECT_EQ(module.LoadString(24310), "Quit the application");
-    EXPECT_EQ(ProgramResources().Strings.size(), 11u);
     for (const TStringResource& entry : ProgramResources().Strings)
         EXPECT_EQ(std::string(entry.Text).find('\n'), std::string::npos) << entry.Id;
+}
+
+// One number ties a command's menu item to its hint, and nothing else is in the string table.
+TEST(ProgramResources, EveryHintBelongsToOneCommandOfTheMenu) {
+    std::vector<unsigned> hinted;
+    for (const TStringResource& entry : ProgramResources().Strings)
+        hinted.push_back(entry.Id);
+    std::vector<unsigned> commands = MenuCommands();
+    std::sort(hinted.begin(), hinted.end());
+    std::sort(commands.begin(), commands.end());
+    EXPECT_EQ(hinted, commands);
 }
 
 struct Control {
@@ -136,13 +158,16 @@ protected:
     TApplication app;  // images need the window system
 };
 
+// The five tool-bar buttons' bitmaps carry the numbers of their commands in the menu.
 TEST_F(ProgramImages, ToolBarBitmapsAndAboutPictureAtTheirSizes) {
-    for (unsigned id = 201; id <= 205; ++id) {
-        const QPixmap bitmap = LoadPixmap(ProgramModule().BitmapPath(id));
-        EXPECT_EQ(bitmap.size(), QSize(20, 20)) << id;
+    const std::vector<unsigned> commands = MenuCommands();
+    for (const unsigned id : {CM_RELOAD, CM_OPEN, CM_SAVEAS, CM_SORT, CM_ABOUT}) {
+        EXPECT_NE(std::find(commands.begin(), commands.end(), id), commands.end()) << id;
+        EXPECT_EQ(LoadPixmap(ProgramModule().BitmapPath(id)).size(), QSize(20, 20)) << id;
     }
     EXPECT_EQ(LoadPixmap(ProgramModule().BitmapPath("IDB_BITMAP1")).size(), QSize(200, 125));
-    EXPECT_TRUE(LoadPixmap(ProgramModule().BitmapPath(206u)).isNull());
+    EXPECT_EQ(ProgramResources().Bitmaps.size(), 6u);
+    EXPECT_TRUE(LoadPixmap(ProgramModule().BitmapPath(CM_COPY)).isNull());
 }
 
 TEST_F(ProgramImages, IconsHoldOneImageEach) {
@@ -155,7 +180,7 @@ TEST_F(ProgramImages, IconsHoldOneImageEach) {
 
 // The images as stored: 16 colours for the buttons, a full palette for the picture.
 TEST_F(ProgramImages, BitmapFilesKeepTheirColourDepth) {
-    for (unsigned id = 201; id <= 205; ++id) {
+    for (const unsigned id : {CM_RELOAD, CM_OPEN, CM_SAVEAS, CM_SORT, CM_ABOUT}) {
         const QImage image(ProgramModule().BitmapPath(id));
         EXPECT_LE(image.colorCount(), 16) << id;
         EXPECT_GT(image.colorCount(), 0) << id;
