@@ -1,0 +1,93 @@
+// Reading, the atomic write and the COPY/DEL interpreter on Windows, against the system's view
+// of the files they leave.
+#include "platform/crt/command_interpreter.h"
+#include "platform/crt/file_read.h"
+#include "platform/crt/file_write.h"
+#include "tests/crt_win32/windows_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<std::wstring> Entries(const fs::path& folder) {
+    std::vector<std::wstring> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().native());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+bool SameTime(const FILETIME& a, const FILETIME& b) {
+    return CompareFileTime(&a, &b) == 0;
+}
+
+TEST(Win32Files, ReadsAWholeFileAndRefusesAFolder) {
+    WindowsFolder folder;
+    folder.Write(L"darkland.lst", std::string("\0\x01\xff", 3));
+    fs::create_directory(folder.root() / L"SAVES");
+    const auto bytes = crt::ReadWholeFile("DARKLAND.LST");
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(*bytes, (std::vector<std::uint8_t>{0x00, 0x01, 0xff}));
+    EXPECT_FALSE(crt::ReadWholeFile("SAVES"));
+    EXPECT_FALSE(crt::ReadWholeFile("missing.lst"));
+}
+
+TEST(Win32Files, WriteReplacesAFileWholeAndLeavesNothingBeside) {
+    WindowsFolder folder;
+    folder.Write(L"quests.txt", "old");
+    const std::string path = (folder.root() / L"quests.txt").string();
+    EXPECT_EQ(crt::WriteFileAtomically(path, "new\r\nlines"), crt::WriteResult::Written);
+    EXPECT_EQ(folder.Read(L"quests.txt"), "new\r\nlines");
+    EXPECT_EQ(crt::WriteFileAtomically("fresh.txt", "made"), crt::WriteResult::Written);
+    EXPECT_EQ(Entries(folder.root()), (std::vector<std::wstring>{L"fresh.txt", L"quests.txt"}));
+}
+
+TEST(Win32Files, WriteRefusesWhatCannotBeReplacedAndKeepsIt) {
+    WindowsFolder folder;
+    const fs::path locked = folder.Write(L"locked.txt", "keep");
+    ASSERT_TRUE(SetFileAttributesW(locked.c_str(), FILE_ATTRIBUTE_READONLY));
+    fs::create_directory(folder.root() / L"folder");
+    EXPECT_EQ(crt::WriteFileAtomically("locked.txt", "x"), crt::WriteResult::CannotCreate);
+    EXPECT_EQ(crt::WriteFileAtomically("folder", "x"), crt::WriteResult::CannotCreate);
+    EXPECT_EQ(crt::WriteFileAtomically("missing\\quests.txt", "x"), crt::WriteResult::CannotCreate);
+    EXPECT_EQ(folder.Read(L"locked.txt"), "keep");
+    SetFileAttributesW(locked.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(Entries(folder.root()), (std::vector<std::wstring>{L"folder", L"locked.txt"}));
+}
+
+TEST(Win32Commands, CopyKeepsTheLastWriteTimeAndDelRemovesTheMatches) {
+    WindowsFolder folder;
+    folder.Write(L"SAVES\\DKSAVE1.SAV", "one");
+    folder.Write(L"SAVES\\DKSAVE2.SAV", "two");
+    folder.SetLocalWriteTime(L"SAVES\\DKSAVE1.SAV", {1999, 12, 5, 31, 23, 59, 58, 0});
+    ASSERT_EQ(crt::RunCommandLine("COPY .\\SAVES\\DKSAVE*.SAV > NUL"), 0);
+    EXPECT_EQ(folder.Read(L"DKSAVE1.SAV"), "one");
+    EXPECT_TRUE(
+        SameTime(folder.WriteTime(L"DKSAVE1.SAV"), folder.WriteTime(L"SAVES\\DKSAVE1.SAV")));
+    ASSERT_EQ(crt::RunCommandLine("DEL .\\SAVES\\DKSAVE*.SAV > NUL"), 0);
+    EXPECT_TRUE(Entries(folder.root() / L"SAVES").empty());
+    ASSERT_EQ(crt::RunCommandLine("COPY .\\DKSAVE1.SAV .\\SAVES\\DKSAVE1.SAV > NUL"), 0);
+    EXPECT_TRUE(
+        SameTime(folder.WriteTime(L"SAVES\\DKSAVE1.SAV"), folder.WriteTime(L"DKSAVE1.SAV")));
+    EXPECT_EQ(Entries(folder.root() / L"SAVES"), (std::vector<std::wstring>{L"DKSAVE1.SAV"}));
+}
+
+TEST(Win32Commands, AFailedCopyLeavesTheTargetAndNoTemporary) {
+    WindowsFolder folder;
+    folder.Write(L"SAVES\\DKSAVE1.SAV", "new");
+    folder.Write(L"DKSAVE1.SAV", "old");
+    crt::SetCommandFaultForTests(
+        [](const crt::CommandEvent& event) { return event.point == crt::CommandPoint::Rename; });
+    EXPECT_NE(crt::RunCommandLine("COPY .\\SAVES\\DKSAVE1.SAV > NUL"), 0);
+    crt::SetCommandFaultForTests(nullptr);
+    EXPECT_EQ(folder.Read(L"DKSAVE1.SAV"), "old");
+    EXPECT_EQ(Entries(folder.root()), (std::vector<std::wstring>{L"DKSAVE1.SAV", L"SAVES"}));
+}
+
+}  // namespace
