@@ -78,16 +78,28 @@ TEST(Win32Commands, CopyKeepsTheLastWriteTimeAndDelRemovesTheMatches) {
     EXPECT_EQ(Entries(folder.root() / L"SAVES"), (std::vector<std::wstring>{L"DKSAVE1.SAV"}));
 }
 
-TEST(Win32Commands, AFailedCopyLeavesTheTargetAndNoTemporary) {
+// A copy never replaces a file, and one cut off before its name leaves nothing behind.
+TEST(Win32Commands, ACopyKeepsAnExistingNameAndAFailedOneLeavesNoTemporary) {
     WindowsFolder folder;
     folder.Write(L"SAVES\\DKSAVE1.SAV", "new");
     folder.Write(L"DKSAVE1.SAV", "old");
+    EXPECT_NE(crt::RunCommandLine("COPY .\\SAVES\\DKSAVE1.SAV > NUL"), 0);
+    EXPECT_EQ(folder.Read(L"DKSAVE1.SAV"), "old");
     crt::SetCommandFaultForTests(
         [](const crt::CommandEvent& event) { return event.point == crt::CommandPoint::Rename; });
-    EXPECT_NE(crt::RunCommandLine("COPY .\\SAVES\\DKSAVE1.SAV > NUL"), 0);
+    EXPECT_NE(crt::RunCommandLine("COPY .\\SAVES\\DKSAVE1.SAV .\\DKSAVE2.SAV > NUL"), 0);
     crt::SetCommandFaultForTests(nullptr);
-    EXPECT_EQ(folder.Read(L"DKSAVE1.SAV"), "old");
     EXPECT_EQ(Entries(folder.root()), (std::vector<std::wstring>{L"DKSAVE1.SAV", L"SAVES"}));
+}
+
+TEST(Win32Commands, LeftoverCopiesAreRemovedAndNothingElse) {
+    WindowsFolder folder;
+    folder.Write(L"SAVES\\.zarvik-copy-77-0", "cut off");
+    folder.Write(L"SAVES\\DKSAVE1.SAV", "kept");
+    folder.Write(L"SAVES\\.other", "kept");
+    crt::RemoveLeftoverCopies(".\\SAVES");
+    EXPECT_EQ(Entries(folder.root() / L"SAVES"),
+              (std::vector<std::wstring>{L".other", L"DKSAVE1.SAV"}));
 }
 
 }  // namespace

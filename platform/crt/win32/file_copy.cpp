@@ -1,4 +1,5 @@
-// The single-file copy behind COPY on Windows: bytes and last-write time, then the name.
+// The single-file copy behind COPY on Windows: bytes and last-write time on the disk, then the
+// name, which never replaces a file.
 #include "platform/crt/file_copy.h"
 
 #include "platform/crt/win32/scoped_handle.h"
@@ -64,23 +65,36 @@ bool CopyKeepingTime(const fs::path& source, const fs::path& target,
     if (!input.valid() || !GetFileInformationByHandle(input.get(), &sourceInfo) ||
         (sourceInfo.dwFileAttributes & kNotPlain) != 0)
         return false;
-    const DWORD targetAttributes = GetFileAttributesW(target.c_str());
-    const bool replaces = targetAttributes != INVALID_FILE_ATTRIBUTES;
-    if (replaces ? (targetAttributes & kNotPlain) != 0 : GetLastError() != ERROR_FILE_NOT_FOUND)
+    if (GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES ||
+        GetLastError() != ERROR_FILE_NOT_FOUND)
         return false;
     fs::path temporary;
     FileHandle copy(CreateTemporary(DirectoryOf(target), temporary));
     if (!copy.valid())
         return false;
-    // A new name is never moved over a file that appeared under it meanwhile.
-    const DWORD move = MOVEFILE_WRITE_THROUGH | (replaces ? MOVEFILE_REPLACE_EXISTING : 0);
     const bool filled = Fill(copy.get(), input.get(), sourceInfo.ftLastWriteTime);
-    // Closed before anything else: an open temporary could be neither moved nor deleted.
+    // Closed before anything else: an open temporary could be neither moved nor deleted. The
+    // move never replaces a name that appeared meanwhile, and returns once it is on the disk.
     if (copy.Close() && filled && mayRename() &&
-        MoveFileExW(temporary.c_str(), target.c_str(), move))
+        MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH))
         return true;
     DeleteFileW(temporary.c_str());
     return false;
+}
+
+void RemoveLeftoverTemporaries(const fs::path& directory) {
+    WIN32_FIND_DATAW entry{};
+    const SearchHandle search(
+        FindFirstFileExW((directory / (kTemporaryStem + std::wstring(L"*"))).c_str(),
+                         FindExInfoBasic, &entry, FindExSearchNameMatch, nullptr, 0));
+    if (!search.valid())
+        return;
+    do {
+        // The system's matching also tries short names: the long name decides.
+        if (std::wstring_view(entry.cFileName).starts_with(kTemporaryStem) &&
+            (entry.dwFileAttributes & (kNotPlain | FILE_ATTRIBUTE_DEVICE)) == 0)
+            DeleteFileW((directory / entry.cFileName).c_str());
+    } while (FindNextFileW(search.get(), &entry));
 }
 
 }  // namespace crt
