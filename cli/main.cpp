@@ -2,9 +2,11 @@
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "cli/line_output.h"
+#include "platform/crt/program_arguments.h"
 #include "platform/crt/standard_streams.h"
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -12,7 +14,8 @@
 int main(int argc, char** argv) {
     // The same bytes on every system: the quest list and its line ends as written.
     crt::MakeStandardStreamsBinary();
-    const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    const std::vector<std::string> arguments = crt::ProgramArguments(argc, argv);
+    const std::vector<std::string_view> args(arguments.begin(), arguments.end());
     const auto parsed = ParseArguments(args);
     if (const auto* error = std::get_if<UsageError>(&parsed)) {
         WriteMessage(stderr, error->message + "\nTry 'zarvik-cli --help'.");
