@@ -1,5 +1,5 @@
-// The single-file copy behind COPY on Windows: bytes and last-write time on the disk, then the
-// name, which never replaces a file.
+// The copies behind COPY on Windows: bytes and last-write times on the disk, then the names,
+// which never replace a file.
 #include "platform/crt/file_copy.h"
 
 #include "platform/crt/win32/scoped_handle.h"
@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <array>
+#include <vector>
 
 namespace crt {
 namespace {
@@ -55,31 +56,50 @@ bool Fill(HANDLE copy, HANDLE source, const FILETIME& lastWrite) {
            FlushFileBuffers(copy);
 }
 
-}  // namespace
-
-bool CopyKeepingTime(const fs::path& source, const fs::path& target,
-                     const std::function<bool()>& mayRename) {
-    const FileHandle input(CreateFileW(source.c_str(), GENERIC_READ, kShareAll, nullptr,
+// One copy under its temporary name, complete and on the disk; false, with nothing left, when
+// the source is no plain file, the target name is taken, or a step fails.
+bool WriteTemporary(const FileCopy& copy, fs::path& temporary) {
+    const FileHandle input(CreateFileW(copy.source.c_str(), GENERIC_READ, kShareAll, nullptr,
                                        OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
     BY_HANDLE_FILE_INFORMATION sourceInfo{};
     if (!input.valid() || !GetFileInformationByHandle(input.get(), &sourceInfo) ||
         (sourceInfo.dwFileAttributes & kNotPlain) != 0)
         return false;
-    if (GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES ||
+    if (GetFileAttributesW(copy.target.c_str()) != INVALID_FILE_ATTRIBUTES ||
         GetLastError() != ERROR_FILE_NOT_FOUND)
         return false;
-    fs::path temporary;
-    FileHandle copy(CreateTemporary(DirectoryOf(target), temporary));
-    if (!copy.valid())
+    FileHandle output(CreateTemporary(DirectoryOf(copy.target), temporary));
+    if (!output.valid())
         return false;
-    const bool filled = Fill(copy.get(), input.get(), sourceInfo.ftLastWriteTime);
-    // Closed before anything else: an open temporary could be neither moved nor deleted. The
-    // move never replaces a name that appeared meanwhile, and returns once it is on the disk.
-    if (copy.Close() && filled && mayRename() &&
-        MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH))
+    const bool filled = Fill(output.get(), input.get(), sourceInfo.ftLastWriteTime);
+    // Closed before anything else: an open temporary could be neither moved nor deleted.
+    if (output.Close() && filled)
         return true;
     DeleteFileW(temporary.c_str());
     return false;
+}
+
+}  // namespace
+
+bool CopyKeepingTimes(std::span<const FileCopy> copies, const MayGoOn& mayGoOn) {
+    std::vector<fs::path> temporaries;
+    bool written = true;
+    for (const FileCopy& copy : copies) {
+        fs::path temporary;
+        written = mayGoOn(CopyStep::Copy, copy.target) && WriteTemporary(copy, temporary);
+        if (!written)
+            break;
+        temporaries.push_back(temporary);
+    }
+    std::size_t named = 0;
+    // A move never replaces a name that appeared meanwhile, and returns once it is on the disk.
+    while (written && named < temporaries.size() && mayGoOn(CopyStep::Name, copies[named].target) &&
+           MoveFileExW(temporaries[named].c_str(), copies[named].target.c_str(),
+                       MOVEFILE_WRITE_THROUGH))
+        ++named;
+    for (std::size_t i = named; i < temporaries.size(); ++i)
+        DeleteFileW(temporaries[i].c_str());
+    return written && named == copies.size();
 }
 
 void RemoveLeftoverTemporaries(const fs::path& directory) {
