@@ -38,6 +38,26 @@ TEST(Win32Files, ReadsAWholeFileAndRefusesAFolder) {
     EXPECT_FALSE(crt::ReadWholeFile("missing.lst"));
 }
 
+// Zero where the file has no bytes: before its start and past its end.
+TEST(Win32Files, InputFileReadsAtAnyOffset) {
+    WindowsFolder folder;
+    folder.Write(L"SAVES\\DKSAVE1.SAV", "abcdef");
+    fs::create_directory(folder.root() / L"SAVES\\DKSAVE2.SAV");
+    EXPECT_FALSE(crt::InputFile::Open(".\\SAVES\\DKSAVE2.SAV"));
+    const auto file = crt::InputFile::Open(".\\saves\\dksave1.sav");
+    ASSERT_TRUE(file);
+    struct Case {
+        std::int64_t offset;
+        std::string bytes;
+    };
+    for (const Case& c : {Case{0, "abcd"}, Case{-2, std::string("\0\0ab", 4)},
+                          Case{4, std::string("ef\0\0", 4)}, Case{100, std::string(4, '\0')}}) {
+        std::vector<std::uint8_t> out(4, 0xAA);
+        file->ReadAt(c.offset, out);
+        EXPECT_EQ(std::string(out.begin(), out.end()), c.bytes) << c.offset;
+    }
+}
+
 TEST(Win32Files, WriteReplacesAFileWholeAndLeavesNothingBeside) {
     WindowsFolder folder;
     folder.Write(L"quests.txt", "old");

@@ -1,9 +1,12 @@
-// Whole files read with the wide Windows API.
+// Files read with the wide Windows API: whole, or at any offset.
+#include "platform/crt/file_read.h"
 #include "platform/crt/host_files.h"
 
 #include "platform/crt/win32/scoped_handle.h"
 
 #include <windows.h>
+
+#include <algorithm>
 
 namespace crt {
 namespace {
@@ -44,6 +47,49 @@ std::optional<std::vector<std::uint8_t>> ReadHostFile(const std::filesystem::pat
     if (!ReadAll(file.get(), bytes))
         return std::nullopt;
     return bytes;
+}
+
+std::intptr_t OpenHostFile(const std::filesystem::path& path) {
+    const HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
+                                    FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (file != INVALID_HANDLE_VALUE && IsPlainFile(file))
+        return reinterpret_cast<std::intptr_t>(file);
+    if (file != INVALID_HANDLE_VALUE)
+        CloseHandle(file);
+    return kNoHostFile;
+}
+
+InputFile& InputFile::operator=(InputFile&& other) noexcept {
+    if (this != &other) {
+        if (handle_ != kNoHostFile)
+            CloseHandle(reinterpret_cast<HANDLE>(handle_));
+        handle_ = std::exchange(other.handle_, kNoHostFile);
+    }
+    return *this;
+}
+
+InputFile::~InputFile() {
+    if (handle_ != kNoHostFile)
+        CloseHandle(reinterpret_cast<HANDLE>(handle_));
+}
+
+// Zero first: bytes before the start, past the end and from a failed read on stay so.
+void InputFile::ReadAt(std::int64_t offset, std::span<std::uint8_t> out) const {
+    std::fill(out.begin(), out.end(), std::uint8_t{0});
+    std::size_t done =
+        static_cast<std::size_t>(std::clamp<std::int64_t>(-offset, 0, std::ssize(out)));
+    while (done < out.size()) {
+        const auto at = static_cast<std::uint64_t>(offset + static_cast<std::int64_t>(done));
+        OVERLAPPED place{};
+        place.Offset = static_cast<DWORD>(at);
+        place.OffsetHigh = static_cast<DWORD>(at >> 32);
+        const auto wanted = static_cast<DWORD>(std::min<std::size_t>(out.size() - done, kChunk));
+        DWORD got = 0;
+        if (!ReadFile(reinterpret_cast<HANDLE>(handle_), out.data() + done, wanted, &got, &place) ||
+            got == 0)
+            return;
+        done += got;
+    }
 }
 
 }  // namespace crt
