@@ -7,8 +7,8 @@ DosStamp DosStampFromTime(std::time_t time) {
     std::tm local{};
     if (localtime_s(&local, &time) != 0)
         return {};
-    return {PackDosDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday),
-            PackDosTime(local.tm_hour, local.tm_min, local.tm_sec)};
+    return PackDosStamp(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                        local.tm_min, local.tm_sec);
 }
 
 }  // namespace crt

@@ -22,29 +22,32 @@ bool IsPlainFile(HANDLE file) {
            (info.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT)) == 0;
 }
 
-// Reads until end of file; false on a read error.
-bool ReadAll(HANDLE file, std::vector<std::uint8_t>& bytes) {
-    for (;;) {
+// Reads until end of file or maxBytes; false on a read error.
+bool ReadAtMost(HANDLE file, std::size_t maxBytes, std::vector<std::uint8_t>& bytes) {
+    while (bytes.size() < maxBytes) {
         const std::size_t at = bytes.size();
-        bytes.resize(at + kChunk);
+        const auto wanted = static_cast<DWORD>(std::min<std::size_t>(maxBytes - at, kChunk));
+        bytes.resize(at + wanted);
         DWORD got = 0;
-        if (!ReadFile(file, bytes.data() + at, kChunk, &got, nullptr))
+        if (!ReadFile(file, bytes.data() + at, wanted, &got, nullptr))
             return false;
         bytes.resize(at + got);
         if (got == 0)
-            return true;
+            break;
     }
+    return true;
 }
 
 }  // namespace
 
-std::optional<std::vector<std::uint8_t>> ReadHostFile(const std::filesystem::path& path) {
+std::optional<std::vector<std::uint8_t>> ReadHostFile(const std::filesystem::path& path,
+                                                      std::size_t maxBytes) {
     const FileHandle file(CreateFileW(path.c_str(), GENERIC_READ, kShareAll, nullptr, OPEN_EXISTING,
                                       FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
     if (!file.valid() || !IsPlainFile(file.get()))
         return std::nullopt;
     std::vector<std::uint8_t> bytes;
-    if (!ReadAll(file.get(), bytes))
+    if (!ReadAtMost(file.get(), maxBytes, bytes))
         return std::nullopt;
     return bytes;
 }
