@@ -15,6 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr std::size_t kReadLimit = 1024;
+
 std::vector<std::wstring> Entries(const fs::path& folder) {
     std::vector<std::wstring> names;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder))
@@ -31,11 +33,11 @@ TEST(Win32Files, ReadsAWholeFileAndRefusesAFolder) {
     WindowsFolder folder;
     folder.Write(L"darkland.lst", std::string("\0\x01\xff", 3));
     fs::create_directory(folder.root() / L"SAVES");
-    const auto bytes = crt::ReadWholeFile("DARKLAND.LST");
+    const auto bytes = crt::ReadFileStart("DARKLAND.LST", kReadLimit);
     ASSERT_TRUE(bytes);
     EXPECT_EQ(*bytes, (std::vector<std::uint8_t>{0x00, 0x01, 0xff}));
-    EXPECT_FALSE(crt::ReadWholeFile("SAVES"));
-    EXPECT_FALSE(crt::ReadWholeFile("missing.lst"));
+    EXPECT_FALSE(crt::ReadFileStart("SAVES", kReadLimit));
+    EXPECT_FALSE(crt::ReadFileStart("missing.lst", kReadLimit));
 }
 
 // Zero where the file has no bytes: before its start and past its end.

@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr std::size_t kReadLimit = 1024;
+
 std::vector<std::string> FoundNames(std::string_view pattern) {
     std::vector<std::string> names;
     for (const crt::FoundFile& file : crt::FindFiles(pattern))
@@ -59,8 +61,9 @@ TEST(Win32Search, NamesBeyondTheCodePageComeAndGoAsUtf8) {
     folder.Write(L"\u00dcber\u0142\u4e16.SAV", "bytes");
     EXPECT_EQ(FoundNames("*.SAV"), (std::vector<std::string>{"\xc3\x9c"
                                                              "ber\xc5\x82\xe4\xb8\x96.SAV"}));
-    const auto bytes = crt::ReadWholeFile(".\\\xc3\x9c"
-                                          "ber\xc5\x82\xe4\xb8\x96.sav");
+    const auto bytes = crt::ReadFileStart(".\\\xc3\x9c"
+                                          "ber\xc5\x82\xe4\xb8\x96.sav",
+                                          kReadLimit);
     ASSERT_TRUE(bytes);
     EXPECT_EQ(std::string(bytes->begin(), bytes->end()), "bytes");
 }
@@ -85,7 +88,7 @@ TEST(Win32Paths, AnAliasOfALongNameNamesNothing) {
         GTEST_SKIP() << "this file system makes no 8.3 aliases";
     const std::string narrowAlias(alias.begin(), alias.end());
     EXPECT_FALSE(crt::ResolveDosPath(narrowAlias)) << narrowAlias;
-    EXPECT_FALSE(crt::ReadWholeFile(narrowAlias)) << narrowAlias;
+    EXPECT_FALSE(crt::ReadFileStart(narrowAlias, kReadLimit)) << narrowAlias;
 }
 
 }  // namespace
