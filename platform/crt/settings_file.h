@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -10,7 +11,11 @@ namespace crt {
 // A settings file larger than this is damaged: it holds a handful of short lines.
 constexpr std::size_t kSettingsByteLimit = 64 * 1024;
 
-// The path of the settings file; nullopt when the user has no configuration folder.
+// The folder that holds the settings file, one implementation per operating system; nullopt
+// when the user has no configuration folder.
+std::optional<std::filesystem::path> SettingsFolder();
+
+// The path of the settings file, in UTF-8; nullopt when there is no folder for it.
 std::optional<std::string> SettingsFilePath();
 
 // Makes the folders that hold the settings file; false when they cannot be made.

@@ -10,7 +10,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <system_error>
 
 namespace crt {
 namespace {
@@ -25,30 +24,14 @@ std::optional<fs::path> AbsoluteFromEnvironment(const char* name) {
     return fs::path(value);
 }
 
+}  // namespace
+
 std::optional<fs::path> SettingsFolder() {
     if (const auto configHome = AbsoluteFromEnvironment("XDG_CONFIG_HOME"))
         return *configHome / "zarvik";
     if (const auto home = KnownFolderPath(KnownFolder::Home))
         return fs::path(*home) / ".config" / "zarvik";
     return std::nullopt;
-}
-
-}  // namespace
-
-std::optional<std::string> SettingsFilePath() {
-    const auto folder = SettingsFolder();
-    if (!folder)
-        return std::nullopt;
-    return (*folder / "settings").string();
-}
-
-bool MakeSettingsFolder() {
-    const auto folder = SettingsFolder();
-    std::error_code error;
-    if (!folder)
-        return false;
-    fs::create_directories(*folder, error);
-    return fs::is_directory(*folder, error);
 }
 
 std::optional<std::string> ReadSettingsFile() {

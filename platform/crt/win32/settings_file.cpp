@@ -9,19 +9,11 @@
 #include <windows.h>
 
 #include <filesystem>
-#include <system_error>
 
 namespace crt {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::optional<fs::path> SettingsFolder() {
-    const auto appData = ShellFolderPath(FOLDERID_RoamingAppData);
-    if (!appData)
-        return std::nullopt;
-    return fs::path(WideFromUtf8(*appData)) / L"Zarvik";
-}
 
 bool ReadAll(HANDLE file, std::string& bytes) {
     char chunk[4096];
@@ -38,20 +30,11 @@ bool ReadAll(HANDLE file, std::string& bytes) {
 
 }  // namespace
 
-std::optional<std::string> SettingsFilePath() {
-    const auto folder = SettingsFolder();
-    if (!folder)
+std::optional<fs::path> SettingsFolder() {
+    const auto appData = ShellFolderPath(FOLDERID_RoamingAppData);
+    if (!appData)
         return std::nullopt;
-    return Utf8FromWide((*folder / L"settings").native());
-}
-
-bool MakeSettingsFolder() {
-    const auto folder = SettingsFolder();
-    std::error_code error;
-    if (!folder)
-        return false;
-    fs::create_directories(*folder, error);
-    return fs::is_directory(*folder, error);
+    return fs::path(WideFromUtf8(*appData)) / L"Zarvik";
 }
 
 std::optional<std::string> ReadSettingsFile() {
