@@ -220,9 +220,11 @@ void DrawWindow::Paint(TDC& dc, bool, TRect& rect) {
     if (QuestList->size() == 1) {
         dc.TextOut(Margins.left, y, kNoQuests);
     } else {
-        for (std::size_t i = 1; i < QuestList->size(); ++i) {
-            dc.TextOut(Margins.left, y, (*QuestList)[i]);
-            y += LineStep;
+        const int left = Margins.left;
+        const int step = LineStep;
+        for (auto line = QuestList->cbegin() + 1; line != QuestList->cend(); ++line) {
+            dc.TextOut(left, y, *line);
+            y += step;
         }
     }
     dc.RestoreFont();

@@ -1,18 +1,32 @@
-// Text placed by the top of its cell, and skipped where it cannot be seen.
+// Text placed by the top of its cell, and passed over where it cannot be seen.
 #include "platform/owl/paint_dc.h"
 
 #include "platform/owl/backend/canvas.h"
 
-bool TPaintDC::TextOut(int x, int y, std::string_view text) {
-    // A long list asks once per line, most of them far outside: the cell height is taken again
-    // only when another font is selected, and nothing more is done for text that cannot show.
-    if (!MeasuredFont || *MeasuredFont != GetSelectedFont()) {
-        MeasuredFont = GetSelectedFont();
-        CellHeight = CurrentFont().Metrics().tmHeight;
-    }
-    if (y >= Visible.bottom || y + CellHeight <= Visible.top || x >= Visible.right)
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+namespace {
+
+int Saturated(std::int64_t value) {
+    return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
+}
+
+}  // namespace
+
+// Reached by the first text after a font is selected and by text that may show: the bounds
+// that let TextOut pass over the rest are set here, from the selected font's cell height.
+bool TPaintDC::DrawTextOut(int x, int y, std::string_view text) {
+    const owl::FontPort& font = CurrentFont();
+    const std::int64_t cellHeight = font.Metrics().tmHeight;
+    const int firstTop = Saturated(std::int64_t{Visible.top} - cellHeight + 1);
+    const int lastTop = Saturated(std::int64_t{Visible.bottom} - 1);
+    const int lastLeft = Saturated(std::int64_t{Visible.right} - 1);
+    ShowTextOnlyAt(firstTop, lastTop, lastLeft);
+    if (y < firstTop || y > lastTop || x > lastLeft)
         return true;
-    GetCanvas()->DrawText(x, y, text, CurrentFont(), GetTextColor());
+    GetCanvas()->DrawText(x, y, text, font, GetTextColor());
     return true;
 }
 

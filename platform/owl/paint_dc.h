@@ -4,20 +4,18 @@
 #include "platform/owl/dc.h"
 #include "platform/owl/rect.h"
 
-#include <optional>
-
 class TPaintDC : public TDC {
 public:
     // `visible`: the part of the drawing being painted, in the surface's drawing coordinates.
     TPaintDC(owl::Canvas& canvas, const TRect& visible) : TDC(&canvas), Visible(visible) {}
 
-    // Text that falls wholly outside the visible part is not drawn at all: it would be
-    // clipped away anyway, and a long quest list is drawn whole on every paint.
-    bool TextOut(int x, int y, std::string_view text) override;
     bool Polygon(std::span<const TPoint> points, const TColor& fill, const TColor& edge) override;
+
+protected:
+    // Text that falls wholly outside the visible part is not drawn at all: it would be
+    // clipped away anyway.
+    bool DrawTextOut(int x, int y, std::string_view text) override;
 
 private:
     TRect Visible;
-    std::optional<const TFont*> MeasuredFont;  // whose cell height CellHeight is
-    int CellHeight = 0;
 };

@@ -175,4 +175,38 @@ TEST_F(DeviceContextTest, TextOutsideThePaintedPartIsNotDrawn) {
     EXPECT_TRUE(inkIn(QRect(55, 0, 95, 200)));
 }
 
+// Whether text reaches into the part is decided by the font selected at that moment: a larger
+// font's cell reaches down from where a smaller one's does not.
+TEST_F(DeviceContextTest, TheSelectedFontsCellDecidesWhatReachesThePaintedPart) {
+    const TFont small("Arial", -10);
+    const TFont large("Arial", -40);
+    const int largeCell = QFontMetrics(QtFontOf(large)).height();
+    const int top = 100 - largeCell + 10;  // the large cell reaches 10 pixels into the part
+    ASSERT_LT(QFontMetrics(QtFontOf(small)).height(), largeCell - 10);
+    QImage image(200, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        QtCanvas canvas(painter);
+        TPaintDC dc(canvas, {0, 100, 200, 150});
+        dc.SelectObject(small);
+        EXPECT_TRUE(dc.TextOut(0, top, "H"));
+        dc.SelectObject(large);
+        EXPECT_TRUE(dc.TextOut(60, top, "H"));
+        dc.RestoreFont();  // the device's own font, smaller again
+        ASSERT_LT(dc.CurrentFont().Metrics().tmHeight, largeCell - 10);
+        EXPECT_TRUE(dc.TextOut(130, top, "H"));
+    }
+    const auto inkIn = [&](int left, int right) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = left; x < right; ++x)
+                if (qGray(image.pixel(x, y)) < 128)
+                    return true;
+        return false;
+    };
+    EXPECT_FALSE(inkIn(0, 55));
+    EXPECT_TRUE(inkIn(55, 125));
+    EXPECT_FALSE(inkIn(125, 200));
+}
+
 }  // namespace

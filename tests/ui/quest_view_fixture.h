@@ -41,7 +41,7 @@ public:
     std::vector<DrawnText> Drawn;
     std::vector<DrawnShape> Shapes;
 
-    bool TextOut(int x, int y, std::string_view text) override {
+    bool DrawTextOut(int x, int y, std::string_view text) override {
         Drawn.push_back({x, y, std::string(text), GetSelectedFont(), GetTextColor()});
         return true;
     }
