@@ -1,0 +1,162 @@
+// The one door to the system's headers in this backend. The framework defines the Win32 names
+// the program uses (WM_SIZE, MB_OK, IDOK, WS_CHILD, ...) as constants of the same values, and
+// methods named like the system's A/W macros (MessageBox, SendMessage, DrawText, ...): the
+// system's macros of those names go once its headers are in, so either may come first. The
+// framework's GetSysColor and GetSystemMetrics are its own; the system's are declared under
+// other names here and reached through SystemColorRef and SystemMetric.
+#pragma once
+
+#define GetSysColor GetSysColorOfTheSystem
+#define GetSystemMetrics GetSystemMetricsOfTheSystem
+#include <windows.h>
+
+#include <commctrl.h>
+#include <commdlg.h>
+#include <shlobj.h>
+#include <windowsx.h>
+#undef GetSysColor
+#undef GetSystemMetrics
+
+#undef ANSI_CHARSET
+#undef ANTIALIASED_QUALITY
+#undef BS_BOTTOM
+#undef BS_CENTER
+#undef BS_DEFPUSHBUTTON
+#undef BS_PUSHBUTTON
+#undef BS_TYPEMASK
+#undef CLIP_DEFAULT_PRECIS
+#undef COLOR_WINDOW
+#undef COLOR_WINDOWTEXT
+#undef DEFAULT_CHARSET
+#undef DEFAULT_PITCH
+#undef DEFAULT_QUALITY
+#undef DRAFT_QUALITY
+#undef DS_3DLOOK
+#undef DS_MODALFRAME
+#undef DS_SETFONT
+#undef DrawText
+#undef FF_DECORATIVE
+#undef FF_DONTCARE
+#undef FF_MODERN
+#undef FF_ROMAN
+#undef FF_SCRIPT
+#undef FF_SWISS
+#undef FIXED_PITCH
+#undef FNERR_BUFFERTOOSMALL
+#undef FW_BOLD
+#undef FW_DONTCARE
+#undef FW_HEAVY
+#undef FW_LIGHT
+#undef FW_MEDIUM
+#undef FW_NORMAL
+#undef FW_SEMIBOLD
+#undef FW_THIN
+#undef GetTextMetrics
+#undef IDABORT
+#undef IDCANCEL
+#undef IDIGNORE
+#undef IDNO
+#undef IDOK
+#undef IDRETRY
+#undef IDYES
+#undef LBN_DBLCLK
+#undef LBS_NOINTEGRALHEIGHT
+#undef LBS_NOTIFY
+#undef LB_ERR
+#undef LOGPIXELSX
+#undef LOGPIXELSY
+#undef LoadImage
+#undef LoadString
+#undef MB_ABORTRETRYIGNORE
+#undef MB_ICONASTERISK
+#undef MB_ICONEXCLAMATION
+#undef MB_ICONHAND
+#undef MB_ICONINFORMATION
+#undef MB_ICONMASK
+#undef MB_ICONQUESTION
+#undef MB_ICONWARNING
+#undef MB_OK
+#undef MB_OKCANCEL
+#undef MB_RETRYCANCEL
+#undef MB_TYPEMASK
+#undef MB_YESNO
+#undef MB_YESNOCANCEL
+#undef MF_POPUP
+#undef MF_SEPARATOR
+#undef MessageBox
+#undef NONANTIALIASED_QUALITY
+#undef OFN_FILEMUSTEXIST
+#undef OFN_HIDEREADONLY
+#undef OFN_NOCHANGEDIR
+#undef OFN_OVERWRITEPROMPT
+#undef OFN_PATHMUSTEXIST
+#undef OUT_CHARACTER_PRECIS
+#undef OUT_DEFAULT_PRECIS
+#undef OUT_STRING_PRECIS
+#undef OUT_TT_PRECIS
+#undef PROOF_QUALITY
+#undef PostMessage
+#undef SIZE_MAXIMIZED
+#undef SIZE_MINIMIZED
+#undef SIZE_RESTORED
+#undef SM_CXFRAME
+#undef SM_CXSMICON
+#undef SM_CYFRAME
+#undef SM_CYSMICON
+#undef SS_BITMAP
+#undef SS_CENTER
+#undef SS_CENTERIMAGE
+#undef SS_REALSIZEIMAGE
+#undef SS_SUNKEN
+#undef SS_TYPEMASK
+#undef SW_HIDE
+#undef SW_MINIMIZE
+#undef SW_RESTORE
+#undef SW_SHOW
+#undef SW_SHOWMAXIMIZED
+#undef SW_SHOWMINIMIZED
+#undef SW_SHOWNORMAL
+#undef SendMessage
+#undef TextOut
+#undef VARIABLE_PITCH
+#undef VK_BACK
+#undef VK_CONTROL
+#undef VK_DELETE
+#undef VK_DOWN
+#undef VK_END
+#undef VK_ESCAPE
+#undef VK_F1
+#undef VK_HOME
+#undef VK_INSERT
+#undef VK_LEFT
+#undef VK_MENU
+#undef VK_NEXT
+#undef VK_PRIOR
+#undef VK_RETURN
+#undef VK_RIGHT
+#undef VK_SHIFT
+#undef VK_SPACE
+#undef VK_TAB
+#undef VK_UP
+#undef WM_CLOSE
+#undef WM_COMMAND
+#undef WM_CREATE
+#undef WM_KEYDOWN
+#undef WM_MENUSELECT
+#undef WM_PAINT
+#undef WM_SIZE
+#undef WS_BORDER
+#undef WS_CAPTION
+#undef WS_CHILD
+#undef WS_GROUP
+#undef WS_HSCROLL
+#undef WS_OVERLAPPED
+#undef WS_POPUP
+#undef WS_SYSMENU
+#undef WS_TABSTOP
+#undef WS_VISIBLE
+#undef WS_VSCROLL
+
+// The system's colour of a COLOR_* element, and its GetSystemMetrics.
+COLORREF SystemColorRef(int index);
+int SystemMetric(int index);
