@@ -49,20 +49,20 @@ int LoadQuestList(QuestList& list) {
     return AppendQuestLines(list);
 }
 
-// The export's bytes, made line by line into one text as zarvik-cli makes them.
-class ExportSink : public LineSink {
+// The export's bytes, made into one text as zarvik-cli makes them.
+class ExportSink : public TextSink {
 public:
-    void Line(std::string_view line) override { AppendTextLine(text, line); }
+    void Write(std::string_view bytes) override { text.append(bytes); }
     std::string text;
 };
 
 int LoadExportText(ExportSink& sink) {
     if (!OpenSaveGame(kSavePath, kSuffix))
         return -1;
+    // Into the room of the last run, as a stream's buffer is reused.
     sink.text.clear();
-    sink.Line(TitleLine());
-    sink.Line("");
-    return AppendQuestLines(sink);
+    sink.Write(ExportHead(TitleLine(), TextFormat::Export()));
+    return AppendQuestText(TextFormat::Export(), sink);
 }
 
 // The floor: the save game, the item list and the export's bytes read plainly.

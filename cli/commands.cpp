@@ -4,6 +4,7 @@
 #include "cli/json_output.h"
 #include "cli/line_output.h"
 #include "core/discovery.h"
+#include "core/export_text.h"
 #include "core/game_finder.h"
 #include "core/last_error.h"
 #include "core/quest_reader.h"
@@ -34,9 +35,8 @@ bool PrintQuestList(SaveSuffix suffix, bool json, LineOutput& out) {
         out.Write(QuestsJson(save, quests));
         return true;
     }
-    out.Line(TitleLine());
-    out.Line("");
-    AppendQuestLines(out);
+    out.Write(ExportHead(TitleLine(), out.Format()));
+    AppendQuestText(out.Format(), out);
     return true;
 }
 
@@ -119,7 +119,7 @@ int RunCommand(const Arguments& arguments, std::FILE* out, std::FILE* err) {
     if (arguments.command == Command::Help)
         return std::fputs(kUsageText, out) >= 0 && std::fflush(out) == 0 ? kSuccess : kFailure;
     if (arguments.command == Command::Version) {
-        LineOutput version(out, false, false);
+        LineOutput version(out, Utf8Format(false));
         version.Line(kVersionLine);
         return version.Finish() ? kSuccess : kFailure;
     }
@@ -128,7 +128,7 @@ int RunCommand(const Arguments& arguments, std::FILE* out, std::FILE* err) {
     if (arguments.directories.empty())
         EnterFoundGameDirectory(err);
     // On a terminal a control character in a save name or game text would act, not show.
-    LineOutput lines(out, arguments.raw, !arguments.raw && crt::IsTerminal(out));
+    LineOutput lines(out, arguments.raw ? RawFormat() : Utf8Format(crt::IsTerminal(out)));
     if (!PrintCommand(arguments, lines)) {
         WriteMessage(err, LastError());
         return kFailure;

@@ -3,7 +3,6 @@
 
 #include "cli/visible_controls.h"
 #include "core/cp1252.h"
-#include "core/export_text.h"
 #include "platform/crt/terminal.h"
 
 #include <algorithm>
@@ -13,28 +12,20 @@ namespace {
 // Enough to keep the writes few, little enough to keep the memory small.
 constexpr std::size_t kBlockSize = 64 * 1024;
 
+// A terminal's line ends: the export's CR LF becomes LF, and so does a line feed inside a
+// line, which the export writes as CR LF too.
+constexpr std::string_view kPlainLineEnd = "\n";
+
 }  // namespace
 
-void LineOutput::Line(std::string_view text) {
-    const std::string shown = visibleControls_ ? VisibleCp1252Controls(text) : std::string();
-    const std::string_view line = visibleControls_ ? std::string_view(shown) : text;
-    const std::size_t most =
-        raw_ ? MostTextLineBytes(line.size()) : kMostUtf8Bytes * line.size() + 1;
+void LineOutput::Line(std::string_view line) {
+    const std::size_t most = TextFormat::MostBytes(line.size());
     if (held_ + most > block_.size()) {
         WriteHeld();
         block_.resize(std::max(kBlockSize, most));
     }
     char* const start = block_.data() + held_;
-    char* end = nullptr;
-    if (raw_) {
-        end = WriteTextLine(line, start);
-    } else {
-        // A terminal's line ends: the export's CR LF becomes LF. A line feed inside a line, which
-        // the export writes as CR LF too, so comes out as itself, and so does every other byte.
-        end = WriteUtf8(line, start);
-        *end++ = '\n';
-    }
-    held_ += static_cast<std::size_t>(end - start);
+    held_ += static_cast<std::size_t>(format_.WriteLineEnd(format_.Write(line, start)) - start);
 }
 
 void LineOutput::Write(std::string_view bytes) {
@@ -53,6 +44,16 @@ void LineOutput::WriteHeld() {
     if (!failed_ && held_ > 0)
         failed_ = std::fwrite(block_.data(), 1, held_, stream_) != held_;
     held_ = 0;
+}
+
+const TextFormat& RawFormat() {
+    return TextFormat::Export();
+}
+
+const TextFormat& Utf8Format(bool visibleControls) {
+    static const TextFormat plain = TextFormat::Utf8(kPlainLineEnd);
+    static const TextFormat visible(kPlainLineEnd, VisibleCp1252Character);
+    return visibleControls ? visible : plain;
 }
 
 void WriteMessage(std::FILE* stream, std::string_view message) {

@@ -2,24 +2,25 @@
 #pragma once
 
 #include "core/quest_list.h"
+#include "core/text_format.h"
 
 #include <cstdio>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// Takes cp1252 lines and writes them as they come, a large block at a time. Raw: the export's
-// bytes, CR LF line ends; otherwise UTF-8 with LF. With visibleControls, for a terminal, each
-// control character in a line shows in caret notation (^[, ^J) instead of acting.
-class LineOutput : public LineSink {
+// Takes cp1252 lines and writes them in a format as they come, a large block at a time, and
+// text already written in it.
+class LineOutput : public LineSink, public TextSink {
 public:
-    LineOutput(std::FILE* stream, bool raw, bool visibleControls)
-        : stream_(stream), raw_(raw), visibleControls_(visibleControls) {}
+    LineOutput(std::FILE* stream, const TextFormat& format) : stream_(stream), format_(format) {}
+
+    const TextFormat& Format() const { return format_; }
 
     void Line(std::string_view line) override;
 
-    // Bytes written as they are, such as text made as UTF-8 already.
-    void Write(std::string_view bytes);
+    // Bytes written as they are: text in the format already, or made as UTF-8 (JSON).
+    void Write(std::string_view bytes) override;
 
     // Writes what is still held; false when the stream did not take every line.
     bool Finish();
@@ -28,12 +29,18 @@ private:
     void WriteHeld();
 
     std::FILE* stream_;
-    bool raw_;
-    bool visibleControls_;
+    const TextFormat& format_;
     bool failed_ = false;
     std::vector<char> block_;
     std::size_t held_ = 0;
 };
+
+// The export's bytes: cp1252, CR LF.
+const TextFormat& RawFormat();
+
+// UTF-8 with plain line ends; on a terminal each control character in a line shows in caret
+// notation (^[, ^J) instead of acting.
+const TextFormat& Utf8Format(bool visibleControls);
 
 // One message for standard error: the program's name, then the text, ended by a line feed
 // unless it ends with its own. Every message zarvik-cli prints itself starts this way. The

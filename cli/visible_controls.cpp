@@ -1,6 +1,8 @@
 // Caret notation for the control characters of cp1252 lines and of UTF-8 messages.
 #include "cli/visible_controls.h"
 
+#include "core/cp1252.h"
+
 namespace {
 
 constexpr unsigned char kDelete = 0x7F;
@@ -23,16 +25,11 @@ void AppendCaret(std::string& shown, unsigned char control) {
 
 }  // namespace
 
-std::string VisibleCp1252Controls(std::string_view line) {
+std::string VisibleCp1252Character(unsigned char byte) {
+    if (!IsC0OrDelete(byte) && !IsUnassignedInCp1252(byte))
+        return Utf8OfCp1252(byte);
     std::string shown;
-    shown.reserve(line.size());
-    for (const char c : line) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (IsC0OrDelete(byte) || IsUnassignedInCp1252(byte))
-            AppendCaret(shown, byte);
-        else
-            shown += c;
-    }
+    AppendCaret(shown, byte);
     return shown;
 }
 

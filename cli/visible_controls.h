@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-// One line of cp1252 text. The five bytes cp1252 leaves unassigned count as C1 controls, as
-// the terminal's UTF-8 carries them.
-std::string VisibleCp1252Controls(std::string_view line);
+// One character of cp1252 text in UTF-8, a control character in caret notation. The five bytes
+// cp1252 leaves unassigned count as C1 controls, as the terminal's UTF-8 carries them.
+std::string VisibleCp1252Character(unsigned char byte);
 
 // A message as the file system and the command line spell it, UTF-8 on this system; its line
 // feeds stay, and bytes of other characters are left alone.

@@ -8,12 +8,14 @@ using namespace save_layout;
 
 void LocationTable::Load(const ByteReader& save, std::int64_t blockOffset, int count) {
     const auto records = static_cast<std::size_t>(std::clamp(count, 0, kSlots));
-    const auto loaded = std::span(bytes_).first(records * kRecordSize);
-    save.Copy(blockOffset, loaded);
-    std::fill(bytes_.begin() + static_cast<std::ptrdiff_t>(loaded.size()), bytes_.end(),
-              std::uint8_t{0});
+    save.Copy(blockOffset, std::span(bytes_).first(records * kRecordSize));
+    // Only the slots an earlier load filled beyond this one's records hold anything to clear.
+    const std::size_t filled = std::max(records, filled_);
+    std::fill(bytes_.begin() + static_cast<std::ptrdiff_t>(records * kRecordSize),
+              bytes_.begin() + static_cast<std::ptrdiff_t>(filled * kRecordSize), std::uint8_t{0});
+    filled_ = records;
     const ByteReader slots(bytes_);
-    for (std::size_t slot = 0; slot < kSlots; ++slot) {
+    for (std::size_t slot = 0; slot < filled; ++slot) {
         const auto record = static_cast<std::int64_t>(slot) * kRecordSize;
         x_[slot] = slots.S16(record + kLocationX);
         y_[slot] = slots.S16(record + kLocationY);

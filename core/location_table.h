@@ -48,6 +48,7 @@ private:
     std::array<std::int16_t, kSlots> x_{};
     std::array<std::int16_t, kSlots> y_{};
     std::array<City, kCities> citiesWestToEast_{};
+    std::size_t filled_ = 0;  // slots the last load took from its save game; the rest are zero
 };
 
 // The one table of the reader state, filled by OpenSaveGame and read by the nearest-city search.

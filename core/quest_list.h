@@ -16,3 +16,13 @@ public:
 protected:
     ~LineSink() = default;
 };
+
+// Takes written text a block at a time.
+class TextSink {
+public:
+    // The bytes stay valid only during the call.
+    virtual void Write(std::string_view bytes) = 0;
+
+protected:
+    ~TextSink() = default;
+};

@@ -11,12 +11,15 @@
 #include "core/nearest_city.h"
 #include "core/read_limits.h"
 #include "core/reader_messages.h"
+#include "core/save_source.h"
+#include "core/text_pieces.h"
 #include "platform/crt/file_read.h"
 
 #include <algorithm>
 #include <array>
 #include <bitset>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -42,31 +45,10 @@ constexpr std::array<std::string_view, 12> kGiverTitles = {
 // The event block is read this many records at a time, so a long one is never held whole.
 constexpr std::int64_t kEventsPerRead = 1024;
 
-// Texts made for each location slot once per load, the first time a line needs them: a long
-// list names few places many times.
-class SlotTexts {
-public:
-    void Clear() { made_.reset(); }
-
-    template <typename Make> std::string_view Get(int slot, Make make) {
-        const auto index = static_cast<std::size_t>(slot);
-        if (!made_[index]) {
-            LineWriter text;
-            make(text);
-            texts_[index] = text.Finish();
-            made_[index] = true;
-        }
-        return texts_[index];
-    }
-
-private:
-    std::array<std::string, LocationTable::kSlots> texts_;
-    std::bitset<LocationTable::kSlots> made_;
-};
-
 struct ReaderState {
-    std::optional<crt::InputFile> save;
-    std::vector<std::uint8_t> items;
+    std::optional<SaveSource> save;
+    std::span<const std::uint8_t> items;  // the item list read, or one held by the caller
+    std::vector<std::uint8_t> itemsRead;
     int shift = 0;                // N
     std::int16_t eventCount = 0;  // Q
     SaveSuffix suffix;
@@ -75,8 +57,10 @@ struct ReaderState {
     // The two nearest cities of each place slot, searched once per load when first asked for.
     std::array<TwoNearestCitiesResult, LocationTable::kSlots> nearest;
     std::bitset<LocationTable::kSlots> nearestFound;
-    SlotTexts names;   // converted
-    SlotTexts places;  // the name and, outside the cities, the two nearest cities
+    // Kept from one load to the next, so that a load needs no large allocation.
+    std::vector<std::uint8_t> locationBlock;
+    std::vector<std::uint8_t> eventBlock;
+    std::vector<char> textBlock;
 };
 
 ReaderState& State() {
@@ -87,13 +71,12 @@ ReaderState& State() {
 void Close(ReaderState& state) {
     state.save.reset();
     state.items = {};
+    state.itemsRead = {};
 }
 
 void AppendLocationName(LineWriter& out, int slot) {
     if (LocationTable::Contains(slot))
-        out.Append(State().names.Get(slot, [slot](LineWriter& name) {
-            AppendGameText(name, LoadedLocations().Name(slot));
-        }));
+        AppendGameText(out, LoadedLocations().Name(slot));
     else
         out.Append(kInvalidIndex);
 }
@@ -107,9 +90,13 @@ void AppendItemName(LineWriter& out, int item) {
         out.Append(items.TextView(offset, item_layout::kRecordSize));
 }
 
+bool HasGiverTitle(int giver) {
+    return giver >= 0 && giver < static_cast<int>(kGiverTitles.size());
+}
+
 // Givers beyond the table are shown by number, as its own unnamed entries are.
 void AppendGiverTitle(LineWriter& out, int giver) {
-    if (giver >= 0 && giver < static_cast<int>(kGiverTitles.size())) {
+    if (HasGiverTitle(giver)) {
         out.Append(kGiverTitles[static_cast<std::size_t>(giver)]);
     } else {
         out.Append('#');
@@ -184,119 +171,302 @@ void AppendPlace(LineWriter& line, int place) {
         AppendNearestCities(line, place);
 }
 
-// The same, made once per load for each slot.
-void AppendPlaceText(LineWriter& line, int place) {
-    if (LocationTable::Contains(place))
-        line.Append(
-            State().places.Get(place, [place](LineWriter& text) { AppendPlace(text, place); }));
-    else
-        AppendPlace(line, place);
+// The text that one of the Append functions writes, as a string of its own.
+template <typename Append> std::string Text(Append append) {
+    LineWriter text;
+    append(text);
+    return text.Finish();
 }
 
-// "%4d/%02d/%02d"
+// The most characters of one quest's lines: a quest line reaches 189 ("32767: Return ",
+// a 46-character item, " to Hanseatic League at ", a place of 78 with its cities, "[from ",
+// a date of three 16-bit numbers and "]"), a continuation line 56 and the separator 1.
+constexpr std::size_t kMostQuestCharacters = 189 + 56 + 1;
+
+// Room for one quest's lines in any format, with their three line ends, and for the last
+// block of a piece's copy.
+constexpr std::size_t kMostQuestBytes =
+    TextFormat::MostBytes(kMostQuestCharacters + 2) + TextPieces::kBlock;
+
+// The texts of one run over the events in the output's format, each made the first time a
+// line needs it.
+class QuestTexts {
+public:
+    using Piece = TextPieces::Piece;
+
+    explicit QuestTexts(const TextFormat& format) : slots_(format), items_(format) {
+        for (std::size_t giver = 0; giver < kGiverTitles.size(); ++giver)
+            givers_[giver] = slots_.Add(kGiverTitles[giver]);
+        invalid_ = slots_.Add(kInvalidIndex);
+        invalidPlace_ = slots_.Add(Text([](LineWriter& text) { AppendPlace(text, -1); }));
+        const std::int64_t records = (static_cast<std::int64_t>(State().items.size()) -
+                                      item_layout::kHeaderSize + item_layout::kRecordSize - 1) /
+                                     item_layout::kRecordSize;
+        itemNames_.resize(static_cast<std::size_t>(std::max<std::int64_t>(records, 0)));
+    }
+
+    const TextFormat& Format() const { return slots_.Format(); }
+
+    // The program's own words are printable ASCII, the same in every format.
+    template <std::size_t Size> static char* Copy(const char (&fixed)[Size], char* out) {
+        std::memcpy(out, fixed, Size - 1);
+        return out + Size - 1;
+    }
+
+    char* Name(int slot, char* out) {
+        if (!LocationTable::Contains(slot))
+            return slots_.Copy(invalid_, out);
+        const auto index = static_cast<std::size_t>(slot);
+        if (!namesMade_[index]) [[unlikely]]
+            MakeName(slot);
+        return slots_.Copy(names_[index], out);
+    }
+
+    char* Place(int slot, char* out) {
+        if (!LocationTable::Contains(slot))
+            return slots_.Copy(invalidPlace_, out);
+        const auto index = static_cast<std::size_t>(slot);
+        if (!placesMade_[index]) [[unlikely]]
+            MakePlace(slot);
+        return slots_.Copy(places_[index], out);
+    }
+
+    char* Giver(int giver, char* out) const {
+        if (HasGiverTitle(giver))
+            return slots_.Copy(givers_[static_cast<std::size_t>(giver)], out);
+        return Format().Write(Text([giver](LineWriter& text) { AppendGiverTitle(text, giver); }),
+                              out);
+    }
+
+    char* Item(int item, char* out) {
+        if (item < 0 || static_cast<std::size_t>(item) >= itemNames_.size())
+            return slots_.Copy(invalid_, out);
+        const std::optional<Piece>& name = itemNames_[static_cast<std::size_t>(item)];
+        if (!name) [[unlikely]]
+            MakeItem(item);
+        return items_.Copy(*name, out);
+    }
+
+private:
+    static constexpr std::size_t kMostItemBytes = 256 * 1024;
+
+    using SlotPieces = std::array<Piece, LocationTable::kSlots>;
+    [[gnu::noinline]] void MakeItem(int item) {
+        // The names of a list of thousands of items are not all kept at once.
+        if (items_.Size() > kMostItemBytes) {
+            items_.Clear();
+            std::ranges::fill(itemNames_, std::nullopt);
+        }
+        itemNames_[static_cast<std::size_t>(item)] =
+            items_.Add(Text([item](LineWriter& text) { AppendItemName(text, item); }));
+    }
+
+    [[gnu::noinline]] void MakeName(int slot) {
+        const auto index = static_cast<std::size_t>(slot);
+        names_[index] =
+            slots_.Add(Text([slot](LineWriter& text) { AppendLocationName(text, slot); }));
+        namesMade_[index] = true;
+    }
+
+    [[gnu::noinline]] void MakePlace(int slot) {
+        const auto index = static_cast<std::size_t>(slot);
+        places_[index] = slots_.Add(Text([slot](LineWriter& text) { AppendPlace(text, slot); }));
+        placesMade_[index] = true;
+    }
+
+    TextPieces slots_;  // the givers, the names and places of slots, "<invalid index>"
+    TextPieces items_;
+    std::array<Piece, kGiverTitles.size()> givers_;
+    Piece invalid_;
+    Piece invalidPlace_;
+    SlotPieces names_;
+    SlotPieces places_;
+    std::bitset<LocationTable::kSlots> namesMade_;
+    std::bitset<LocationTable::kSlots> placesMade_;
+    std::vector<std::optional<Piece>> itemNames_;
+};
+
+constexpr char kDigitPairs[] = "00010203040506070809101112131415161718192021222324"
+                               "25262728293031323334353637383940414243444546474849"
+                               "50515253545556575859606162636465666768697071727374"
+                               "75767778798081828384858687888990919293949596979899";
+
+char* WriteDigitPair(unsigned value, char* out) {
+    std::memcpy(out, &kDigitPairs[2 * value], 2);
+    return out + 2;
+}
+
 bool TwoDigits(int value) {
     return value >= 0 && value < 100;
 }
 
-void AppendDate(LineWriter& line, int year, int month, int day) {
-    // Nearly every date has a four-digit year and a two-digit month and day: pairs of digits.
-    if (year >= 1000 && year <= 9999 && TwoDigits(month) && TwoDigits(day)) {
-        line.AppendDigitPair(static_cast<unsigned>(year / 100));
-        line.AppendDigitPair(static_cast<unsigned>(year % 100));
-        line.Append('/');
-        line.AppendDigitPair(static_cast<unsigned>(month));
-        line.Append('/');
-        line.AppendDigitPair(static_cast<unsigned>(day));
-        return;
-    }
-    line.AppendDecimal(year, 4);
-    line.Append('/');
-    line.AppendDecimal(month, 2, '0');
-    line.Append('/');
-    line.AppendDecimal(day, 2, '0');
+// "%4d/%02d/%02d" of any three numbers.
+[[gnu::noinline]] char* WriteAnyDate(int year, int month, int day, char* out) {
+    LineWriter date;
+    date.AppendDecimal(year, 4);
+    date.Append('/');
+    date.AppendDecimal(month, 2, '0');
+    date.Append('/');
+    date.AppendDecimal(day, 2, '0');
+    return std::ranges::copy(date.View(), out).out;
 }
 
-void WriteQuestLine(LineWriter& line, int number, const EventRecord& event) {
-    line.AppendDecimal(number, 3);  // "%3i: "
-    line.Append(": ");
-    switch (KindOf(event)) {
-    case QuestKind::Get:
-        line.Append("Get ");  // "Get %s from "
-        AppendItemName(line, event.item);
-        line.Append(" from ");
-        break;
-    case QuestKind::Return:
-        line.Append("Return ");  // "Return %s to %s at "
-        AppendItemName(line, event.item);
-        line.Append(" to ");
-        AppendGiverTitle(line, event.giver);
-        line.Append(" at ");
-        break;
-    case QuestKind::Raubritter:
-        line.Append("Raubritter Quest - go to - ");
-        break;
-    }
-    AppendPlaceText(line, event.place);
-    if (ShowsDueDate(event)) {
-        line.Append("by ");  // "by %4d/%02d/%02d "
-        AppendDate(line, event.dueYear, event.dueMonth + 1, event.dueDay);
-        line.Append(' ');
-    } else {
-        line.Append("[from ");  // "[from %4d/%02d/%02d]"
-        AppendDate(line, event.startYear, event.startMonth + 1, event.startDay);
-        line.Append(']');
-    }
+// The same of a date as the game writes them: a four-digit year and a two-digit month and day,
+// as pairs of digits.
+char* WriteDate(int year, int month, int day, char* out) {
+    if (year < 1000 || year > 9999 || !TwoDigits(month) || !TwoDigits(day)) [[unlikely]]
+        return WriteAnyDate(year, month, day, out);
+    out = WriteDigitPair(static_cast<unsigned>(year / 100), out);
+    out = WriteDigitPair(static_cast<unsigned>(year % 100), out);
+    *out++ = '/';
+    out = WriteDigitPair(static_cast<unsigned>(month), out);
+    *out++ = '/';
+    return WriteDigitPair(static_cast<unsigned>(day), out);
 }
 
-// "     Report to %s at %s" and "     Deliver to %s at %s"; false when the quest has none.
-bool WriteContinuationLine(LineWriter& line, const EventRecord& event) {
-    const QuestKind kind = KindOf(event);
-    if (kind == QuestKind::Return)
-        return false;
-    const bool report = kind == QuestKind::Raubritter;
-    line.Append(report ? "     Report to " : "     Deliver to ");
-    AppendGiverTitle(line, event.giver);
-    line.Append(" at ");
-    AppendLocationName(line, event.home);
-    return true;
-}
-
-// The lines of one listed quest: the quest line, the continuation line if any, the separator.
-// Returns how many.
-std::size_t WriteQuest(LineSink& sink, LineWriter& line, int number, const EventRecord& event) {
-    line.Clear();
-    WriteQuestLine(line, number, event);
-    sink.Line(line.View());
-    line.Clear();
-    const bool continued = WriteContinuationLine(line, event);
-    if (continued)
-        sink.Line(line.View());
-    sink.Line(" ");
-    return continued ? 3 : 2;
-}
-
-// The lines pushed onto a list, each a string of its own.
-class ListSink : public LineSink {
+// "%3i: " of the quests' numbers 1, 2, 3 ..., counted up in place.
+class QuestNumber {
 public:
-    explicit ListSink(QuestList& list) : list_(list) {}
-    void Line(std::string_view line) override { list_.emplace_back(line); }
+    void Next() {
+        for (std::size_t digit = kPlaces - 1;; --digit) {
+            char& c = text_[digit];
+            if (c == ' ') {
+                c = '1';
+                ++digits_;
+                return;
+            }
+            if (c != '9') {
+                ++c;
+                return;
+            }
+            c = '0';
+        }
+    }
+
+    char* Write(char* out) const {
+        const std::size_t shown = std::max<std::size_t>(digits_, 3);
+        std::memcpy(out, text_.data() + kPlaces - shown, kPlaces);
+        return out + shown + 2;
+    }
 
 private:
-    QuestList& list_;
+    static constexpr std::size_t kPlaces = 8;  // more than the five digits of 32767
+    std::array<char, 2 * kPlaces> text_ = {' ', ' ', ' ', ' ', ' ', ' ', ' ', '0', ':', ' '};
+    std::size_t digits_ = 1;
+};
+
+// The lines of one listed quest: the quest line, the continuation line if any, the separator,
+// each ended as `out` ends a line. `at` has room for kMostQuestBytes; returns the end.
+template <typename Out>
+char* WriteQuest(Out& out, char* at, QuestTexts& texts, const QuestNumber& number,
+                 const EventRecord& event) {
+    at = number.Write(at);
+    const QuestKind kind = KindOf(event);
+    switch (kind) {
+    case QuestKind::Get:
+        at = texts.Copy("Get ", at);  // "Get %s from "
+        at = texts.Item(event.item, at);
+        at = texts.Copy(" from ", at);
+        break;
+    case QuestKind::Return:
+        at = texts.Copy("Return ", at);  // "Return %s to %s at "
+        at = texts.Item(event.item, at);
+        at = texts.Copy(" to ", at);
+        at = texts.Giver(event.giver, at);
+        at = texts.Copy(" at ", at);
+        break;
+    case QuestKind::Raubritter:
+        at = texts.Copy("Raubritter Quest - go to - ", at);
+        break;
+    }
+    at = texts.Place(event.place, at);
+    if (ShowsDueDate(event)) {
+        at = texts.Copy("by ", at);  // "by %4d/%02d/%02d "
+        at = WriteDate(event.dueYear, event.dueMonth + 1, event.dueDay, at);
+        *at++ = ' ';
+    } else {
+        at = texts.Copy("[from ", at);  // "[from %4d/%02d/%02d]"
+        at = WriteDate(event.startYear, event.startMonth + 1, event.startDay, at);
+        *at++ = ']';
+    }
+    at = out.EndLine(at);
+    if (kind != QuestKind::Return) {
+        // "     Report to %s at %s" and "     Deliver to %s at %s"
+        at = kind == QuestKind::Raubritter ? texts.Copy("     Report to ", at)
+                                           : texts.Copy("     Deliver to ", at);
+        at = texts.Giver(event.giver, at);
+        at = texts.Copy(" at ", at);
+        at = texts.Name(event.home, at);
+        at = out.EndLine(at);
+    }
+    *at++ = ' ';
+    return out.EndLine(at);
+}
+
+// Each line handed to a LineSink as it is made.
+class LinesOut {
+public:
+    explicit LinesOut(LineSink& sink) : sink_(sink), line_(kMostQuestBytes) {}
+
+    char* Room() { return line_.data(); }
+
+    char* EndLine(char* end) {
+        sink_.Line({line_.data(), end});
+        return line_.data();
+    }
+
+    void Keep(char*) {}
+
+private:
+    LineSink& sink_;
+    std::vector<char> line_;
+};
+
+// The lines in a format's bytes, handed to a TextSink a large block at a time.
+class BlocksOut {
+public:
+    BlocksOut(const TextFormat& format, TextSink& sink, std::vector<char>& block)
+        : format_(format), sink_(sink), block_(block) {
+        block_.resize(kBlockSize + kMostQuestBytes);
+    }
+    char* Room() {
+        if (held_ > kBlockSize)
+            Flush();
+        return block_.data() + held_;
+    }
+
+    char* EndLine(char* end) { return format_.WriteLineEnd(end); }
+
+    void Keep(char* end) { held_ = static_cast<std::size_t>(end - block_.data()); }
+
+    void Flush() {
+        if (held_ > 0)
+            sink_.Write({block_.data(), held_});
+        held_ = 0;
+    }
+
+private:
+    // Enough to keep the writes few, little enough to keep the memory small.
+    static constexpr std::size_t kBlockSize = 64 * 1024;
+
+    const TextFormat& format_;
+    TextSink& sink_;
+    std::vector<char>& block_;
+    std::size_t held_ = 0;
 };
 
 // The s16 at `offset` of the open save game, zero where the file has none.
-std::int16_t ReadS16(const crt::InputFile& save, std::int64_t offset) {
+std::int16_t ReadS16(const SaveSource& save, std::int64_t offset) {
     std::array<std::uint8_t, 2> bytes;
     save.ReadAt(offset, bytes);
     return ByteReader(bytes).S16(0);
 }
 
 // The location block: `count` records (at most 420) at `offset` of the save game.
-void LoadLocations(const crt::InputFile& save, std::int64_t offset, int count) {
-    std::vector<std::uint8_t> block(
-        static_cast<std::size_t>(std::clamp(count, 0, LocationTable::kSlots)) *
-        save_layout::kLocationRecordSize);
+void LoadLocations(const SaveSource& save, std::int64_t offset, int count) {
+    std::vector<std::uint8_t>& block = State().locationBlock;
+    block.resize(static_cast<std::size_t>(std::clamp(count, 0, LocationTable::kSlots)) *
+                 save_layout::kLocationRecordSize);
     save.ReadAt(offset, block);
     LoadedLocations().Load(ByteReader(block), 0, count);
 }
@@ -304,13 +474,6 @@ void LoadLocations(const crt::InputFile& save, std::int64_t offset, int count) {
 // "Quests for DKSAVE%s.SAV: %s %s %hi/%hi/%hi hour %hi"
 std::string MakeTitleLine(const SaveSuffix& suffix, const SaveHeader& header) {
     return SaveGameLine("Quests for ", suffix, header, " hour ");
-}
-
-// The text that one of the Append functions writes, as a string of its own.
-template <typename Append> std::string Text(Append append) {
-    LineWriter text;
-    append(text);
-    return text.Finish();
 }
 
 CityBearing BearingOf(const NearestCityResult& city) {
@@ -342,42 +505,86 @@ Quest MakeQuest(int number, std::size_t line, const EventRecord& event) {
     return quest;
 }
 
-// The lines go to the sink, whose first line will be line `firstLine` of the whole list.
-int AppendListed(LineSink& sink, std::size_t firstLine, std::vector<Quest>* quests) {
+// Calls `each` with every listed event and its number, reading the event block a part at a
+// time; releases the save game and item list afterwards. Returns how many were listed.
+template <typename Each> int ForEachListed(Each each) {
     ReaderState& state = State();
     if (!state.save)
         return 0;
-    std::vector<std::uint8_t> block(
+    std::vector<std::uint8_t>& block = state.eventBlock;
+    block.resize(
         static_cast<std::size_t>(std::clamp<std::int64_t>(state.eventCount, 0, kEventsPerRead) *
                                  save_layout::kEventRecordSize));
-    LineWriter line;
-    std::size_t lines = firstLine;
     int listed = 0;
     for (std::int64_t first = 0; first < state.eventCount; first += kEventsPerRead) {
+        const std::int64_t offset = save_layout::EventOffset(state.shift, first);
+        // A record of zero bytes is never listed: its due year equals its start year.
+        if (!state.save->MayHoldFrom(offset))
+            break;
         const std::int64_t count = std::min<std::int64_t>(kEventsPerRead, state.eventCount - first);
         const auto events =
             std::span(block).first(static_cast<std::size_t>(count * save_layout::kEventRecordSize));
-        state.save->ReadAt(save_layout::EventOffset(state.shift, first), events);
+        state.save->ReadAt(offset, events);
         const ByteReader reader(events);
         for (std::int64_t i = 0; i < count; ++i) {
             const EventRecord event = ReadEventRecord(reader, i * save_layout::kEventRecordSize);
-            if (!IsListed(event))
-                continue;
-            ++listed;
-            if (quests)
-                quests->push_back(MakeQuest(listed, lines, event));
-            lines += WriteQuest(sink, line, listed, event);
+            if (IsListed(event))
+                each(++listed, event);
         }
     }
     Close(state);
     return listed;
 }
 
+// The lines go to the sink, whose first line will be line `firstLine` of the whole list.
+int AppendListed(LineSink& sink, std::size_t firstLine, std::vector<Quest>* quests) {
+    QuestTexts texts(TextFormat::Unchanged());
+    LinesOut out(sink);
+    QuestNumber number;
+    std::size_t lines = firstLine;
+    return ForEachListed([&](int listed, const EventRecord& event) {
+        number.Next();
+        if (quests)
+            quests->push_back(MakeQuest(listed, lines, event));
+        lines += KindOf(event) == QuestKind::Return ? 2 : 3;
+        WriteQuest(out, out.Room(), texts, number, event);
+    });
+}
+
+// The lines pushed onto a list, each a string of its own.
+class ListSink : public LineSink {
+public:
+    explicit ListSink(QuestList& list) : list_(list) {}
+    void Line(std::string_view line) override { list_.emplace_back(line); }
+
+private:
+    QuestList& list_;
+};
+
+void OpenSave(SaveSource save, std::span<const std::uint8_t> items, const SaveSuffix& suffix) {
+    ReaderState& state = State();
+    std::array<std::uint8_t, save_layout::kHeaderSize> headerBytes;
+    save.ReadAt(0, headerBytes);
+    const ByteReader reader(headerBytes);
+    state.shift = reader.U8(save_layout::kShift);
+    state.eventCount = ReadS16(save, save_layout::EventCountOffset(state.shift));
+    const int locationCount =
+        ReadS16(save, save_layout::LocationCountOffset(state.shift, state.eventCount));
+    LoadLocations(save, save_layout::LocationBlockOffset(state.shift, state.eventCount),
+                  locationCount);
+    state.nearestFound.reset();
+    const SaveHeader header = ReadSaveHeader(reader);
+    state.suffix = suffix;
+    state.titleLine = MakeTitleLine(suffix, header);
+    state.saveDate = {header.year, header.month, header.day};
+    state.save = std::move(save);
+    state.items = items;
+}
+
 }  // namespace
 
 bool OpenSaveGame(const std::string& path, const SaveSuffix& suffix) {
-    ReaderState& state = State();
-    Close(state);
+    Close(State());
     auto save = crt::InputFile::Open(path);
     if (!save) {
         SetLastError(CouldntOpenMessage(path));
@@ -388,25 +595,15 @@ bool OpenSaveGame(const std::string& path, const SaveSuffix& suffix) {
         SetLastError(kNoItemListMessage);
         return false;
     }
-    std::array<std::uint8_t, save_layout::kHeaderSize> headerBytes;
-    save->ReadAt(0, headerBytes);
-    const ByteReader reader(headerBytes);
-    state.shift = reader.U8(save_layout::kShift);
-    state.eventCount = ReadS16(*save, save_layout::EventCountOffset(state.shift));
-    const int locationCount =
-        ReadS16(*save, save_layout::LocationCountOffset(state.shift, state.eventCount));
-    LoadLocations(*save, save_layout::LocationBlockOffset(state.shift, state.eventCount),
-                  locationCount);
-    state.nearestFound.reset();
-    state.names.Clear();
-    state.places.Clear();
-    const SaveHeader header = ReadSaveHeader(reader);
-    state.suffix = suffix;
-    state.titleLine = MakeTitleLine(suffix, header);
-    state.saveDate = {header.year, header.month, header.day};
-    state.save = std::move(save);
-    state.items = std::move(*items);
+    State().itemsRead = std::move(*items);
+    OpenSave(SaveSource(std::move(*save)), State().itemsRead, suffix);
     return true;
+}
+
+void OpenSaveGameInMemory(std::span<const std::uint8_t> save, std::span<const std::uint8_t> items,
+                          const SaveSuffix& suffix) {
+    Close(State());
+    OpenSave(SaveSource(save), items.first(std::min(items.size(), read_limits::kItemList)), suffix);
 }
 
 int AppendQuestLines(LineSink& sink) {
@@ -421,6 +618,18 @@ int AppendQuestLines(QuestList& list) {
 int AppendQuests(QuestList& list, std::vector<Quest>& quests) {
     ListSink sink(list);
     return AppendListed(sink, list.size(), &quests);
+}
+
+int AppendQuestText(const TextFormat& format, TextSink& sink) {
+    QuestTexts texts(format);
+    BlocksOut out(format, sink, State().textBlock);
+    QuestNumber number;
+    const int quests = ForEachListed([&](int, const EventRecord& event) {
+        number.Next();
+        out.Keep(WriteQuest(out, out.Room(), texts, number, event));
+    });
+    out.Flush();
+    return quests;
 }
 
 SaveGameFacts OpenedSaveGame() {

@@ -6,14 +6,22 @@
 #include "core/discovery.h"
 #include "core/quest_list.h"
 #include "core/save_game_facts.h"
+#include "core/text_format.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 // path: ".\SAVES\DKSAVE" + suffix + ".SAV"; the suffix only names the save game in the title.
 bool OpenSaveGame(const std::string& path, const SaveSuffix& suffix);
+
+// The same over a save game and an item list already in memory, for what holds their bytes
+// (a fuzzer). Both must stay until the quests are read. It cannot fail.
+void OpenSaveGameInMemory(std::span<const std::uint8_t> save, std::span<const std::uint8_t> items,
+                          const SaveSuffix& suffix);
 
 // Must follow a successful OpenSaveGame. Appends the lines of every open quest and returns
 // the number of quests (not lines); the save game and item list are released afterwards.
@@ -21,6 +29,10 @@ int AppendQuestLines(QuestList& list);
 
 // The same, each line handed to the sink as soon as it is made.
 int AppendQuestLines(LineSink& sink);
+
+// The same lines written in `format`, each with its line end, handed to the sink a large block
+// at a time: what zarvik-cli prints after the title line and the empty line.
+int AppendQuestText(const TextFormat& format, TextSink& sink);
 
 enum class QuestKind {
     Return,      // "Return %s to %s at "
