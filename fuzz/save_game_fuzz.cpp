@@ -1,33 +1,17 @@
-// Arbitrary bytes as the item list and a save game, through OpenSaveGame, AppendQuestLines and
-// the summary line of ListSaveGames. Besides the sanitizers it checks the shape of the lines.
-#include "core/discovery.h"
+// Arbitrary bytes as the item list and a save game, read in memory through OpenSaveGame's
+// reader: the quest lines and records, and the same lines written straight in one of the
+// export's formats. Besides the sanitizers it checks the shape of the lines and that writing
+// them straight gives the export's bytes.
+#include "core/export_text.h"
 #include "core/quest_reader.h"
-#include "core/save_directory.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/require.h"
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
-
-std::filesystem::path gameDirectory;
-
-void RemoveGameDirectory() {
-    std::error_code ignored;
-    std::filesystem::remove_all(gameDirectory, ignored);
-}
-
-void Write(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    if (!out)
-        std::abort();
-}
 
 // Quest lines numbered from 1 up, each followed by at most one continuation line and a blank.
 void CheckQuestLines(const QuestList& list, int quests) {
@@ -48,32 +32,36 @@ void CheckQuestLines(const QuestList& list, int quests) {
     Require(number == quests);
 }
 
-}  // namespace
+class Collect : public TextSink {
+public:
+    void Write(std::string_view bytes) override { text.append(bytes); }
+    std::string text;
+};
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "zarvik-fuzz-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        std::abort();
-    gameDirectory = pattern;
-    std::filesystem::create_directory(gameDirectory / "SAVES");
-    std::filesystem::current_path(gameDirectory);
-    std::atexit(RemoveGameDirectory);
-    return 0;
+// The lines written in `format` as zarvik-cli prints them equal the export of the list.
+void CheckWritten(const FuzzGame& game, const QuestList& list, const TextFormat& format) {
+    OpenSaveGameInMemory(game.save, game.items, "1");
+    Collect written;
+    written.text = ExportHead(TitleLine(), format);
+    AppendQuestText(format, written);
+    Require(written.text == ExportText(list, format));
 }
 
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const TextFormat utf8 = TextFormat::Utf8("\n");
     const FuzzGame game = SplitFuzzInput({data, size});
-    Write("darkland.lst", game.items);
-    Write("SAVES/DKSAVE1.SAV", game.save);
 
-    Require(OpenSaveGame(SaveGamePath("1"), "1"));
+    OpenSaveGameInMemory(game.save, game.items, "1");
+    Require(OpenedSaveGame().suffix == "1");
     QuestList list{TitleLine()};
-    const int quests = AppendQuestLines(list);
-    Require(quests >= 0);
-    CheckQuestLines(list, quests);
+    std::vector<Quest> quests;
+    const int count = AppendQuests(list, quests);
+    Require(count >= 0 && quests.size() == static_cast<std::size_t>(count));
+    CheckQuestLines(list, count);
 
-    QuestList summaries;
-    Require(ListSaveGames(summaries));
-    Require(summaries.size() == 1 && summaries.front().starts_with(" DKSAVE1.SAV: "));
+    // One format per input keeps the runs fast; the inputs' first byte varies as any other.
+    CheckWritten(game, list, size > 0 && data[0] % 2 ? utf8 : TextFormat::Export());
     return 0;
 }
