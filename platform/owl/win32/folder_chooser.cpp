@@ -1,4 +1,5 @@
-// The folder chooser over the system's file dialog picking folders (IFileOpenDialog).
+// The folder chooser over the shell's folder browser (SHBrowseForFolderW), opened at the start
+// folder, in its resizable style with an edit field for typing a path.
 #include "platform/owl/backend/folder_chooser.h"
 
 #include "platform/crt/win32/wide_text.h"
@@ -26,42 +27,21 @@ private:
     bool Started;
 };
 
-template <class Interface> class ComPointer {
-public:
-    ComPointer() = default;
-    ~ComPointer() {
-        if (Pointer)
-            Pointer->Release();
-    }
-    ComPointer(const ComPointer&) = delete;
-    ComPointer& operator=(const ComPointer&) = delete;
-
-    Interface* operator->() const { return Pointer; }
-    Interface** Out() { return &Pointer; }
-    explicit operator bool() const { return Pointer != nullptr; }
-
-private:
-    Interface* Pointer = nullptr;
+struct Opening {
+    std::wstring Title;
+    std::wstring StartFolder;
 };
 
-// The start folder shown, when the system knows it.
-void StartIn(IFileOpenDialog& dialog, const std::string& startFolder) {
-    ComPointer<IShellItem> folder;
-    if (!startFolder.empty() &&
-        SUCCEEDED(SHCreateItemFromParsingName(crt::WideFromUtf8(startFolder).c_str(), nullptr,
-                                              IID_PPV_ARGS(folder.Out()))))
-        dialog.SetFolder(folder.operator->());
-}
-
-std::optional<std::string> ChosenFolder(IFileOpenDialog& dialog) {
-    ComPointer<IShellItem> chosen;
-    wchar_t* path = nullptr;
-    if (FAILED(dialog.GetResult(chosen.Out())) ||
-        FAILED(chosen->GetDisplayName(SIGDN_FILESYSPATH, &path)))
-        return std::nullopt;
-    std::string folder = crt::Utf8FromWide(path);
-    CoTaskMemFree(path);
-    return folder;
+// Once the browser is up it takes the title as its caption, and shows the start folder.
+int CALLBACK Started(HWND browser, UINT msg, LPARAM, LPARAM data) {
+    const auto* opening = reinterpret_cast<const Opening*>(data);
+    if (msg != BFFM_INITIALIZED)
+        return 0;
+    SetWindowTextW(browser, opening->Title.c_str());
+    if (!opening->StartFolder.empty())
+        SendMessageW(browser, BFFM_SETSELECTIONW, TRUE,
+                     reinterpret_cast<LPARAM>(opening->StartFolder.c_str()));
+    return 0;
 }
 
 }  // namespace
@@ -69,18 +49,23 @@ std::optional<std::string> ChosenFolder(IFileOpenDialog& dialog) {
 std::optional<std::string> ChooseFolder(const WindowPort* owner, std::string_view title,
                                         const std::string& startFolder) {
     const ComScope com;
-    ComPointer<IFileOpenDialog> dialog;
-    if (FAILED(CoCreateInstance(CLSID_FileOpenDialog, nullptr, CLSCTX_INPROC_SERVER,
-                                IID_PPV_ARGS(dialog.Out()))))
-        return std::nullopt;
-    FILEOPENDIALOGOPTIONS options = 0;
-    dialog->GetOptions(&options);
-    dialog->SetOptions(options | FOS_PICKFOLDERS | FOS_FORCEFILESYSTEM | FOS_PATHMUSTEXIST);
-    dialog->SetTitle(WideFromCp1252(title).c_str());
-    StartIn(*dialog.operator->(), startFolder);
-    if (FAILED(dialog->Show(TopLevelOf(owner))))
+    const Opening opening{WideFromCp1252(title), crt::WideFromUtf8(startFolder)};
+    BROWSEINFOW settings{};
+    settings.hwndOwner = TopLevelOf(owner);
+    settings.ulFlags = BIF_RETURNONLYFSDIRS | BIF_NEWDIALOGSTYLE | BIF_EDITBOX;
+    settings.lpfn = Started;
+    settings.lParam = reinterpret_cast<LPARAM>(&opening);
+    PIDLIST_ABSOLUTE chosen = SHBrowseForFolderW(&settings);
+    if (!chosen)
         return std::nullopt;  // cancelled
-    return ChosenFolder(*dialog.operator->());
+    std::wstring path(MAX_PATH, L'\0');
+    const bool named = SHGetPathFromIDListEx(chosen, path.data(), static_cast<DWORD>(path.size()),
+                                             GPFIDL_DEFAULT) != 0;
+    CoTaskMemFree(chosen);
+    if (!named)
+        return std::nullopt;
+    path.resize(path.find(L'\0'));
+    return crt::Utf8FromWide(path);
 }
 
 }  // namespace owl
