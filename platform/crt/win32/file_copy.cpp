@@ -7,6 +7,9 @@
 #include <windows.h>
 
 #include <array>
+#include <random>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace crt {
@@ -14,8 +17,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Starts with a full stop so that no directory search sees it, and matches no save pattern.
-constexpr const wchar_t* kTemporaryStem = L".zarvik-copy-";
+// Starts with a full stop so that no directory search sees it, and matches no save pattern;
+// six letters or digits follow, as on every system, so that the next sort finds a kill's
+// leftovers whichever system wrote them, and only those.
+constexpr std::wstring_view kTemporaryStem = L".zarvik-copy-";
+constexpr std::size_t kTemporaryLetters = 6;
 constexpr int kNameAttempts = 100;
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 constexpr DWORD kNotPlain = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
@@ -38,10 +44,26 @@ fs::path DirectoryOf(const fs::path& target) {
     return target.has_parent_path() ? target.parent_path() : fs::path(L".");
 }
 
+// A name not taken yet is found at the first attempt however many copies a batch holds.
+std::wstring TemporaryName() {
+    static std::mt19937 random(std::random_device{}());
+    constexpr std::wstring_view letters =
+        L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::uniform_int_distribution<std::size_t> pick(0, letters.size() - 1);
+    std::wstring name(kTemporaryStem);
+    for (std::size_t i = 0; i < kTemporaryLetters; ++i)
+        name += letters[pick(random)];
+    return name;
+}
+
+bool IsTemporaryName(std::wstring_view name) {
+    return name.size() == kTemporaryStem.size() + kTemporaryLetters &&
+           name.starts_with(kTemporaryStem);
+}
+
 HANDLE CreateTemporary(const fs::path& directory, fs::path& temporary) {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        temporary = directory / (kTemporaryStem + std::to_wstring(GetCurrentProcessId()) + L"-" +
-                                 std::to_wstring(attempt));
+        temporary = directory / TemporaryName();
         const HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                         FILE_ATTRIBUTE_NORMAL, nullptr);
         if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS)
@@ -105,13 +127,13 @@ bool CopyKeepingTimes(std::span<const FileCopy> copies, const MayGoOn& mayGoOn) 
 void RemoveLeftoverTemporaries(const fs::path& directory) {
     WIN32_FIND_DATAW entry{};
     const SearchHandle search(
-        FindFirstFileExW((directory / (kTemporaryStem + std::wstring(L"*"))).c_str(),
+        FindFirstFileExW((directory / (std::wstring(kTemporaryStem) + L"*")).c_str(),
                          FindExInfoBasic, &entry, FindExSearchNameMatch, nullptr, 0));
     if (!search.valid())
         return;
     do {
         // The system's matching also tries short names: the long name decides.
-        if (std::wstring_view(entry.cFileName).starts_with(kTemporaryStem) &&
+        if (IsTemporaryName(entry.cFileName) &&
             (entry.dwFileAttributes & (kNotPlain | FILE_ATTRIBUTE_DEVICE)) == 0)
             DeleteFileW((directory / entry.cFileName).c_str());
     } while (FindNextFileW(search.get(), &entry));
