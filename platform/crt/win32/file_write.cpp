@@ -38,15 +38,13 @@ fs::path TargetOf(const fs::path& path) {
     return real;
 }
 
-// A hidden name beside the target, unique to this process and attempt.
+// A hidden name beside the target, unique to this process and attempt, and short whatever the
+// target's name: a name of the longest length still leaves room for it.
 fs::path TemporaryBeside(const fs::path& target, int attempt) {
-    std::wstring name = L".";
-    name += target.filename().native();
-    name += L'.';
+    std::wstring name = L".zarvik-save-";
     name += std::to_wstring(GetCurrentProcessId());
-    name += L'.';
+    name += L'-';
     name += std::to_wstring(attempt);
-    name += L".tmp";
     return target.parent_path() / name;
 }
 
