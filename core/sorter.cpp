@@ -29,7 +29,7 @@ constexpr const char* kDeleteSavesLine = "DEL .\\SAVES\\DKSAVE*.??V > NUL";
 constexpr const char* kDeleteScratchLine = "DEL .\\DKSAVE*.??V > NUL";
 
 constexpr const char* kNoSaveGames = "No save games found in directory .\\SAVES\\\n";
-constexpr const char* kNotEnoughSpace = "Not enough disk space to sort.\n(%ld bytes are needed)";
+constexpr const char* kNotEnoughSpace = "Not enough disk space to sort.\n(%lld bytes are needed)";
 constexpr const char* kCannotCopy = "Unable to invoke command interpreter to copy files.";
 constexpr const char* kCannotCopyCommand =
     "Unable to invoke command interpreter to copy files.\n(command: %s)";
@@ -123,7 +123,7 @@ bool EnoughSpace(const Table& table) {
                              static_cast<double>(space.bytesPerSector);
     const bool enough = queried && space.freeClusters > table.entries.size() &&
                         static_cast<double>(needed) < freeBytes;
-    return enough || Fail(Formatted(kNotEnoughSpace, static_cast<long>(needed)));
+    return enough || Fail(Formatted(kNotEnoughSpace, static_cast<long long>(needed)));
 }
 
 bool IsRecorded(const crt::FoundFile& file, const SortEntry& entry) {

@@ -99,7 +99,7 @@ TEST(SorterTest, EmptyOrMissingSaveDirectoryRunsNoCommand) {
 struct SpaceCase {
     crt::FreeSpace space;
     bool enough;
-    long needed;  // shown when refused
+    std::int64_t needed;  // shown when refused
 };
 
 TEST(SorterTest, NeedsMoreFreeClustersThanFilesAndMoreBytesThanTheirClustersPlusMargin) {
