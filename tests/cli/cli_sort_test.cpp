@@ -50,9 +50,9 @@ TEST_F(CliSortTest, SortsTheDemoGameKeepingEverySaveAndTheNewest) {
 TEST_F(CliSortTest, DryRunPrintsTheCommandsInOrderAndChangesNothing) {
     const FolderImage saves = ImageOf(game.Saves());
     const FolderImage gameFiles = ImageOf(game.Root());
-    std::vector<std::pair<std::pair<long, long>, std::string>> newestFirst;
+    std::vector<std::pair<std::filesystem::file_time_type, std::string>> newestFirst;
     for (const auto& [name, file] : saves)
-        newestFirst.push_back({{file.written.tv_sec, file.written.tv_nsec}, name});
+        newestFirst.push_back({file.written, name});
     std::sort(newestFirst.rbegin(), newestFirst.rend());
     std::string copyBack;
     for (const auto& save : newestFirst)

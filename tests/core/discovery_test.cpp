@@ -6,6 +6,7 @@
 #include "platform/crt/file_read.h"
 #include "tests/support/example_game.h"
 #include "tests/support/game_directory.h"
+#include "tests/support/sparse_file.h"
 
 #include <gtest/gtest.h>
 
@@ -189,7 +190,7 @@ TEST_F(DiscoveryTest, ShortSaveGameGivesZeroFields) {
 // behind the header plays no part.
 TEST_F(DiscoveryTest, SummaryReadsOnlyTheHeader) {
     const auto path = game.WriteSave("DKSAVE1.SAV", SaveWithHeader("Big", "Ulm", 1402, 0, 1, 8));
-    std::filesystem::resize_file(path, std::uintmax_t{8} << 30);  // sparse: takes no disk
+    ResizeSparsely(path, std::uintmax_t{8} << 30);
     QuestList list;
     ASSERT_TRUE(ListSaveGames(list));
     EXPECT_EQ(list, QuestList{" DKSAVE1.SAV: Big Ulm 1402/1/1  hour 8"});

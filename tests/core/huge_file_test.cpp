@@ -2,22 +2,19 @@
 // layout can address are read, so a 64 GB file costs no more than a 2 MB one.
 #include "core/discovery.h"
 #include "reader_fixture.h"
+#include "tests/support/sparse_file.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
 namespace {
 
-namespace fs = std::filesystem;
-
-constexpr std::uintmax_t kHuge = std::uintmax_t{64} << 30;  // sparse: no disk space taken
+constexpr std::uintmax_t kHuge = std::uintmax_t{64} << 30;
 
 TEST_F(ReaderTest, AHugeSaveGameAndItemListReadAsTheirFirstBytes) {
     const QuestList expected = Load(gamewriter::AnnaSave(), "3");
-    fs::resize_file(game.Saves() / "DKSAVE3.SAV", kHuge);
-    fs::resize_file(game.Root() / "darkland.lst", kHuge);
+    ResizeSparsely(game.Saves() / "DKSAVE3.SAV", kHuge);
+    ResizeSparsely(game.Root() / "darkland.lst", kHuge);
     EXPECT_EQ(LoadWritten("3"), expected);
 
     QuestList summaries;
@@ -40,8 +37,8 @@ TEST_F(ReaderTest, TheLimitsReachTheFarthestFieldsTheLayoutAddresses) {
     items.back() = "Last Item";
     game.WriteItemList(items);
     game.WriteSave("DKSAVE1.SAV", save);
-    fs::resize_file(game.Saves() / "DKSAVE1.SAV", kHuge);
-    fs::resize_file(game.Root() / "darkland.lst", kHuge);
+    ResizeSparsely(game.Saves() / "DKSAVE1.SAV", kHuge);
+    ResizeSparsely(game.Root() / "darkland.lst", kHuge);
 
     const QuestList list = LoadWritten("1");
     ASSERT_EQ(quests, 1);

@@ -406,8 +406,7 @@ TEST_F(ReaderTest, LongEventBlocksComeOutWhole) {
             continue;
         ++expected;
         ASSERT_LT(line, list.size());
-        const std::string day =
-            (events[i].dueDay < 10 ? "0" : "") + std::to_string(events[i].dueDay);
+        const std::string day = std::to_string(100 + events[i].dueDay).substr(1);  // two digits
         EXPECT_TRUE(list[line].ends_with("by 1402/03/" + day + " ")) << i << ": " << list[line];
         EXPECT_EQ(std::stoi(list[line]), expected) << i;
         line += events[i].item == 0 ? 3 : 2;

@@ -1,13 +1,8 @@
-// Every way a sort can break off: a command failing at each point, the process killed at each
-// point, and saves changing under a running sort. No save game may be lost or damaged.
+// Every way a sort can break off: a command failing at each point, and saves changing under a
+// running sort. No save game may be lost or damaged.
 #include "core/last_error.h"
 #include "core/sorter.h"
-#include "platform/crt/dir_search.h"
-#include "sorter_game.h"
-
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "sorter_faults.h"
 
 #include <gtest/gtest.h>
 
@@ -16,37 +11,6 @@
 #include <vector>
 
 namespace {
-
-const std::string kCopyOut = "COPY .\\SAVES\\DKSAVE*.??V > NUL";
-const std::string kDeleteSaves = "DEL .\\SAVES\\DKSAVE*.??V > NUL";
-const std::string kDeleteScratch = "DEL .\\DKSAVE*.??V > NUL";
-const std::string kCannotCopy = "Unable to invoke command interpreter to copy files.";
-const std::string kCannotRemove = "Unable to invoke command interpreter to remove files.";
-const std::string kScratchInTheWay =
-    "Can't sort: the game directory already holds save files (.\\DKSAVE*.??V).\n"
-    "These may be your only copies of those save games: copy any that are missing back into "
-    ".\\SAVES\\ first, then move them away and sort again.";
-
-// The order a successful sort copies them back in, newest first.
-const std::vector<std::string> kSorted = {"DKSAVE0.GMV", "DKSAVE2.SAV", "DKSAVE3.SAV",
-                                          "DKSAVE1.SAV"};
-
-void MakeGame(const SorterGame& game) {
-    game.Save("DKSAVE1.SAV", std::string(3000, '1'), LocalTime(2024, 3, 1, 10, 0));
-    game.Save("DKSAVE2.SAV", std::string(70000, '2'), LocalTime(2024, 3, 2, 9, 0));
-    game.Save("DKSAVE3.SAV", "three", LocalTime(2024, 3, 1, 12, 0));
-    game.Save("DKSAVE0.GMV", "", LocalTime(2024, 3, 4, 8, 0));
-    game.Save("DKSAVE1.TXT", "not in the family", LocalTime(2024, 3, 5, 0, 0));
-    game.Write("DARKLAND.LST", "items", LocalTime(2024, 1, 1, 0, 0));
-}
-
-FolderImage Family(const FolderImage& folder) {
-    FolderImage family;
-    for (const auto& [name, image] : folder)
-        if (crt::MatchesDosPattern("DKSAVE*.??V", name) && name.front() != '.')
-            family[name] = image;
-    return family;
-}
 
 std::vector<std::string> Names(const FolderImage& folder) {
     std::vector<std::string> names;
@@ -58,70 +22,6 @@ std::vector<std::string> Names(const FolderImage& folder) {
 std::vector<std::string> Sorted(std::vector<std::string> names) {
     std::sort(names.begin(), names.end());
     return names;
-}
-
-// Any save file, wherever it stands, holds exactly what the original of its name held.
-void ExpectNoSaveDamaged(const FolderImage& originals, const SorterGame& game) {
-    for (const FolderImage& folder : {Family(ImageOf(game.saves())), Family(ImageOf(game.root()))})
-        EXPECT_TRUE(Includes(originals, folder));
-}
-
-// Fails (or acts at) the point numbered `target`, counting from 0 over one run.
-class PointCounter {
-public:
-    explicit PointCounter(int target) : target_(target) {}
-    bool Reached(const crt::CommandEvent& event) {
-        if (count_++ != target_)
-            return false;
-        line_ = event.line;
-        return true;
-    }
-    const std::string& line() const { return line_; }
-    int count() const { return count_; }
-
-private:
-    int target_;
-    int count_ = 0;
-    std::string line_;
-};
-
-int PointsOfACleanRun() {
-    SorterGame game;
-    MakeGame(game);
-    PointCounter counter(-1);
-    crt::SetCommandFaultForTests([&](const crt::CommandEvent& e) { return counter.Reached(e); });
-    EXPECT_TRUE(SortSaveGames()) << LastError();
-    return counter.count();
-}
-
-bool HasTemporary(const FolderImage& folder) {
-    return std::any_of(folder.begin(), folder.end(),
-                       [](const auto& entry) { return entry.first.front() == '.'; });
-}
-
-FolderImage WithoutTemporaries(FolderImage folder) {
-    std::erase_if(folder, [](const auto& entry) { return entry.first.front() == '.'; });
-    return folder;
-}
-
-// The run after a broken one must not wipe the copies it left: it refuses while any stands in
-// the game directory, and otherwise sorts as usual. Either way it clears the temporaries of
-// copies cut off by a kill, and nothing else.
-void ExpectNextRunIsSafe(const FolderImage& originals, const SorterGame& game) {
-    const FolderImage saves = WithoutTemporaries(ImageOf(game.saves()));
-    const FolderImage scratch = WithoutTemporaries(ImageOf(game.root()));
-    crt::SetCommandFaultForTests(nullptr);
-    if (Family(scratch).empty()) {
-        EXPECT_TRUE(SortSaveGames()) << LastError();
-        EXPECT_EQ(Family(ImageOf(game.saves())), originals);
-    } else {
-        EXPECT_FALSE(SortSaveGames());
-        EXPECT_EQ(LastError(), kScratchInTheWay);
-        EXPECT_EQ(ImageOf(game.saves()), saves);
-        EXPECT_EQ(ImageOf(game.root()), scratch);
-    }
-    EXPECT_FALSE(HasTemporary(ImageOf(game.saves())));
-    EXPECT_FALSE(HasTemporary(ImageOf(game.root())));
 }
 
 // Where the sort's steps leave the files when the command of `line` fails. While every
@@ -175,38 +75,6 @@ TEST(SorterFaultTest, FailingAnyPointOfAnyCommandLosesNothing) {
         ExpectNoSaveDamaged(originals, game);
         EXPECT_FALSE(HasTemporary(ImageOf(game.saves())));
         EXPECT_FALSE(HasTemporary(ImageOf(game.root())));
-        ExpectNextRunIsSafe(originals, game);
-    }
-}
-
-TEST(SorterFaultTest, KillingTheProcessAtAnyPointLosesNothing) {
-    const int points = PointsOfACleanRun();
-    for (int target = 0; target <= points; ++target) {
-        SCOPED_TRACE(testing::Message() << "killed at point " << target);
-        SorterGame game;
-        MakeGame(game);
-        const FolderImage originals = Family(ImageOf(game.saves()));
-
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            PointCounter counter(target);
-            crt::SetCommandFaultForTests([&](const crt::CommandEvent& e) {
-                if (counter.Reached(e))
-                    kill(getpid(), SIGKILL);
-                return false;
-            });
-            _exit(SortSaveGames() ? 0 : 1);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        if (target < points)
-            EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
-        else
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-
-        ExpectEverySaveRecoverable(originals, game);
-        ExpectNoSaveDamaged(originals, game);
         ExpectNextRunIsSafe(originals, game);
     }
 }

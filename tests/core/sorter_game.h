@@ -6,13 +6,12 @@
 #include "platform/crt/free_space.h"
 #include "tests/support/folder_image.h"
 #include "tests/support/scratch_directory.h"
-
-#include <fcntl.h>
-#include <sys/stat.h>
+#include "tests/support/utf8_path.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <string>
@@ -53,16 +52,19 @@ public:
     const std::filesystem::path& root() const { return scratch_.Root(); }
     std::filesystem::path saves() const { return root() / "SAVES"; }
 
-    // A file below the game directory, last written at `when` plus some nanoseconds.
-    void Write(const std::filesystem::path& relative, const std::string& bytes,
-               std::time_t when) const {
-        const std::filesystem::path path = scratch_.Write(relative, bytes);
-        const timespec times[2] = {{when, 250000000}, {when, 250000000}};
-        ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
+    // A file below the game directory (its UTF-8 path), last written at `when` plus a quarter
+    // of a second.
+    void Write(const std::string& relative, const std::string& bytes, std::time_t when) const {
+        const std::filesystem::path path = scratch_.Write(PathOf(relative), bytes);
+        const auto written =
+            std::chrono::system_clock::from_time_t(when) + std::chrono::milliseconds(250);
+        std::error_code error;
+        std::filesystem::last_write_time(path, std::chrono::file_clock::from_sys(written), error);
+        ASSERT_FALSE(error) << path;
     }
 
     void Save(const std::string& name, const std::string& bytes, std::time_t when) const {
-        Write(std::filesystem::path("SAVES") / name, bytes, when);
+        Write("SAVES/" + name, bytes, when);
     }
 
 private:

@@ -2,9 +2,7 @@
 #include "core/last_error.h"
 #include "core/sorter.h"
 #include "sorter_game.h"
-
-#include <fcntl.h>
-#include <unistd.h>
+#include "tests/support/sparse_file.h"
 
 #include <gtest/gtest.h>
 
@@ -143,7 +141,7 @@ TEST(SorterTest, TotalBeyondTwoGigabytesDoesNotWrapIntoASmallNeed) {
     for (const char* name : {"DKSAVE1.SAV", "DKSAVE2.SAV"}) {
         game.Save(name, "", LocalTime(2024, 3, 1, 10, 0));
         // Sparse: 1.5 GiB each without using the disk.
-        ASSERT_EQ(truncate((game.saves() / name).c_str(), 1610612736), 0);
+        ResizeSparsely(game.saves() / name, 1610612736);
     }
     crt::SetFreeSpaceForTests([] { return crt::FreeSpace{1000, 1, 1u << 20}; });  // ~1 GiB
     CommandLog log;

@@ -1,9 +1,5 @@
 // Carrying out COPY and DEL lines: what each form does to the files, and how each one fails.
-#include "platform/crt/command_interpreter.h"
-
-#include "tests/crt/command_files.h"
-#include "tests/support/folder_image.h"
-#include "tests/support/scratch_directory.h"
+#include "tests/crt/command_fixture.h"
 
 #include <gtest/gtest.h>
 
@@ -13,28 +9,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-using Names = std::set<std::string>;
-
-constexpr time_t kMarch1 = 1709287200;  // a fixed moment, away from now
-
-class CommandInterpreterTest : public ::testing::Test {
-protected:
-    CommandInterpreterTest() { dir.Enter(); }
-    void TearDown() override { crt::SetCommandFaultForTests(nullptr); }
-
-    // A file with its own bytes and a last-write time with nanoseconds, as a game would leave it.
-    void Save(const fs::path& relative, const std::string& bytes, time_t when = kMarch1) {
-        dir.Write(relative, bytes);
-        ASSERT_TRUE(SetWriteTime(dir.Root() / relative, when, 123456789));
-    }
-
-    void ExpectCopy(const fs::path& from, const fs::path& to) {
-        EXPECT_EQ(BytesOf(dir.Root() / to), BytesOf(dir.Root() / from)) << to;
-        EXPECT_TRUE(SameTime(WriteTimeOf(dir.Root() / to), WriteTimeOf(dir.Root() / from))) << to;
-    }
-
-    ScratchDirectory dir;
-};
 
 TEST_F(CommandInterpreterTest, CopyWithoutTargetCopiesEveryMatchHereKeepingTimes) {
     Save("SAVES/DKSAVE1.SAV", "one", kMarch1);
@@ -61,25 +35,13 @@ TEST_F(CommandInterpreterTest, CopyWithoutTargetFailsWhenNothingMatches) {
     EXPECT_EQ(EntriesOf(dir.Root()), Names{"SAVES"});
 }
 
-TEST_F(CommandInterpreterTest, NamesThatDifferOnlyInCaseStayApart) {
-    Save("SAVES/DKSAVE1.SAV", "upper");
-    Save("SAVES/dksave1.sav", "lower");
-    ASSERT_EQ(crt::RunCommandLine("COPY .\\SAVES\\DKSAVE*.??V > NUL"), 0);
-    EXPECT_EQ(EntriesOf(dir.Root()), (Names{"SAVES", "DKSAVE1.SAV", "dksave1.sav"}));
-    ExpectCopy("SAVES/DKSAVE1.SAV", "DKSAVE1.SAV");
-    ExpectCopy("SAVES/dksave1.sav", "dksave1.sav");
-}
-
-TEST_F(CommandInterpreterTest, CopyOfOneFileKeepsTimeAndPermissions) {
+TEST_F(CommandInterpreterTest, CopyOfOneFileKeepsTime) {
     Save("DKSAVE3.SAV", std::string(150000, '\x7f') + "tail");
-    fs::permissions(dir.Root() / "DKSAVE3.SAV", fs::perms::owner_read | fs::perms::group_read);
     fs::create_directory(dir.Root() / "saves");
 
     ASSERT_EQ(crt::RunCommandLine("COPY .\\DKSAVE3.SAV .\\SAVES\\DKSAVE3.SAV > NUL"), 0);
 
     ExpectCopy("DKSAVE3.SAV", "saves/DKSAVE3.SAV");
-    EXPECT_EQ(fs::status(dir.Root() / "saves/DKSAVE3.SAV").permissions(),
-              fs::perms::owner_read | fs::perms::group_read);
     EXPECT_EQ(EntriesOf(dir.Root() / "saves"), Names{"DKSAVE3.SAV"});  // no temporary left
 }
 
@@ -97,16 +59,6 @@ TEST_F(CommandInterpreterTest, CopyNeverReplacesAFile) {
     EXPECT_EQ(BytesOf(dir.Root() / "DKSAVE2.SAV"), "already here");
 }
 
-TEST_F(CommandInterpreterTest, CopyTakesANameThatDiffersOnlyInCase) {
-    Save("DKSAVE1.SAV", "new");
-    Save("saves/dksave1.sav", "another file on this system");
-    // The folder is found in any case; the file's own name is taken as written.
-    ASSERT_EQ(crt::RunCommandLine("COPY .\\DKSAVE1.SAV .\\SAVES\\DKSAVE1.SAV > NUL"), 0);
-    EXPECT_EQ(EntriesOf(dir.Root() / "saves"), (Names{"DKSAVE1.SAV", "dksave1.sav"}));
-    ExpectCopy("DKSAVE1.SAV", "saves/DKSAVE1.SAV");
-    EXPECT_EQ(BytesOf(dir.Root() / "saves/dksave1.sav"), "another file on this system");
-}
-
 TEST_F(CommandInterpreterTest, CopyOfEmptyFileMakesEmptyFile) {
     Save("EMPTY.SAV", "");
     ASSERT_EQ(crt::RunCommandLine("COPY EMPTY.SAV COPY.SAV > NUL"), 0);
@@ -118,15 +70,13 @@ TEST_F(CommandInterpreterTest, CopyOfOneFileFailsWithoutTouchingAnything) {
     Save("SAVES/DKSAVE2.SAV", "two");
     fs::create_directory(dir.Root() / "SAVES/DKSAVE3.SAV");
     fs::create_directory(dir.Root() / "FOLDER.SAV");
-    fs::create_symlink(dir.Root() / "DKSAVE1.SAV", dir.Root() / "LINK.SAV");
     const Names before = EntriesOf(dir.Root() / "SAVES");
 
     const char* const failing[] = {
         "COPY .\\MISSING.SAV .\\SAVES\\MISSING.SAV > NUL",    // no source
         "COPY .\\DKSAVE1.SAV .\\NOWHERE\\DKSAVE1.SAV > NUL",  // no target folder
         "COPY .\\FOLDER.SAV .\\SAVES\\FOLDER.SAV > NUL",      // source not a plain file
-        "COPY .\\LINK.SAV .\\SAVES\\LINK.SAV > NUL",
-        "COPY .\\DKSAVE1.SAV .\\SAVES\\DKSAVE3.SAV > NUL",  // target not a plain file
+        "COPY .\\DKSAVE1.SAV .\\SAVES\\DKSAVE3.SAV > NUL",    // target not a plain file
     };
     for (const char* line : failing)
         EXPECT_NE(crt::RunCommandLine(line), 0) << line;

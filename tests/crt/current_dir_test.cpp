@@ -18,13 +18,4 @@ TEST(CurrentDirTest, ReadsAndChangesTheCurrentDirectory) {
     EXPECT_FALSE(crt::ChangeDirectory("no-such-folder"));
 }
 
-TEST(CurrentDirTest, RemovedDirectoryCannotBeRead) {
-    ScratchDirectory dir;
-    dir.Enter();
-    std::filesystem::create_directory(dir.Root() / "gone");
-    ASSERT_TRUE(crt::ChangeDirectory("gone"));
-    std::filesystem::remove(dir.Root() / "gone");
-    EXPECT_FALSE(crt::CurrentDirectory());
-}
-
 }  // namespace

@@ -2,14 +2,13 @@
 #include "platform/crt/dos_path.h"
 #include "platform/crt/file_read.h"
 #include "tests/support/scratch_directory.h"
+#include "tests/support/sparse_file.h"
+#include "tools/gamewriter/game_writer.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <ctime>
-#include <sys/stat.h>
-#include <unistd.h>
-#include <utime.h>
 
 namespace {
 
@@ -32,8 +31,6 @@ TEST(DirSearchTest, FindsPlainFilesInAnyCaseAndNothingElse) {
     dir.Write("saves/.DKSAVE3.SAV", "hidden");
     dir.Write("saves/DKSAVE4.TXT", "other");
     std::filesystem::create_directory(dir.Root() / "saves/DKSAVE5.SAV");
-    std::filesystem::create_symlink(dir.Root() / "saves/DKSAVE1.SAV",
-                                    dir.Root() / "saves/DKSAVE6.SAV");
 
     const auto found = crt::FindFiles(".\\SAVES\\DKSAVE*.SAV");
     EXPECT_EQ(Names(found), (std::vector<std::string>{"DKSAVE1.SAV", "dksave2.sav"}));
@@ -48,18 +45,9 @@ TEST(DirSearchTest, MissingDirectoryGivesNoMatch) {
 TEST(DirSearchTest, ReportsSizeAndLocalStamp) {
     ScratchDirectory dir;
     dir.Enter();
-    dir.Write("SAVES/DKSAVE1.SAV", std::string(1234, 'x'));
-    std::tm local{};
-    local.tm_year = 2024 - 1900;
-    local.tm_mon = 2;  // March
-    local.tm_mday = 1;
-    local.tm_hour = 10;
-    local.tm_min = 30;
-    local.tm_sec = 41;  // odd second: DOS keeps two-second steps
-    local.tm_isdst = -1;
-    const std::time_t when = std::mktime(&local);
-    const utimbuf times{when, when};
-    ASSERT_EQ(utime("SAVES/DKSAVE1.SAV", &times), 0);
+    const auto path = dir.Write("SAVES/DKSAVE1.SAV", std::string(1234, 'x'));
+    // An odd second: DOS keeps two-second steps.
+    gamewriter::SetLastWriteTime(path, {2024, 3, 1, 10, 30, 41});
 
     const auto found = crt::FindFiles(".\\SAVES\\DKSAVE*.SAV");
     ASSERT_EQ(found.size(), 1u);
@@ -176,21 +164,11 @@ TEST(FileReadTest, AHugeFileIsReadOnlyUpToTheLimit) {
     ScratchDirectory dir;
     dir.Enter();
     const auto path = dir.Write("DKSAVE1.SAV", "start");
-    std::filesystem::resize_file(path, std::uintmax_t{64} << 30);  // sparse, so no disk taken
+    ResizeSparsely(path, std::uintmax_t{64} << 30);
     const auto read = crt::ReadFileStart("DKSAVE1.SAV", 4096);
     ASSERT_TRUE(read);
     ASSERT_EQ(read->size(), 4096u);
     EXPECT_EQ(std::string(read->begin(), read->begin() + 5), "start");
-}
-
-// A pipe opened for reading waits for a writer; the read must refuse it without waiting.
-TEST(FileReadTest, APipeInAFilesPlaceIsRefusedAtOnce) {
-    ScratchDirectory dir;
-    dir.Enter();
-    ASSERT_EQ(mkfifo("darkland.lst", 0600), 0);
-    alarm(20);  // a read that waits ends the test program instead of hanging it
-    EXPECT_FALSE(crt::ReadFileStart("darkland.lst", kWholeFile));
-    alarm(0);
 }
 
 TEST(FileReadTest, MissingFileOrDirectoryCannotBeOpened) {

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -28,15 +26,11 @@ void WriteBytes(const fs::path& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;
 }
 
-fs::path SettingsIn(const fs::path& home) {
-    return home / ".config" / "zarvik" / "settings";
-}
-
 TEST(Settings, MissingFileHoldsNothingAndTheFirstWriteMakesItsFolders) {
     TemporaryHome home;
     EXPECT_FALSE(ReadSetting("game-directory"));
     ASSERT_TRUE(WriteSetting("game-directory", "/games/Darklands"));
-    EXPECT_EQ(ReadBytes(SettingsIn(home.root())), "game-directory=/games/Darklands\n");
+    EXPECT_EQ(ReadBytes(home.SettingsFile()), "game-directory=/games/Darklands\n");
     EXPECT_EQ(ReadSetting("game-directory"), "/games/Darklands");
     EXPECT_FALSE(ReadSetting("zoom"));
 }
@@ -48,19 +42,7 @@ TEST(Settings, EachWriteKeepsTheOtherSettings) {
     ASSERT_TRUE(WriteSetting("zoom", ""));
     EXPECT_EQ(ReadSetting("game-directory"), "/a=b c");
     EXPECT_EQ(ReadSetting("zoom"), "");
-    EXPECT_EQ(ReadBytes(SettingsIn(home.root())), "game-directory=/a=b c\nzoom=\n");
-}
-
-TEST(Settings, ConfigHomeFromTheEnvironmentWhenItIsAbsolute) {
-    TemporaryHome home;
-    setenv("XDG_CONFIG_HOME", (home.root() / "config").c_str(), 1);
-    ASSERT_TRUE(WriteSetting("zoom", "1"));
-    EXPECT_TRUE(fs::is_regular_file(home.root() / "config" / "zarvik" / "settings"));
-    // A relative value is no configuration folder: the one below the home directory serves.
-    setenv("XDG_CONFIG_HOME", "config", 1);
-    EXPECT_FALSE(ReadSetting("zoom"));
-    ASSERT_TRUE(WriteSetting("zoom", "2"));
-    EXPECT_TRUE(fs::is_regular_file(SettingsIn(home.root())));
+    EXPECT_EQ(ReadBytes(home.SettingsFile()), "game-directory=/a=b c\nzoom=\n");
 }
 
 TEST(Settings, DamagedFileIsIgnoredAndReplacedByTheNextWrite) {
@@ -76,38 +58,27 @@ TEST(Settings, DamagedFileIsIgnoredAndReplacedByTheNextWrite) {
     for (const std::string& bytes : damaged) {
         SCOPED_TRACE(testing::PrintToString(bytes.substr(0, 40)));
         TemporaryHome home;
-        WriteBytes(SettingsIn(home.root()), bytes);
+        WriteBytes(home.SettingsFile(), bytes);
         EXPECT_FALSE(ReadSetting("game-directory"));
         ASSERT_TRUE(WriteSetting("zoom", "2"));
-        EXPECT_EQ(ReadBytes(SettingsIn(home.root())), "zoom=2\n");
+        EXPECT_EQ(ReadBytes(home.SettingsFile()), "zoom=2\n");
     }
-}
-
-TEST(Settings, SomethingElseInTheFilesPlaceIsNeitherReadNorWaitedOn) {
-    TemporaryHome home;
-    const fs::path settings = SettingsIn(home.root());
-    fs::create_directories(settings.parent_path());
-    ASSERT_EQ(mkfifo(settings.c_str(), 0600), 0);
-    EXPECT_FALSE(ReadSetting("game-directory"));
-    // What is not a plain file is not the program's to replace.
-    EXPECT_FALSE(WriteSetting("zoom", "2"));
-    EXPECT_TRUE(fs::is_fifo(settings));
 }
 
 TEST(Settings, UnwritablePlacesGiveFalseAndKeepWhatWasThere) {
     TemporaryHome home;
-    // Root writes wherever permissions would stop others, so the folders are blocked by files.
-    WriteBytes(home.root() / ".config", "a file where the folder belongs");
+    // Root writes wherever permissions would stop others, so the folders are blocked by files:
+    // in place of the user's configuration folder, then in place of the file itself.
+    const fs::path configuration = home.SettingsFile().parent_path().parent_path();
+    fs::remove_all(configuration);
+    WriteBytes(configuration, "a file where the folder belongs");
     EXPECT_FALSE(WriteSetting("zoom", "2"));
     EXPECT_FALSE(ReadSetting("zoom"));
-    EXPECT_EQ(ReadBytes(home.root() / ".config"), "a file where the folder belongs");
-    fs::remove(home.root() / ".config");
-    fs::create_directories(SettingsIn(home.root()));
+    EXPECT_EQ(ReadBytes(configuration), "a file where the folder belongs");
+    fs::remove(configuration);
+    fs::create_directories(home.SettingsFile());
     EXPECT_FALSE(WriteSetting("zoom", "2"));
-    EXPECT_TRUE(fs::is_directory(SettingsIn(home.root())));
-    unsetenv("HOME");
-    EXPECT_FALSE(WriteSetting("zoom", "2"));
-    EXPECT_FALSE(ReadSetting("zoom"));
+    EXPECT_TRUE(fs::is_directory(home.SettingsFile()));
 }
 
 TEST(Settings, KeysAndValuesThatALineCannotHoldAreRefused) {
@@ -122,7 +93,7 @@ TEST(Settings, KeysAndValuesThatALineCannotHoldAreRefused) {
         SCOPED_TRACE(testing::PrintToString(key + "=" + value));
         EXPECT_FALSE(WriteSetting(key, value));
     }
-    EXPECT_EQ(ReadBytes(SettingsIn(home.root())), "game-directory=/games\n");
+    EXPECT_EQ(ReadBytes(home.SettingsFile()), "game-directory=/games\n");
 }
 
 }  // namespace

@@ -139,5 +139,5 @@ void CrashLayer::TakeFile(const fs::path& file) {
     if (stat(file.c_str(), &info) != 0 || !in)
         return;
     files_[info.st_ino] = {{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()},
-                           info.st_mtim};
+                           WriteTimeOf(file)};
 }

@@ -6,6 +6,8 @@
 #include "tests/core/sorter_game.h"
 #include "tests/disk/mounted_disk.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Folder snapshots: names, bytes and last-write times read straight from the file system.
 #include "tests/support/folder_image.h"
 
-#include <sys/stat.h>
+#include "tests/support/utf8_path.h"
 
 #include <fstream>
 #include <iterator>
@@ -12,15 +12,15 @@ FolderImage ImageOf(const fs::path& dir) {
     FolderImage image;
     for (const auto& entry : fs::directory_iterator(dir))
         if (entry.is_regular_file())
-            image[entry.path().filename().string()] = {BytesOf(entry.path()),
-                                                       WriteTimeOf(entry.path())};
+            image[Utf8Of(entry.path().filename())] = {BytesOf(entry.path()),
+                                                      WriteTimeOf(entry.path())};
     return image;
 }
 
 std::set<std::string> EntriesOf(const fs::path& dir) {
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(dir))
-        names.insert(entry.path().filename().string());
+        names.insert(Utf8Of(entry.path().filename()));
     return names;
 }
 
@@ -29,8 +29,7 @@ std::string BytesOf(const fs::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-timespec WriteTimeOf(const fs::path& path) {
-    struct stat info {};
-    stat(path.c_str(), &info);
-    return info.st_mtim;
+fs::file_time_type WriteTimeOf(const fs::path& path) {
+    std::error_code ignored;
+    return fs::last_write_time(path, ignored);
 }

@@ -1,21 +1,42 @@
-// The scratch directory of the tests: made by mkdtemp, entered on request, removed afterwards.
+// The scratch directory of the tests: a new folder of a random name in the temporary folder,
+// entered on request, removed afterwards.
 #include "tests/support/scratch_directory.h"
 
-#include <stdlib.h>
-
 #include <fstream>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <system_error>
 
 namespace fs = std::filesystem;
 
-ScratchDirectory::ScratchDirectory() {
-    std::string pattern = (fs::temp_directory_path() / "zarvik-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr)
-        throw std::runtime_error("cannot make a scratch directory from " + pattern);
-    root_ = pattern;
+namespace {
+
+// Tests run in parallel processes: a name is taken only by the one that makes the folder.
+fs::path MakeFreshFolder() {
+    std::random_device seed;
+    std::mt19937_64 random(seed());
+    const fs::path temporary = fs::temp_directory_path();
+    const char* letters = "abcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = "zarvik-test-";
+        for (int i = 0; i < 8; ++i)
+            name += letters[random() % 36];
+        std::error_code error;
+        if (fs::create_directory(temporary / name, error)) {
+            // For its owner only, as a temporary folder of one user should be.
+            fs::permissions(temporary / name, fs::perms::owner_all, error);
+            return temporary / name;
+        }
+        if (error)
+            break;
+    }
+    throw std::runtime_error("cannot make a scratch directory in " + temporary.string());
 }
+
+}  // namespace
+
+ScratchDirectory::ScratchDirectory() : root_(MakeFreshFolder()) {}
 
 ScratchDirectory::~ScratchDirectory() {
     std::error_code ignored;

@@ -8,7 +8,7 @@
 #include "platform/owl/testing/save_dialog_responder.h"
 #include "quest_view_fixture.h"
 #include "res/resource_ids.h"
-#include "tests/support/file_size_limit.h"
+#include "tests/support/posix/file_size_limit.h"
 
 #include <filesystem>
 #include <fstream>

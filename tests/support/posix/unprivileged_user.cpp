@@ -1,5 +1,5 @@
 // Dropping root's real and effective ids for a while, keeping the saved ones to come back.
-#include "tests/support/unprivileged_user.h"
+#include "tests/support/posix/unprivileged_user.h"
 
 #include <unistd.h>
 

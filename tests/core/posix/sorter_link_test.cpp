@@ -2,7 +2,7 @@
 // nothing there and changes nothing where the link points.
 #include "core/last_error.h"
 #include "core/sorter.h"
-#include "sorter_game.h"
+#include "tests/core/sorter_game.h"
 
 #include <gtest/gtest.h>
 
