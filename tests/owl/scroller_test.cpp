@@ -175,6 +175,42 @@ TEST_F(ScrollerTest, ScrollToMovesTheThumbs) {
     EXPECT_EQ(Bar(Qt::Vertical).value(), 340);
 }
 
+// Counts the paint events a widget receives.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget& widget) { widget.installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+};
+
+// In a long document a small step leaves the thumb where it stands: the bar's picture is the
+// same, so it is not painted again. A step that moves the thumb repaints it.
+TEST_F(ScrollerTest, ABarIsRepaintedOnlyWhenItsPictureChanges) {
+    view->Scroller->SetRange(0, 100000);
+    view->Scroller->ScrollTo(0, 50000);
+    app.RunUntilIdle();
+    QScrollBar& bar = Bar(Qt::Vertical);
+    const QImage before = bar.grab().toImage();
+    const PaintCount count(bar);
+
+    view->Scroller->ScrollTo(0, 50001);
+    app.RunUntilIdle();
+    EXPECT_EQ(bar.value(), 50001);
+    EXPECT_EQ(count.paints, 0);
+    EXPECT_EQ(bar.grab().toImage(), before) << "a repaint would have drawn the same";
+
+    const int grabbed = count.paints;
+    view->Scroller->ScrollTo(0, 90000);
+    app.RunUntilIdle();
+    EXPECT_GT(count.paints, grabbed);
+    EXPECT_NE(bar.grab().toImage(), before);
+}
+
 TEST_F(ScrollerTest, PaintDrawsInDocumentCoordinates) {
     view->Scroller->SetRange(400, 500);
     const std::optional<QRect> atOrigin = InkOf(Render());

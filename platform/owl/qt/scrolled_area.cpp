@@ -1,9 +1,10 @@
 // Manual layout of the client area and the scroll bars; the wheel over the client scrolls.
 #include "platform/owl/qt/scrolled_area.h"
 
+#include "platform/owl/qt/scroll_bar.h"
+
 #include <QApplication>
 #include <QPalette>
-#include <QScrollBar>
 #include <QStyle>
 #include <QWheelEvent>
 
@@ -17,8 +18,8 @@ constexpr int kWheelLine = 16;    // pixels per line the wheel scrolls
 
 ScrolledArea::ScrolledArea(QWidget* parent)
     : QWidget(parent), ClientArea(new QWidget(this)),
-      Horizontal(new QScrollBar(Qt::Horizontal, this)),
-      Vertical(new QScrollBar(Qt::Vertical, this)), Corner(new QWidget(this)) {
+      Horizontal(new ScrollBar(Qt::Horizontal, this)), Vertical(new ScrollBar(Qt::Vertical, this)),
+      Corner(new QWidget(this)) {
     // A window's background is the system's window colour (COLOR_WINDOW), which follows the
     // desktop's theme, erased before every paint.
     ClientArea->setBackgroundRole(QPalette::Base);
