@@ -20,8 +20,6 @@
 #include "ui/zoom.h"
 
 #include <algorithm>
-#include <string_view>
-#include <unordered_map>
 
 namespace {
 
@@ -130,15 +128,10 @@ void DrawWindow::MeasureLines() {
     dc.GetTextMetrics(metrics);
     LineHeight = metrics.tmHeight + metrics.tmExternalLeading;
     WidestLine = 0;
-    // Equal lines have equal widths: the separators, and the continuation lines of one giver and
-    // home, are measured once each.
-    std::unordered_map<std::string_view, int> widths;
-    for (const std::string& line : *QuestList) {
-        const auto [width, unknown] = widths.try_emplace(line, 0);
-        if (unknown)
-            width->second = dc.GetTextExtent(line).cx;
-        WidestLine = std::max(WidestLine, width->second);
-    }
+    // A width is summed from the characters' and pairs' widths the font keeps, a few
+    // nanoseconds a character: cheaper than finding an equal line measured before.
+    for (const std::string& line : *QuestList)
+        WidestLine = std::max(WidestLine, dc.GetTextExtent(line).cx);
     LineStep = LineHeight;
     dc.RestoreFont();
 }

@@ -3,13 +3,14 @@
 
 #include "platform/owl/qt/text.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
 
 // Controls, the soft hyphen and the bytes code page 1252 leaves unassigned are shaped in ways
 // of their own (line breaks, tabs, nothing): text holding one is shaped whole.
-bool SumsExactly(unsigned char c) {
+constexpr bool SumsExactly(unsigned char c) {
     switch (c) {
     case 0x7F:
     case 0x81:
@@ -24,6 +25,14 @@ bool SumsExactly(unsigned char c) {
     }
 }
 
+// Looked up once per character of every line measured.
+constexpr std::array<bool, 256> kSumsExactly = [] {
+    std::array<bool, 256> sums{};
+    for (unsigned c = 0; c < sums.size(); ++c)
+        sums[c] = SumsExactly(static_cast<unsigned char>(c));
+    return sums;
+}();
+
 }  // namespace
 
 TextWidths::TextWidths(const QFont& font) : Metrics(font), FineMetrics(font) {
@@ -31,35 +40,30 @@ TextWidths::TextWidths(const QFont& font) : Metrics(font), FineMetrics(font) {
 }
 
 int TextWidths::Width(std::string_view text) const {
-    Fixed total = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (!SumsExactly(c))
+    if (Pairs.empty())
+        Pairs.assign(256 * 256, kUnknown);
+    if (text.empty())
+        return 0;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    for (std::size_t i = 0; i < text.size(); ++i)
+        if (!kSumsExactly[bytes[i]])
             return Metrics.horizontalAdvance(FromCp1252(text));
-        total += Advance(c);
-        if (i > 0)
-            total += PairAdjustment(static_cast<unsigned char>(text[i - 1]), c);
-    }
+    Fixed total = Advance(bytes[0]);
+    for (std::size_t i = 1; i < text.size(); ++i)
+        total += Advance(bytes[i]) + PairAdjustment(bytes[i - 1], bytes[i]);
     // Rounded to whole pixels as the font engine rounds: half a pixel up.
     return (total + 32) >> 6;
 }
 
-TextWidths::Fixed TextWidths::Advance(unsigned char c) const {
-    Fixed& advance = Advances[c];
-    if (advance == kUnknown)
-        advance = Measure(FromCp1252(std::string_view(reinterpret_cast<const char*>(&c), 1)));
-    return advance;
+TextWidths::Fixed TextWidths::MeasureAdvance(unsigned char c) const {
+    return Advances[c] =
+               Measure(FromCp1252(std::string_view(reinterpret_cast<const char*>(&c), 1)));
 }
 
-TextWidths::Fixed TextWidths::PairAdjustment(unsigned char a, unsigned char b) const {
-    if (Pairs.empty())
-        Pairs.assign(256 * 256, kUnknown);
-    Fixed& adjustment = Pairs[a * 256u + b];
-    if (adjustment == kUnknown) {
-        const char pair[] = {static_cast<char>(a), static_cast<char>(b)};
-        adjustment = Measure(FromCp1252(std::string_view(pair, 2))) - Advance(a) - Advance(b);
-    }
-    return adjustment;
+TextWidths::Fixed TextWidths::MeasurePair(unsigned char a, unsigned char b) const {
+    const char pair[] = {static_cast<char>(a), static_cast<char>(b)};
+    return Pairs[a * 256u + b] =
+               Measure(FromCp1252(std::string_view(pair, 2))) - Advance(a) - Advance(b);
 }
 
 TextWidths::Fixed TextWidths::Measure(const QString& text) const {

@@ -22,12 +22,22 @@ private:
     using Fixed = std::int32_t;
     static constexpr Fixed kUnknown = INT32_MIN;
 
-    Fixed Advance(unsigned char c) const;
-    Fixed PairAdjustment(unsigned char a, unsigned char b) const;
+    // Every line of a long list is measured: the sum looks each character and pair up in a
+    // table, and only the first of each goes to the font engine.
+    Fixed Advance(unsigned char c) const {
+        const Fixed advance = Advances[c];
+        return advance != kUnknown ? advance : MeasureAdvance(c);
+    }
+    Fixed PairAdjustment(unsigned char a, unsigned char b) const {
+        const Fixed adjustment = Pairs[a * 256u + b];
+        return adjustment != kUnknown ? adjustment : MeasurePair(a, b);
+    }
+    Fixed MeasureAdvance(unsigned char c) const;
+    Fixed MeasurePair(unsigned char a, unsigned char b) const;
     Fixed Measure(const QString& text) const;
 
     QFontMetrics Metrics;
     QFontMetricsF FineMetrics;
     mutable std::array<Fixed, 256> Advances;
-    mutable std::vector<Fixed> Pairs;  // 256 x 256, made when first needed
+    mutable std::vector<Fixed> Pairs;  // 256 x 256, made when the first text is measured
 };
