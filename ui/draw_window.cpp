@@ -51,13 +51,11 @@ std::string QuestCountText(int quests) {
     return "Total: " + std::to_string(quests) + " Quests";
 }
 
-std::string DeadlineCountText(const std::vector<Quest>& quests) {
+std::string DeadlineCountText(const std::vector<DueQuest>& quests) {
     int overdue = 0;
     int dueSoon = 0;
-    for (const Quest& quest : quests) {
-        if (!quest.daysLeft)
-            continue;
-        const Deadline deadline = DeadlineOf(*quest.daysLeft);
+    for (const DueQuest& quest : quests) {
+        const Deadline deadline = DeadlineOf(quest.daysLeft);
         overdue += deadline == Deadline::Overdue ? 1 : 0;
         dueSoon += deadline == Deadline::DueSoon ? 1 : 0;
     }
@@ -245,7 +243,7 @@ bool DrawWindow::ShowSaveGame(const SaveSuffix& suffix) {
     if (!OpenSaveGame(path, suffix))
         return false;
     QuestList->clear();
-    Quests.clear();
+    DueQuests.clear();
     Invalidate(true);
     SetGadgetText(StatusText, nullptr);
     SetGadgetText(DeadlineText, nullptr);
@@ -254,9 +252,13 @@ bool DrawWindow::ShowSaveGame(const SaveSuffix& suffix) {
         GetParent()->SetCaption(kCaptionPrefix +
                                 title.substr(std::min(kTitlePrefixLength, title.size())));
     QuestList->push_back(title);
-    const int quests = AppendQuests(*QuestList, Quests);
+    std::vector<Quest> listed;
+    const int quests = AppendQuests(*QuestList, listed);
+    for (const Quest& quest : listed)
+        if (quest.daysLeft)
+            DueQuests.push_back({quest.line, *quest.daysLeft});
     SetGadgetText(StatusText, QuestCountText(quests).c_str());
-    SetGadgetText(DeadlineText, DeadlineCountText(Quests).c_str());
+    SetGadgetText(DeadlineText, DeadlineCountText(DueQuests).c_str());
     DocSizeValid = false;
     UpdateScrollRange();
     return true;

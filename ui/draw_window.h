@@ -17,6 +17,13 @@
 #include <string>
 #include <vector>
 
+// Of a listed quest with a due date, its line and the days left to it: what the deadline marks
+// and the status bar's count need, without the texts a full Quest record holds.
+struct DueQuest {
+    std::size_t line;
+    int daysLeft;
+};
+
 class DrawWindow : public TWithResponses<DrawWindow, TWindow> {
 public:
     static const TResponseTable<DrawWindow> Responses;
@@ -54,7 +61,6 @@ public:
     void CmZoomReset();
 
     const ::QuestList& GetQuestList() const { return *QuestList; }
-    const std::vector<Quest>& GetQuests() const { return Quests; }
     const TOpenSaveDialog::TData& GetSaveDialogData() const { return *SaveDialogData; }
     const std::string& GetStartDirectory() const { return StartDirectory; }
     const TFont& GetTextFont() const { return *TextFont; }
@@ -88,7 +94,7 @@ private:
     std::unique_ptr<TOpenSaveDialog::TData> SaveDialogData;
     TTextGadget* StatusText;
     TTextGadget* DeadlineText;
-    std::vector<Quest> Quests;  // the listed quests of QuestList, for their deadlines
+    std::vector<DueQuest> DueQuests;  // in line order
     TSize DocSize;
     bool DocSizeValid;
     int Zoom;  // percent of the fonts' normal size
