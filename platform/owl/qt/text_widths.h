@@ -21,23 +21,22 @@ private:
     // In 64ths of a pixel, as the font engine keeps them, so the sums are exact.
     using Fixed = std::int32_t;
     static constexpr Fixed kUnknown = INT32_MIN;
+    static constexpr Fixed kShapedWhole = INT32_MIN + 1;  // a text holding it is shaped whole
 
-    // Every line of a long list is measured: the sum looks each character and pair up in a
-    // table, and only the first of each goes to the font engine.
-    Fixed Advance(unsigned char c) const {
-        const Fixed advance = Advances[c];
-        return advance != kUnknown ? advance : MeasureAdvance(c);
+    // Every line of a long list is measured: a text's width is the first character's advance
+    // plus, for each further character, one step from the table of pairs (the character's
+    // advance and the pair's adjustment together); only the first of each goes to the font
+    // engine.
+    Fixed Step(unsigned char previous, unsigned char c) const {
+        const Fixed step = Steps[previous * 256u + c];
+        return step > kShapedWhole ? step : MeasureStep(previous, c);
     }
-    Fixed PairAdjustment(unsigned char a, unsigned char b) const {
-        const Fixed adjustment = Pairs[a * 256u + b];
-        return adjustment != kUnknown ? adjustment : MeasurePair(a, b);
-    }
-    Fixed MeasureAdvance(unsigned char c) const;
-    Fixed MeasurePair(unsigned char a, unsigned char b) const;
+    Fixed Advance(unsigned char c) const;
+    Fixed MeasureStep(unsigned char previous, unsigned char c) const;
     Fixed Measure(const QString& text) const;
 
     QFontMetrics Metrics;
     QFontMetricsF FineMetrics;
     mutable std::array<Fixed, 256> Advances;
-    mutable std::vector<Fixed> Pairs;  // 256 x 256, made when the first text is measured
+    mutable std::vector<Fixed> Steps;  // 256 x 256, made when the first text is measured
 };
