@@ -213,7 +213,11 @@ void DrawWindow::Paint(TDC& dc, bool, TRect& rect) {
     } else {
         const int left = Margins.left;
         const int step = LineStep;
-        for (auto line = QuestList->cbegin() + 1; line != QuestList->cend(); ++line) {
+        // Most lines of a long list lie outside the painted part and cost TextOut a comparison;
+        // unrolled, the loop's own steps cost less than that.
+        const auto end = QuestList->cend();
+#pragma GCC unroll 8
+        for (auto line = QuestList->cbegin() + 1; line != end; ++line) {
             dc.TextOut(left, y, *line);
             y += step;
         }
