@@ -5,9 +5,9 @@
 #include "platform/owl/button_gadget.h"
 #include "platform/owl/control_bar.h"
 #include "platform/owl/decorated_frame.h"
-#include "platform/owl/qt/qt_window.h"
 #include "platform/owl/separator_gadget.h"
 #include "platform/owl/status_bar.h"
+#include "platform/owl/testing/input.h"
 #include "platform/owl/testing/message_box_recorder.h"
 #include "platform/owl/text_gadget.h"
 #include "tests/support/example_game.h"
@@ -15,8 +15,6 @@
 #include "tests/support/temporary_home.h"
 #include "ui/draw_window.h"
 #include "ui/zarvikapp.h"
-
-#include <QWidget>
 
 #include <gtest/gtest.h>
 
@@ -31,7 +29,7 @@ protected:
     // Built and shown, without a message handled yet.
     void Create() {
         ASSERT_TRUE(app.Start());
-        FrameWidget().activateWindow();
+        ActivateWindow(Frame());
     }
     // Built, shown, and the first Reload done.
     void StartProgram() {
@@ -40,7 +38,6 @@ protected:
     }
 
     TDecoratedFrame& Frame() const { return *dynamic_cast<TDecoratedFrame*>(app.GetMainWindow()); }
-    QWidget& FrameWidget() const { return *QtWidgetsOf(Frame())->Outer(); }
     DrawWindow& View() const { return *dynamic_cast<DrawWindow*>(Frame().GetClientWindow()); }
     TStatusBar& StatusBar() const {
         return *dynamic_cast<TStatusBar*>(Frame().GetDecorations().at(0).first);

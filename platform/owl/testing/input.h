@@ -3,6 +3,9 @@
 
 class TWindow;
 
+// The window's top-level window becomes the active one, as a click on it makes it.
+void ActivateWindow(TWindow& window);
+
 // Press and release of a virtual key on the window's client area, with Ctrl held or not.
 void PressKey(TWindow& window, unsigned virtualKey, bool ctrl = false);
 

@@ -10,6 +10,11 @@
 #include <QKeySequence>
 #include <QTest>
 
+void ActivateWindow(TWindow& window) {
+    if (window.IsWindow())
+        QtWidgetsOf(window)->Outer()->window()->activateWindow();
+}
+
 void PressKey(TWindow& window, unsigned virtualKey, bool ctrl) {
     if (!window.IsWindow())
         return;

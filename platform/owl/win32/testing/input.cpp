@@ -84,6 +84,11 @@ private:
 
 }  // namespace
 
+void ActivateWindow(TWindow& window) {
+    if (const HWND top = TopLevelOf(window.GetPort()))
+        SetActiveWindow(top);
+}
+
 void PressKey(TWindow& window, unsigned virtualKey, bool ctrl) {
     const HWND target = HandleOf(window);
     if (!target)

@@ -8,8 +8,8 @@
 #include "platform/owl/testing/dialog_actions.h"
 #include "platform/owl/testing/dialog_responder.h"
 #include "platform/owl/virtual_keys.h"
-#include "quest_view_fixture.h"
 #include "res/resource_ids.h"
+#include "tests/ui/quest_view_fixture.h"
 
 #include <QImage>
 #include <QLabel>

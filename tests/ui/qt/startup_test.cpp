@@ -1,7 +1,8 @@
 // The program's frame as start-up builds it: every object with its settings and in its order,
 // the buttons enabled at the first idle moment, the frame's rectangle, hints, tooltips, the
 // route shared by menu and tool bar, and Exit.
-#include "program_fixture.h"
+#include "tests/ui/program_fixture.h"
+#include "tests/ui/qt/frame_widget.h"
 
 #include "platform/owl/backend/canvas.h"
 #include "platform/owl/messages.h"
@@ -47,7 +48,7 @@ TEST_F(ProgramTest, FrameHoldsTheViewWithItsCaptionPlaceMenuAndIcons) {
     EXPECT_EQ(frame.GetMenuResId(), TResId("COMMANDS"));
     EXPECT_EQ(frame.GetIconResId(), TResId(214u));
     EXPECT_EQ(frame.GetIconSmResId(), TResId(215u));
-    const QList<QSize> iconSizes = FrameWidget().windowIcon().availableSizes();
+    const QList<QSize> iconSizes = FrameWidget(Frame()).windowIcon().availableSizes();
     EXPECT_TRUE(iconSizes.contains(QSize(32, 32)));
     const int small = GetSystemMetrics(SM_CXSMICON);
     EXPECT_TRUE(iconSizes.contains(QSize(small, small)));
@@ -161,13 +162,13 @@ TEST_F(ProgramTest, EveryMenuItemIsEnabledAsItsPopupOpens) {
 
 TEST_F(ProgramTest, FrameOpensAtItsRectangle) {
     StartProgram();
-    EXPECT_EQ(FrameWidget().frameGeometry().topLeft(), QPoint(75, 50));
-    EXPECT_EQ(FrameWidget().size(), QSize(650, 450));
+    EXPECT_EQ(FrameWidget(Frame()).frameGeometry().topLeft(), QPoint(75, 50));
+    EXPECT_EQ(FrameWidget(Frame()).size(), QSize(650, 450));
 }
 
 TEST_F(ProgramTest, BarsAndViewShareTheFrameAsLaidDown) {
     StartProgram();
-    const QWidget& frame = FrameWidget();
+    const QWidget& frame = FrameWidget(Frame());
     const auto in = [&](const TWindow& window) {
         const QWidget* widget = QtWidgetsOf(window)->Outer();
         return QRect(widget->mapTo(&frame, QPoint(0, 0)), widget->size());
@@ -273,7 +274,7 @@ TEST_F(ProgramTest, ExitClosesTheFrameAndRunReturns) {
     HideWatcher watcher(app);
     // Chosen once the loop runs; a stuck loop fails instead of hanging.
     QTimer::singleShot(0, [&] {
-        FrameWidget().installEventFilter(&watcher);
+        FrameWidget(Frame()).installEventFilter(&watcher);
         PickMenuItem(Frame(), CM_EXIT);
     });
     QTimer::singleShot(5000, [] { QCoreApplication::exit(99); });

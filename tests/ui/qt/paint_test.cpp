@@ -1,6 +1,6 @@
 // What Paint draws where: the title in its font at (50, 20), the quest lines below it one
 // line step apart, the text for a save game without quests, nothing before the first load.
-#include "quest_view_fixture.h"
+#include "tests/ui/quest_view_fixture.h"
 
 #include "platform/owl/mul_div.h"
 #include "platform/owl/qt/qt_window.h"

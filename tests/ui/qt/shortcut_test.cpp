@@ -1,5 +1,6 @@
 // Shortcut keys: each reaches its command from the quest view, and the menus show them.
-#include "program_fixture.h"
+#include "tests/ui/program_fixture.h"
+#include "tests/ui/qt/frame_widget.h"
 
 #include "platform/owl/clipboard.h"
 #include "platform/owl/testing/dialog_responder.h"
@@ -54,7 +55,7 @@ TEST_F(ProgramTest, CtrlQExits) {
     StartProgram();
     TypeKeys(View(), "Ctrl+Q");
     app.RunUntilIdle();
-    EXPECT_FALSE(FrameWidget().isVisible());
+    EXPECT_FALSE(FrameWidget(Frame()).isVisible());
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The whole window on the demo game under a light and a dark palette: the status bar counts
 // overdue and due-soon quests and the view marks them. With ZARVIK_SCREENSHOTS set to a folder
 // the two windows are saved there as zarvik-light.png and zarvik-dark.png (scripts/screenshots).
-#include "program_fixture.h"
+#include "tests/ui/program_fixture.h"
+#include "tests/ui/qt/frame_widget.h"
 
 #include "tools/gamewriter/demo_game.h"
 
@@ -48,7 +49,7 @@ TEST_P(ScreenshotTest, DemoGameShowsMarksAndCounts) {
     EXPECT_GT(std::stoi(numbers[1]), 0) << "the demo has overdue quests";
     EXPECT_GT(std::stoi(numbers[2]), 0) << "and quests due soon";
 
-    const QPixmap window = FrameWidget().grab();
+    const QPixmap window = FrameWidget(Frame()).grab();
     EXPECT_EQ(window.size(), QSize(650, 450));
     if (const char* folder = std::getenv("ZARVIK_SCREENSHOTS")) {
         EXPECT_TRUE(window.save(QString(folder) + "/zarvik-" + GetParam() + ".png"));

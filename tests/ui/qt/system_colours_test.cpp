@@ -1,6 +1,6 @@
 // The view in the system's colours: under a dark palette its background is dark, its text
 // light, and the deadline marks stand out from the background.
-#include "quest_view_fixture.h"
+#include "tests/ui/quest_view_fixture.h"
 
 #include "platform/owl/color.h"
 #include "platform/owl/qt/qt_window.h"
