@@ -56,6 +56,13 @@ protected:
         }
     }
 
+    // Dated after DKSAVE3.SAV but in the past, so that a save written next is the newer one
+    // even within the same second, where a system keeps whole seconds.
+    void WriteEarlier(const std::string& name, const gamewriter::SaveGame& save) {
+        game.WriteSave(name, save);
+        gamewriter::SetLastWriteTime(game.Saves() / name, {2020, 1, 2, 3, 4, 8});
+    }
+
     std::vector<std::string> opened;
 };
 
@@ -77,7 +84,7 @@ TEST_F(FollowTest, ASaveWrittenInPiecesIsShownOnceWhenCompleteWithoutABox) {
 }
 
 TEST_F(FollowTest, APickedSaveGameStaysUntilReload) {
-    game.WriteSave("DKSAVE4.SAV", NamedSave("Bertha"));
+    WriteEarlier("DKSAVE4.SAV", NamedSave("Bertha"));
     StartProgram();
     ASSERT_TRUE(Shows("Bertha"));
     {
@@ -118,7 +125,7 @@ TEST_F(FollowTest, AFailedReloadKeepsTheListSaysSoAndTheNextChangeTriesAgain) {
     StartProgram();
     const QuestList shown = View().GetQuestList();
     fs::rename(game.Root() / "darkland.lst", game.Root() / "darkland.old");
-    game.WriteSave("DKSAVE4.SAV", NamedSave("Bertha"));
+    WriteEarlier("DKSAVE4.SAV", NamedSave("Bertha"));
     EXPECT_TRUE(RunMessagesUntil(
         [this] { return DirectoryText().rfind("Could not reload: ", 0) == 0; }, kPatience));
     EXPECT_TRUE(Shows("Anna"));
