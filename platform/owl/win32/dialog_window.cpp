@@ -153,8 +153,9 @@ bool DialogWindow::Receive(unsigned msg, TParam1 param1, TParam2 param2) {
             shown();
         return true;
     }
+    // WM_USER up to WM_APP is the dialog manager's own (DM_GETDEFID, ...).
     const bool programs = (msg == WM_COMMAND && IsForTheProgram(param1, param2)) ||
-                          msg == WM_CLOSE || (msg >= WM_USER && msg < 0xC000);
+                          msg == WM_CLOSE || (msg >= WM_APP && msg < 0xC000);
     if (!programs)
         return false;
     return !Events.OnMessage({msg, param1, param2});
