@@ -3,10 +3,10 @@
 #include "platform/owl/application.h"
 #include "platform/owl/directory_watcher.h"
 #include "platform/owl/testing/run_messages.h"
+#include "tests/support/scratch_directory.h"
+#include "tests/support/utf8_path.h"
 
 #include <gtest/gtest.h>
-
-#include <stdlib.h>
 
 #include <chrono>
 #include <filesystem>
@@ -21,12 +21,7 @@ constexpr int kSettle = 300;
 
 class DirectoryWatcherTest : public testing::Test {
 protected:
-    DirectoryWatcherTest() {
-        std::string pattern = (fs::temp_directory_path() / "zarvik-watch-XXXXXX").string();
-        folder = mkdtemp(pattern.data());
-        Append("DKSAVE0.SAV", "old save");
-    }
-    ~DirectoryWatcherTest() override { fs::remove_all(folder); }
+    DirectoryWatcherTest() { Append("DKSAVE0.SAV", "old save"); }
 
     void Append(const std::string& name, const std::string& bytes) {
         std::ofstream(folder / name, std::ios::binary | std::ios::app) << bytes;
@@ -36,7 +31,8 @@ protected:
     void Settle() { RunMessagesFor(3 * kSettle); }
 
     TApplication app;
-    fs::path folder;
+    ScratchDirectory scratch;
+    fs::path folder = scratch.Root();
     int reports = 0;
     std::uintmax_t sizeWhenReported = 0;
     TDirectoryWatcher watcher{[this] {
@@ -47,7 +43,7 @@ protected:
 };
 
 TEST_F(DirectoryWatcherTest, AFileWrittenInPiecesIsReportedOnceWhenComplete) {
-    ASSERT_TRUE(watcher.Watch(folder.string()));
+    ASSERT_TRUE(watcher.Watch(Utf8Of(folder)));
     for (int piece = 0; piece < 4; ++piece) {
         Append("DKSAVE1.SAV", std::string(1000, 'x'));
         RunMessagesFor(kSettle / 3);
@@ -60,7 +56,7 @@ TEST_F(DirectoryWatcherTest, AFileWrittenInPiecesIsReportedOnceWhenComplete) {
 
 TEST_F(DirectoryWatcherTest, RewritingInPlaceAndDeletingAreReportedQuietIsNot) {
     Append("DKSAVE1.SAV", "new");
-    ASSERT_TRUE(watcher.Watch(folder.string()));
+    ASSERT_TRUE(watcher.Watch(Utf8Of(folder)));
     Settle();
     EXPECT_EQ(reports, 0);
     Append("DKSAVE1.SAV", " and more");  // the folder's entries stay as they were
@@ -73,7 +69,7 @@ TEST_F(DirectoryWatcherTest, RewritingInPlaceAndDeletingAreReportedQuietIsNot) {
 }
 
 TEST_F(DirectoryWatcherTest, AStoppedWatcherReportsNothing) {
-    ASSERT_TRUE(watcher.Watch(folder.string()));
+    ASSERT_TRUE(watcher.Watch(Utf8Of(folder)));
     watcher.Stop();
     EXPECT_FALSE(watcher.IsWatching());
     Append("DKSAVE1.SAV", "new");
@@ -82,7 +78,7 @@ TEST_F(DirectoryWatcherTest, AStoppedWatcherReportsNothing) {
 }
 
 TEST_F(DirectoryWatcherTest, AMissingFolderCannotBeWatched) {
-    EXPECT_FALSE(watcher.Watch((folder / "SAVES").string()));
+    EXPECT_FALSE(watcher.Watch(Utf8Of(folder / "SAVES")));
     EXPECT_FALSE(watcher.IsWatching());
 }
 
