@@ -1,14 +1,13 @@
 // Save As through the real dialog: the bytes of the file, the name it is written under, the
 // question before replacing, the failures and their boxes, and the current directory after.
+#include "export_fixture.h"
 #include "platform/crt/current_dir.h"
 #include "platform/crt/line_end.h"
 #include "platform/owl/message_box_types.h"
 #include "platform/owl/messages.h"
 #include "platform/owl/testing/save_dialog_actions.h"
 #include "platform/owl/testing/save_dialog_responder.h"
-#include "quest_view_fixture.h"
 #include "res/resource_ids.h"
-#include "tests/support/posix/file_size_limit.h"
 
 #include <filesystem>
 #include <fstream>
@@ -17,46 +16,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-class ExportTest : public QuestViewTest {
-protected:
-    ExportTest() {
-        fs::create_directory(game.Root() / "out");
-        out = fs::canonical(game.Root() / "out");
-    }
-
-    // Save As, answered as given; the one dialog's record.
-    SaveDialogRecord SaveAs(SaveDialogResponder::Answerer answer) {
-        SaveDialogResponder responder(std::move(answer));
-        view->SendMessage(WM_COMMAND, CM_SAVEAS);
-        EXPECT_EQ(responder.Dialogs().size(), 1u);
-        return responder.Dialogs().empty() ? SaveDialogRecord{} : responder.Dialogs()[0];
-    }
-
-    static SaveDialogResponder::Answerer Typing(const std::string& name) {
-        return [name](TFileSaveDialog& d) {
-            TypeFileName(d, name);
-            PressSave(d);
-        };
-    }
-
-    static std::string Bytes(const fs::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
-
-    static std::string Current() { return crt::CurrentDirectory().value_or("?"); }
-
-    static gamewriter::SaveGame SaveWithEvents(std::vector<gamewriter::Event> events) {
-        gamewriter::SaveGame save = gamewriter::AnnaSave();
-        save.events = std::move(events);
-        return save;
-    }
-
-    static gamewriter::Event ReturnCup() { return gamewriter::AnnaSave().events.at(1); }
-
-    fs::path out;
-};
 
 TEST_F(ExportTest, TitleEmptyLineThenTheOtherLinesEachEndedByCrLf) {
     WriteSave("3", SaveWithEvents({ReturnCup(), ReturnCup()}));
@@ -163,26 +122,6 @@ TEST_F(ExportTest, AFileThatCannotBeMadeIsReported) {
     EXPECT_EQ(boxes.Boxes()[0].Type, MB_OK | MB_ICONWARNING);
     EXPECT_EQ(boxes.Boxes()[0].Owner, view);
     EXPECT_FALSE(fs::exists(out / "missing"));
-}
-
-TEST_F(ExportTest, AFailedWriteIsReportedAndTheOldFileStays) {
-    WriteSave("3", gamewriter::AnnaSave());
-    Start();
-    std::ofstream(out / "old.txt", std::ios::binary) << "old content";
-    MessageBoxRecorder answers([](const MessageBoxRecord& box) {
-        return box.Type == (MB_YESNO | MB_ICONWARNING) ? IDYES : IDOK;
-    });
-    {
-        const FileSizeLimit limit(20);  // the export is longer
-        SaveAs(Typing((out / "old.txt").string()));
-    }
-    ASSERT_EQ(answers.Boxes().size(), 2u);  // replace?, then the failure
-    EXPECT_EQ(answers.Boxes()[1].Text, "Unable to write file");
-    EXPECT_EQ(answers.Boxes()[1].Caption, "File Error");
-    EXPECT_EQ(answers.Boxes()[1].Type, MB_OK | MB_ICONWARNING);
-    EXPECT_EQ(Bytes(out / "old.txt"), "old content");
-    EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 1)
-        << "no half-written file is left beside it";
 }
 
 // Every path of the reader is relative to the start directory, whatever the dialog did (it

@@ -1,5 +1,6 @@
-// Entering the game directory at start: a named one, a named folder that is none, the one the
-// finder finds, and none at all, where the window says how to go on instead of a box.
+// Entering the game directory at start: a named one, the one the finder finds, and none at
+// all, where the window says how to go on instead of a box.
+#include "game_directory_start_fixture.h"
 #include "platform/crt/settings.h"
 #include "quest_view_fixture.h"
 #include "res/resource_ids.h"
@@ -13,42 +14,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class GameDirectoryStartTest : public testing::Test {
-protected:
-    GameDirectoryStartTest() : previous_(fs::current_path()) {
-        game.WriteItemList(gamewriter::ExampleItems());
-        game.WriteSave("DKSAVE3.SAV", gamewriter::AnnaSave());
-        fs::create_directories(elsewhere);
-        fs::current_path(elsewhere);
-    }
-    ~GameDirectoryStartTest() override { fs::current_path(previous_); }
-
-    fs::path Current() const { return fs::current_path(); }
-
-    gamewriter::GameDirectory game;
-    TemporaryHome home;
-    const fs::path elsewhere = home.root() / "elsewhere";
-
-private:
-    fs::path previous_;
-};
-
 TEST_F(GameDirectoryStartTest, NamedGameDirectoryIsEnteredAndRemembered) {
     const GameDirectoryStart start = EnterGameDirectory(game.Root().string());
     EXPECT_TRUE(start.found);
     EXPECT_EQ(start.problem, "");
     EXPECT_EQ(Current(), fs::canonical(game.Root()));
     EXPECT_EQ(crt::ReadSetting("game-directory"), fs::canonical(game.Root()).string());
-}
-
-TEST_F(GameDirectoryStartTest, NamedFolderThatIsNoneIsSaidAndTheFinderGoesOn) {
-    fs::create_directories(home.root() / "dosbox");
-    fs::create_directory_symlink(game.Root(), home.root() / "dosbox" / "DARKLAND");
-    const GameDirectoryStart start = EnterGameDirectory("SAVES-less");
-    EXPECT_TRUE(start.found);
-    EXPECT_EQ(start.problem, "\"SAVES-less\" is not a Darklands game directory: there is no "
-                             "folder of that name.");
-    EXPECT_EQ(Current(), fs::canonical(game.Root()));
 }
 
 TEST_F(GameDirectoryStartTest, NothingFoundLeavesTheCurrentDirectory) {

@@ -112,21 +112,6 @@ TEST_F(QuestViewTest, StartDirectoryIsTheDirectoryAtConstruction) {
               std::filesystem::canonical(game.Root()));
 }
 
-// The view still comes up when the current directory has gone; it keeps no start directory.
-TEST_F(QuestViewTest, UnreadableCurrentDirectoryLeavesTheStartDirectoryEmpty) {
-    const std::filesystem::path gone = game.Root() / "gone";
-    std::filesystem::create_directory(gone);
-    std::filesystem::current_path(gone);
-    std::filesystem::remove(gone);
-    Start();
-    EXPECT_EQ(view->GetStartDirectory(), "");
-    EXPECT_EQ(boxes.Boxes().size(), 1u);  // no save game here, reported as usual
-    std::filesystem::current_path(game.Root());
-    WriteSave("3", gamewriter::AnnaSave());
-    view->CmReload();
-    EXPECT_EQ(status.GetText(), "Total: 3 Quests");
-}
-
 // The program's own start-up: the frame at its place with its caption, the view as its
 // client, without a status gadget, and the first load done from the message loop.
 TEST(ZarvikAppStart, FrameWithTheViewLoadsTheNewestSaveGame) {

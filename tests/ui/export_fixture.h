@@ -1,0 +1,56 @@
+// Save As through the real dialog, run on the quest view, with what a test of it reads back:
+// the bytes of a file and the current directory.
+#pragma once
+
+#include "platform/crt/current_dir.h"
+#include "platform/owl/messages.h"
+#include "platform/owl/testing/save_dialog_actions.h"
+#include "platform/owl/testing/save_dialog_responder.h"
+#include "res/resource_ids.h"
+#include "tests/ui/quest_view_fixture.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+class ExportTest : public QuestViewTest {
+protected:
+    ExportTest() {
+        std::filesystem::create_directory(game.Root() / "out");
+        out = std::filesystem::canonical(game.Root() / "out");
+    }
+
+    // Save As, answered as given; the one dialog's record.
+    SaveDialogRecord SaveAs(SaveDialogResponder::Answerer answer) {
+        SaveDialogResponder responder(std::move(answer));
+        view->SendMessage(WM_COMMAND, CM_SAVEAS);
+        EXPECT_EQ(responder.Dialogs().size(), 1u);
+        return responder.Dialogs().empty() ? SaveDialogRecord{} : responder.Dialogs()[0];
+    }
+
+    static SaveDialogResponder::Answerer Typing(const std::string& name) {
+        return [name](TFileSaveDialog& d) {
+            TypeFileName(d, name);
+            PressSave(d);
+        };
+    }
+
+    static std::string Bytes(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    static std::string Current() { return crt::CurrentDirectory().value_or("?"); }
+
+    static gamewriter::SaveGame SaveWithEvents(std::vector<gamewriter::Event> events) {
+        gamewriter::SaveGame save = gamewriter::AnnaSave();
+        save.events = std::move(events);
+        return save;
+    }
+
+    static gamewriter::Event ReturnCup() { return gamewriter::AnnaSave().events.at(1); }
+
+    std::filesystem::path out;
+};
