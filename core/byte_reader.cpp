@@ -20,14 +20,18 @@ void ByteReader::Copy(std::int64_t offset, std::span<std::uint8_t> out) const {
     // The part of `out` that the data covers, as offsets into the data.
     const std::int64_t first = std::max<std::int64_t>(offset, 0);
     const std::int64_t last = std::min(offset + width, Size());
+    // memset and memcpy: a block of events far past the end is tens of kilobytes of zeros.
+    // An empty span may have no data at all, which neither may be given.
+    if (out.empty())
+        return;
     if (first >= last) {
-        std::ranges::fill(out, std::uint8_t{0});
+        std::memset(out.data(), 0, out.size());
         return;
     }
     const auto before = out.first(static_cast<std::size_t>(first - offset));
     const auto after = out.subspan(static_cast<std::size_t>(last - offset));
-    std::ranges::fill(before, std::uint8_t{0});
+    std::memset(before.data(), 0, before.size());
     std::memcpy(out.data() + before.size(), bytes_.data() + first,
                 static_cast<std::size_t>(last - first));
-    std::ranges::fill(after, std::uint8_t{0});
+    std::memset(after.data(), 0, after.size());
 }

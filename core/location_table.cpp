@@ -22,7 +22,8 @@ void LocationTable::Load(const ByteReader& save, std::int64_t blockOffset, int c
     }
     for (std::size_t slot = 0; slot < kCities; ++slot)
         citiesWestToEast_[slot] = {x_[slot], y_[slot], static_cast<std::uint8_t>(slot)};
-    std::ranges::sort(citiesWestToEast_, {}, &City::x);
+    std::sort(citiesWestToEast_.begin(), citiesWestToEast_.end(),
+              [](const City& a, const City& b) { return a.x < b.x; });
 }
 
 std::string_view LocationTable::Name(int slot) const {

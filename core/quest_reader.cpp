@@ -518,10 +518,13 @@ template <typename Each> int ForEachListed(Each each) {
     int listed = 0;
     for (std::int64_t first = 0; first < state.eventCount; first += kEventsPerRead) {
         const std::int64_t offset = save_layout::EventOffset(state.shift, first);
-        // A record of zero bytes is never listed: its due year equals its start year.
-        if (!state.save->MayHoldFrom(offset))
+        // A record of zero bytes is never listed (its due year equals its start year), so the
+        // records past the end of a save game in memory are passed over.
+        const std::int64_t count = state.save->RecordsHeld(
+            offset, std::min<std::int64_t>(kEventsPerRead, state.eventCount - first),
+            save_layout::kEventRecordSize);
+        if (count == 0)
             break;
-        const std::int64_t count = std::min<std::int64_t>(kEventsPerRead, state.eventCount - first);
         const auto events =
             std::span(block).first(static_cast<std::size_t>(count * save_layout::kEventRecordSize));
         state.save->ReadAt(offset, events);

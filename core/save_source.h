@@ -3,6 +3,7 @@
 
 #include "platform/crt/file_read.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -16,9 +17,14 @@ public:
     // Fills `out` with the bytes at `offset`, zero where the save game has none.
     void ReadAt(std::int64_t offset, std::span<std::uint8_t> out) const;
 
-    // False when every byte from `offset` on is known to read as zero; a file may always grow.
-    bool MayHoldFrom(std::int64_t offset) const {
-        return file_.has_value() || offset < static_cast<std::int64_t>(bytes_.size());
+    // How many of `count` records of `size` bytes from `offset` on may hold a byte that is not
+    // zero: those that begin before the end of bytes in memory; all of them in a file, which
+    // may always grow.
+    std::int64_t RecordsHeld(std::int64_t offset, std::int64_t count, std::int64_t size) const {
+        if (file_)
+            return count;
+        const std::int64_t left = static_cast<std::int64_t>(bytes_.size()) - offset;
+        return std::clamp<std::int64_t>((left + size - 1) / size, 0, count);
     }
 
 private:

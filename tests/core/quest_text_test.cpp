@@ -99,8 +99,9 @@ TEST_F(QuestTextTest, ASaveGameInMemoryReadsAsItsFile) {
     const std::vector<std::uint8_t> whole = gamewriter::SaveGameBytes(shifted);
     const std::vector<std::uint8_t> items = gamewriter::ItemListBytes({"Silver\nCup", "Ke{y\x1b"});
     game.WriteItemList({"Silver\nCup", "Ke{y\x1b"});
-    // Whole, cut inside the events, and ending before the event count.
-    for (const std::size_t size : {whole.size(), whole.size() / 2, std::size_t{1000}}) {
+    // Whole, cut inside the events, ending before the event count, and empty.
+    for (const std::size_t size :
+         {whole.size(), whole.size() / 2, std::size_t{1000}, std::size_t{0}}) {
         const std::span<const std::uint8_t> bytes(whole.data(), size);
         const QuestList fromFile = LoadBytes(bytes);
         const int listed = quests;
