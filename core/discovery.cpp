@@ -66,9 +66,11 @@ template <typename Visit> bool ForEachSaveGame(Visit visit) {
         SetLastError(kNoSaveGameMessage);
         return false;
     }
+    // Each save game by the name the search found, in the folder it searched.
+    const auto saves = crt::InputDirectory::Open(kSaveDirectory);
     for (const auto& match : matches) {
         const std::string path = SaveFilePath(match.name);
-        const auto save = crt::InputFile::Open(path);
+        const auto save = saves ? saves->OpenFile(match.name) : std::nullopt;
         if (!save) {
             SetLastError(CouldntOpenMessage(path));
             return false;

@@ -3,6 +3,7 @@
 
 #include "platform/crt/dos_path.h"
 #include "platform/crt/host_files.h"
+#include "platform/crt/host_path.h"
 
 #include <utility>
 
@@ -26,16 +27,43 @@ std::optional<std::vector<std::uint8_t>> ReadFileStart(std::string_view dosPath,
     return ReadHostFile(*path, maxBytes);
 }
 
+std::optional<InputFile> InputFile::OpenHost(const std::filesystem::path& path) {
+    const std::intptr_t handle = OpenHostFile(path);
+    if (handle == kNoHostFile)
+        return std::nullopt;
+    return InputFile(handle);
+}
+
 std::optional<InputFile> InputFile::Open(std::string_view dosPath) {
     if (OpenFailure() && OpenFailure()(dosPath))
         return std::nullopt;
     const auto path = ResolveDosPath(dosPath);
     if (!path)
         return std::nullopt;
-    const std::intptr_t handle = OpenHostFile(*path);
-    if (handle == kNoHostFile)
+    return OpenHost(*path);
+}
+
+std::optional<InputDirectory> InputDirectory::Open(std::string_view dosDirectory) {
+    auto host = ResolveDosDirectory(dosDirectory);
+    if (!host)
         return std::nullopt;
-    return InputFile(handle);
+    return InputDirectory(dosDirectory, std::move(*host));
+}
+
+std::optional<InputFile> InputDirectory::OpenFile(std::string_view name) const {
+    std::string dosPath = dosDirectory_;
+    if (!dosPath.empty() && dosPath.back() != '\\')
+        dosPath += '\\';
+    dosPath += name;
+    if (OpenFailure() && OpenFailure()(dosPath))
+        return std::nullopt;
+    // A name that is one entry's own spelling needs no resolving: opening it refuses a link as
+    // the resolver would. One that holds a separator is a path and is resolved as one.
+    if (name.find_first_of("\\/") != std::string_view::npos) {
+        const auto path = ResolveDosPath(dosPath);
+        return path ? InputFile::OpenHost(*path) : std::nullopt;
+    }
+    return InputFile::OpenHost(host_ / HostPath(name));
 }
 
 void SetOpenFailureForTests(std::function<bool(std::string_view dosPath)> fails) {

@@ -3,9 +3,11 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -20,6 +22,8 @@ std::optional<std::vector<std::uint8_t>> ReadFileStart(std::string_view dosPath,
 
 // A file opened by a relative DOS path for reads at any offset, so that a reader holds only the
 // part it decodes. Closed when destroyed.
+class InputDirectory;
+
 class InputFile {
 public:
     // nullopt when the file cannot be opened, as for ReadFileStart.
@@ -36,9 +40,32 @@ public:
     void ReadAt(std::int64_t offset, std::span<std::uint8_t> out) const;
 
 private:
+    friend class InputDirectory;
+
     explicit InputFile(std::intptr_t handle) : handle_(handle) {}
+    static std::optional<InputFile> OpenHost(const std::filesystem::path& path);
 
     std::intptr_t handle_;
+};
+
+// The files of one directory named by a relative DOS path, each opened by its name as the
+// directory spells it, such as a directory search found it: the directory is resolved once, not
+// again for every file.
+class InputDirectory {
+public:
+    // nullopt when there is no such directory.
+    static std::optional<InputDirectory> Open(std::string_view dosDirectory);
+
+    // What InputFile::Open gives for the directory's DOS path, a "\" and `name`, when the
+    // directory holds an entry of exactly that name.
+    std::optional<InputFile> OpenFile(std::string_view name) const;
+
+private:
+    InputDirectory(std::string_view dosDirectory, std::filesystem::path host)
+        : dosDirectory_(dosDirectory), host_(std::move(host)) {}
+
+    std::string dosDirectory_;
+    std::filesystem::path host_;
 };
 
 // Test seam: while set, opening a path for which it returns true fails.
