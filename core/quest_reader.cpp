@@ -480,6 +480,13 @@ CityBearing BearingOf(const NearestCityResult& city) {
     return {std::string(SectorName(city.sector)), LocationName(city.city)};
 }
 
+// The days from the save game's own date to a quest's due date; none for a start date.
+std::optional<int> DaysLeftOf(const EventRecord& event) {
+    if (!ShowsDueDate(event))
+        return std::nullopt;
+    return DaysBetween(State().saveDate, {event.dueYear, event.dueMonth, event.dueDay});
+}
+
 Quest MakeQuest(int number, std::size_t line, const EventRecord& event) {
     Quest quest;
     quest.number = number;
@@ -496,12 +503,9 @@ Quest MakeQuest(int number, std::size_t line, const EventRecord& event) {
         quest.nearestCities = {BearingOf(cities.first), BearingOf(cities.second)};
     }
     quest.due = ShowsDueDate(event);
-    if (quest.due) {
-        quest.date = {event.dueYear, event.dueMonth, event.dueDay};
-        quest.daysLeft = DaysBetween(State().saveDate, quest.date);
-    } else {
-        quest.date = {event.startYear, event.startMonth, event.startDay};
-    }
+    quest.date = quest.due ? GameDate{event.dueYear, event.dueMonth, event.dueDay}
+                           : GameDate{event.startYear, event.startMonth, event.startDay};
+    quest.daysLeft = DaysLeftOf(event);
     return quest;
 }
 
@@ -539,20 +543,22 @@ template <typename Each> int ForEachListed(Each each) {
     return listed;
 }
 
-// The lines go to the sink, whose first line will be line `firstLine` of the whole list.
-int AppendListed(LineSink& sink, std::size_t firstLine, std::vector<Quest>* quests) {
+// The lines go to the sink, whose first line will be line `firstLine` of the whole list;
+// `record` is called with each listed event's number and the index of its quest line first.
+template <typename Record> int AppendListed(LineSink& sink, std::size_t firstLine, Record record) {
     QuestTexts texts(TextFormat::Unchanged());
     LinesOut out(sink);
     QuestNumber number;
     std::size_t lines = firstLine;
     return ForEachListed([&](int listed, const EventRecord& event) {
         number.Next();
-        if (quests)
-            quests->push_back(MakeQuest(listed, lines, event));
+        record(listed, lines, event);
         lines += KindOf(event) == QuestKind::Return ? 2 : 3;
         WriteQuest(out, out.Room(), texts, number, event);
     });
 }
+
+void RecordNothing(int, std::size_t, const EventRecord&) {}
 
 // The lines pushed onto a list, each a string of its own.
 class ListSink : public LineSink {
@@ -610,17 +616,28 @@ void OpenSaveGameInMemory(std::span<const std::uint8_t> save, std::span<const st
 }
 
 int AppendQuestLines(LineSink& sink) {
-    return AppendListed(sink, 0, nullptr);
+    return AppendListed(sink, 0, RecordNothing);
 }
 
 int AppendQuestLines(QuestList& list) {
     ListSink sink(list);
-    return AppendListed(sink, list.size(), nullptr);
+    return AppendListed(sink, list.size(), RecordNothing);
 }
 
 int AppendQuests(QuestList& list, std::vector<Quest>& quests) {
     ListSink sink(list);
-    return AppendListed(sink, list.size(), &quests);
+    return AppendListed(sink, list.size(),
+                        [&quests](int number, std::size_t line, const EventRecord& event) {
+                            quests.push_back(MakeQuest(number, line, event));
+                        });
+}
+
+int AppendQuestDeadlines(QuestList& list, std::vector<QuestDeadline>& deadlines) {
+    ListSink sink(list);
+    return AppendListed(sink, list.size(),
+                        [&deadlines](int, std::size_t line, const EventRecord& event) {
+                            deadlines.push_back({line, DaysLeftOf(event)});
+                        });
 }
 
 int AppendQuestText(const TextFormat& format, TextSink& sink) {

@@ -63,6 +63,16 @@ struct Quest {
 // AppendQuestLines that also appends each listed quest to `quests`.
 int AppendQuests(QuestList& list, std::vector<Quest>& quests);
 
+// Of each listed quest only where its quest line is and the days left to its due date.
+struct QuestDeadline {
+    std::size_t line = 0;
+    std::optional<int> daysLeft;
+};
+
+// AppendQuestLines that also appends each listed quest's deadline to `deadlines`: what the
+// window's marks and counts need, without the texts of a Quest.
+int AppendQuestDeadlines(QuestList& list, std::vector<QuestDeadline>& deadlines);
+
 // What the title line of the open save game is made of; call it before its quests are read.
 SaveGameFacts OpenedSaveGame();
 

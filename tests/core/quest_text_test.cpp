@@ -1,5 +1,6 @@
 // The quest lines written straight in an output's format are the bytes the export makes of the
-// quest list, and a save game in memory reads as the same file does.
+// quest list, a save game in memory reads as the same file does, and the deadlines alone are
+// those of the full quest records.
 #include "core/export_text.h"
 #include "core/quest_reader.h"
 #include "reader_fixture.h"
@@ -110,6 +111,29 @@ TEST_F(QuestTextTest, ASaveGameInMemoryReadsAsItsFile) {
         EXPECT_EQ(AppendQuestLines(inMemory), listed) << size;
         EXPECT_EQ(inMemory, fromFile) << size;
     }
+}
+
+TEST_F(QuestTextTest, DeadlinesAreThoseOfTheQuestRecords) {
+    game.WriteSave("DKSAVE1.SAV", StrangeSave());
+    ASSERT_TRUE(OpenSaveGame(SaveGamePath("1"), "1"));
+    QuestList withRecords{TitleLine()};
+    std::vector<Quest> records;
+    const int listed = AppendQuests(withRecords, records);
+
+    ASSERT_TRUE(OpenSaveGame(SaveGamePath("1"), "1"));
+    QuestList withDeadlines{TitleLine()};
+    std::vector<QuestDeadline> deadlines;
+    EXPECT_EQ(AppendQuestDeadlines(withDeadlines, deadlines), listed);
+    EXPECT_EQ(withDeadlines, withRecords);
+    ASSERT_EQ(deadlines.size(), records.size());
+    int due = 0;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        EXPECT_EQ(deadlines[i].line, records[i].line) << i;
+        EXPECT_EQ(deadlines[i].daysLeft, records[i].daysLeft) << i;
+        due += deadlines[i].daysLeft.has_value();
+    }
+    EXPECT_GT(due, 0);
+    EXPECT_LT(due, listed);
 }
 
 }  // namespace
