@@ -32,13 +32,6 @@ public:
     // The same text where it lies in the data.
     std::string_view TextView(std::int64_t offset, std::int64_t width) const;
 
-    // The `width` bytes at offset when all of them lie inside the data, else an empty span.
-    std::span<const std::uint8_t> Inside(std::int64_t offset, std::int64_t width) const {
-        if (offset < 0 || width < 0 || offset > Size() - width)
-            return {};
-        return bytes_.subspan(static_cast<std::size_t>(offset), static_cast<std::size_t>(width));
-    }
-
     // Fills `out` from the bytes at offset, with zero bytes where the file has none.
     void Copy(std::int64_t offset, std::span<std::uint8_t> out) const;
 

@@ -4,7 +4,6 @@
 
 #include "core/byte_reader.h"
 
-#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -109,17 +108,10 @@ struct EventRecord {
     std::int16_t item = 0;
 };
 
-// Inline: a load decodes every record of the event block, most of them only to pass over.
-inline EventRecord ReadEventRecord(const ByteReader& save, std::int64_t at) {
+// A record that lies whole in memory at `bytes`. Inline: a load decodes every record of the
+// event block, most of them only to pass over.
+inline EventRecord ReadEventRecord(const std::uint8_t* bytes) {
     using namespace save_layout;
-    // A record inside the file is decoded where it lies; one that is not is first copied with
-    // zero bytes where the file has none. The fields then need no range checks.
-    std::array<std::uint8_t, kEventRecordSize> copy;
-    const std::uint8_t* bytes = save.Inside(at, kEventRecordSize).data();
-    if (!bytes) {
-        save.Copy(at, copy);
-        bytes = copy.data();
-    }
     const auto s16 = [bytes](std::int64_t offset) {
         const auto i = static_cast<std::size_t>(offset);
         return static_cast<std::int16_t>(

@@ -178,6 +178,13 @@ template <typename Append> std::string Text(Append append) {
     return text.Finish();
 }
 
+// The text that one of the Append functions writes, kept among the pieces.
+template <typename Append> TextPieces::Piece Kept(TextPieces& pieces, Append append) {
+    LineWriter text;
+    append(text);
+    return pieces.Add(text.View());
+}
+
 // The most characters of one quest's lines: a quest line reaches 189 ("32767: Return ",
 // a 46-character item, " to Hanseatic League at ", a place of 78 with its cities, "[from ",
 // a date of three 16-bit numbers and "]"), a continuation line 56 and the separator 1.
@@ -198,7 +205,7 @@ public:
         for (std::size_t giver = 0; giver < kGiverTitles.size(); ++giver)
             givers_[giver] = slots_.Add(kGiverTitles[giver]);
         invalid_ = slots_.Add(kInvalidIndex);
-        invalidPlace_ = slots_.Add(Text([](LineWriter& text) { AppendPlace(text, -1); }));
+        invalidPlace_ = Kept(slots_, [](LineWriter& text) { AppendPlace(text, -1); });
         const std::int64_t records = (static_cast<std::int64_t>(State().items.size()) -
                                       item_layout::kHeaderSize + item_layout::kRecordSize - 1) /
                                      item_layout::kRecordSize;
@@ -258,19 +265,18 @@ private:
             std::ranges::fill(itemNames_, std::nullopt);
         }
         itemNames_[static_cast<std::size_t>(item)] =
-            items_.Add(Text([item](LineWriter& text) { AppendItemName(text, item); }));
+            Kept(items_, [item](LineWriter& text) { AppendItemName(text, item); });
     }
 
     [[gnu::noinline]] void MakeName(int slot) {
         const auto index = static_cast<std::size_t>(slot);
-        names_[index] =
-            slots_.Add(Text([slot](LineWriter& text) { AppendLocationName(text, slot); }));
+        names_[index] = Kept(slots_, [slot](LineWriter& text) { AppendLocationName(text, slot); });
         namesMade_[index] = true;
     }
 
     [[gnu::noinline]] void MakePlace(int slot) {
         const auto index = static_cast<std::size_t>(slot);
-        places_[index] = slots_.Add(Text([slot](LineWriter& text) { AppendPlace(text, slot); }));
+        places_[index] = Kept(slots_, [slot](LineWriter& text) { AppendPlace(text, slot); });
         placesMade_[index] = true;
     }
 
@@ -532,9 +538,10 @@ template <typename Each> int ForEachListed(Each each) {
         const auto events =
             std::span(block).first(static_cast<std::size_t>(count * save_layout::kEventRecordSize));
         state.save->ReadAt(offset, events);
-        const ByteReader reader(events);
+        // Every record lies whole in the block.
         for (std::int64_t i = 0; i < count; ++i) {
-            const EventRecord event = ReadEventRecord(reader, i * save_layout::kEventRecordSize);
+            const EventRecord event = ReadEventRecord(
+                events.data() + static_cast<std::size_t>(i * save_layout::kEventRecordSize));
             if (IsListed(event))
                 each(++listed, event);
         }

@@ -1,4 +1,4 @@
-// Texts written once in an output's format and then copied into many lines, a block of 16
+// Texts written once in an output's format and then copied into many lines, a block of 32
 // bytes at a time: a long list names the same places, items and givers again and again.
 #pragma once
 
@@ -18,7 +18,7 @@ public:
     };
 
     // A copy moves whole blocks: its target needs room for the piece rounded up to a block.
-    static constexpr std::size_t kBlock = 16;
+    static constexpr std::size_t kBlock = 32;
 
     explicit TextPieces(const TextFormat& format) : format_(format), store_(kFirstRoom) {}
 
