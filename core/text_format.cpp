@@ -18,14 +18,18 @@ template <typename Bytes> std::uint8_t CopyCut(std::string_view text, Bytes& int
     return static_cast<std::uint8_t>(size);
 }
 
+constexpr std::uint64_t kOnes = 0x0101010101010101u;
+constexpr std::uint64_t kHighBits = 0x8080808080808080u;
+
+// The high bit of each byte that is zero, and perhaps of bytes after one that is.
+std::uint64_t ZeroBytes(std::uint64_t eight) {
+    return (eight - kOnes) & ~eight & kHighBits;
+}
+
 // True when all eight bytes are printable ASCII, 0x20 to 0x7E.
 bool AllPrintableAscii(std::uint64_t eight) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101u;
-    constexpr std::uint64_t kHighBits = 0x8080808080808080u;
     const std::uint64_t belowSpace = (eight - kOnes * kFirstPrintable) & ~eight;
-    const std::uint64_t notDelete = eight ^ (kOnes * kDelete);
-    const std::uint64_t isDelete = (notDelete - kOnes) & ~notDelete;
-    return ((eight | belowSpace | isDelete) & kHighBits) == 0;
+    return ((eight | belowSpace | ZeroBytes(eight ^ (kOnes * kDelete))) & kHighBits) == 0;
 }
 
 }  // namespace
@@ -36,8 +40,11 @@ TextFormat::TextFormat(std::string_view lineEnd,
     for (unsigned byte = 0; byte < bytes_.size(); ++byte) {
         const auto c = static_cast<unsigned char>(byte);
         const bool printable = c >= kFirstPrintable && c < kDelete;
-        sizes_[byte] =
-            CopyCut(printable ? std::string(1, static_cast<char>(c)) : byteText(c), bytes_[byte]);
+        const std::string text = printable ? std::string(1, static_cast<char>(c)) : byteText(c);
+        sizes_[byte] = CopyCut(text, bytes_[byte]);
+        mostPerByte_ = std::max<std::size_t>(mostPerByte_, sizes_[byte]);
+        if (c != '\n' && text != std::string(1, static_cast<char>(c)))
+            onlyLineFeedApart_ = false;
     }
 }
 
@@ -61,6 +68,8 @@ TextFormat TextFormat::Utf8(std::string_view lineEnd) {
 }
 
 char* TextFormat::Write(std::string_view text, char* out) const {
+    if (onlyLineFeedApart_)
+        return WriteBetweenLineFeeds(text, out);
     const char* from = text.data();
     const char* const end = from + text.size();
     while (from != end) {
@@ -82,30 +91,23 @@ char* TextFormat::Write(std::string_view text, char* out) const {
     return out;
 }
 
-void TextFormat::Append(std::string& out, std::string_view text) const {
-    AppendWritten(out, text, false);
-}
-
-void TextFormat::AppendLine(std::string& out, std::string_view line) const {
-    AppendWritten(out, line, true);
-}
-
-void TextFormat::AppendWritten(std::string& out, std::string_view text, bool ended) const {
-    // A line of the usual length is written on the stack, so the string's room need not be
-    // filled with zeros first for the most it could take.
-    constexpr std::size_t kShortText = 255;
-    if (text.size() <= kShortText) {
-        std::array<char, MostBytes(kShortText)> written;
-        char* end = Write(text, written.data());
-        if (ended)
-            end = WriteLineEnd(end);
-        out.append(written.data(), end);
-        return;
+char* TextFormat::WriteBetweenLineFeeds(std::string_view text, char* out) const {
+    const Bytes& feed = bytes_[static_cast<unsigned char>('\n')];
+    const std::uint8_t feedSize = sizes_[static_cast<unsigned char>('\n')];
+    for (;;) {
+        const std::size_t at = text.find('\n');
+        const std::string_view piece = text.substr(0, at);
+        out = std::copy(piece.begin(), piece.end(), out);
+        if (at == std::string_view::npos)
+            return out;
+        std::memcpy(out, feed.data(), kMostBytesPerByte);
+        out += feedSize;
+        text.remove_prefix(at + 1);
     }
+}
+
+void TextFormat::Append(std::string& out, std::string_view text) const {
     const std::size_t start = out.size();
-    out.resize(start + MostBytes(text.size()));
-    char* end = Write(text, out.data() + start);
-    if (ended)
-        end = WriteLineEnd(end);
-    out.resize(static_cast<std::size_t>(end - out.data()));
+    out.resize(start + MostBytesIn(text.size()));
+    out.resize(static_cast<std::size_t>(Write(text, out.data() + start) - out.data()));
 }

@@ -35,7 +35,12 @@ public:
         return kMostBytesPerByte * (size + 1);
     }
 
-    // Writes `text` at `out`, which has room for MostBytes(text.size()); returns the end.
+    // The same for this format, which is mostly far fewer.
+    std::size_t MostBytesIn(std::size_t size) const {
+        return mostPerByte_ * size + lineEndSize_ + kMostBytesPerByte;
+    }
+
+    // Writes `text` at `out`, which has room for MostBytesIn(text.size()); returns the end.
     char* Write(std::string_view text, char* out) const;
 
     // Writes the line end at `out`, which has room for kMostBytesPerByte; returns the end.
@@ -44,12 +49,13 @@ public:
         return out + lineEndSize_;
     }
 
-    // Appends the text and, for AppendLine, its line end.
+    // Appends the text written in the format.
     void Append(std::string& out, std::string_view text) const;
-    void AppendLine(std::string& out, std::string_view line) const;
 
 private:
-    void AppendWritten(std::string& out, std::string_view text, bool ended) const;
+    // Write for a format in which only the line feed is written otherwise: the runs between
+    // line feeds are copied whole.
+    char* WriteBetweenLineFeeds(std::string_view text, char* out) const;
 
     using Bytes = std::array<char, kMostBytesPerByte>;
 
@@ -57,4 +63,7 @@ private:
     std::array<std::uint8_t, 256> sizes_{};
     Bytes lineEnd_{};
     std::uint8_t lineEndSize_ = 0;
+    std::size_t mostPerByte_ = 1;
+    // Whether every byte but the line feed stands for itself, as in the export file.
+    bool onlyLineFeedApart_ = true;
 };
