@@ -6,8 +6,6 @@
 #include "tests/support/temporary_home.h"
 #include "tools/gamewriter/demo_game.h"
 
-#include <sys/stat.h>
-
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -80,7 +78,7 @@ std::vector<std::string> QuestLines(const json& quest) {
     return lines;
 }
 
-long Days(const json& date) {
+std::int64_t Days(const json& date) {
     using namespace std::chrono;
     return sys_days(year(date["year"].get<int>()) / month(date["month"].get<unsigned>()) /
                     day(date["day"].get<unsigned>()))
@@ -89,10 +87,9 @@ long Days(const json& date) {
 }
 
 std::string LocalStamp(const std::filesystem::path& file) {
-    struct stat info {};
-    stat(file.c_str(), &info);
-    std::tm local{};
-    localtime_r(&info.st_mtime, &local);
+    const std::time_t written = std::chrono::system_clock::to_time_t(
+        std::chrono::file_clock::to_sys(std::filesystem::last_write_time(file)));
+    const std::tm local = *std::localtime(&written);
     return Format("%04d-%02d-%02dT%02d:%02d:%02d", local.tm_year + 1900, local.tm_mon + 1,
                   local.tm_mday, local.tm_hour, local.tm_min, local.tm_sec / 2 * 2);
 }
@@ -140,7 +137,8 @@ TEST_F(CliJsonTest, QuestsAgreeWithTheQuestLinesOfEverySaveGame) {
             EXPECT_EQ(quest["days_left"].is_null(), quest["due"].is_null());
             if (!quest["due"].is_null()) {
                 // The demo's years are of the 1400s, where the calendars agree on leap years.
-                EXPECT_EQ(quest["days_left"].get<long>(), Days(quest["due"]) - Days(save["date"]))
+                EXPECT_EQ(quest["days_left"].get<std::int64_t>(),
+                          Days(quest["due"]) - Days(save["date"]))
                     << suffix << " quest " << quest["number"];
             }
             kinds.insert(Str(quest["kind"]));

@@ -190,6 +190,7 @@ TEST_F(CliTest, FailuresPrintTheReasonAndExitWithOne) {
     }
 }
 
+// Under Wine the Linux device is reached through drive Z: as well.
 TEST_F(CliTest, AFailedWriteIsAFailure) {
     const CliRun run = RunCli({}, game.Root(), "/dev/full");
     EXPECT_EQ(run.status, 1);
