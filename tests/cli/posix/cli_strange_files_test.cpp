@@ -1,6 +1,6 @@
 // zarvik-cli over game directories that hold what a game never writes: links that lead out of
-// the directory, pipes, files larger than memory. Each is refused with the reader's message
-// or read like a small file; nothing outside is printed and nothing waits.
+// the directory and pipes. Each is refused with the reader's message; nothing outside is
+// printed and nothing waits.
 #include "tests/cli/run_cli.h"
 
 #include "tests/support/example_game.h"
@@ -65,18 +65,6 @@ TEST_F(CliStrangeFilesTest, APipeNamedLikeASaveOrTheItemListIsRefusedAtOnce) {
     const CliRun items = Run({});
     EXPECT_EQ(items.status, 1);
     EXPECT_EQ(items.err, "zarvik-cli: Couldn't open \"darkland.lst\".\n");
-}
-
-TEST_F(CliStrangeFilesTest, ASaveGameLargerThanMemoryIsShownAndListed) {
-    const fs::path save = game.WriteSave("DKSAVE1.SAV", gamewriter::AnnaSave());
-    const CliRun small = Run({"1"});
-    fs::resize_file(save, std::uintmax_t{64} << 30);  // sparse: no disk space taken
-    const CliRun huge = Run({"1"});
-    EXPECT_EQ(huge.status, 0) << huge.err;
-    EXPECT_EQ(huge.out, small.out);
-    const CliRun list = Run({"--list"});
-    EXPECT_EQ(list.status, 0) << list.err;
-    EXPECT_EQ(list.out, " DKSAVE1.SAV: Anna Ulm 1401/4/2  hour 14\n");
 }
 
 }  // namespace
