@@ -68,6 +68,16 @@ void WaitFor(const PaintWatch& watch) {
         QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
+int ReportFd = -1;
+
+// Tells the parent how the child's start went and ends the child there: the teardown of the
+// windows and of Qt is not part of the measure.
+[[noreturn]] void Report(bool started) {
+    const char code = started ? '0' : '1';
+    const bool told = write(ReportFd, &code, 1) == 1;
+    _exit(started && told ? 0 : 1);
+}
+
 // The floor: a plain window that draws the lines the view shows at first, read in Unicode from
 // kVisibleLines, in the view's fonts and places: the title in bold underlined Arial, two line
 // heights above the quest lines in Times New Roman.
@@ -102,7 +112,7 @@ private:
     std::vector<QString> lines_;
 };
 
-int BareQtChild() {
+[[noreturn]] void BareQtChild() {
     int argc = 1;
     char name[] = "bare";
     char* argv[] = {name, nullptr};
@@ -116,19 +126,19 @@ int BareQtChild() {
     frame.resize(650, 450);
     frame.show();
     WaitFor(watch);
-    return 0;
+    Report(true);
 }
 
-int ZarvikChild() {
+[[noreturn]] void ZarvikChild() {
     const MessageBoxRecorder noPerson;  // a failed load must not wait for a click
     ZarvikApp app;
     if (!app.Start())
-        return 1;
+        Report(false);
     auto* view = static_cast<DrawWindow*>(app.GetMainWindow()->GetClientWindow());
     PaintWatch watch([view] { return !view->GetQuestList().empty(); });
     QtWidgetsOf(*view)->Client()->installEventFilter(&watch);
     WaitFor(watch);
-    return noPerson.Boxes().empty() ? 0 : 1;
+    Report(noPerson.Boxes().empty());
 }
 
 // Runs a child and returns the seconds until it reported its first paint; < 0 on failure.
@@ -176,19 +186,18 @@ bool WriteVisibleLines(const fs::path& root) {
     return static_cast<bool>(out);
 }
 
-int RunChild(const char* mode, int reportFd) {
-    const int result = std::strcmp(mode, "zarvik") == 0 ? ZarvikChild() : BareQtChild();
-    const char code = result == 0 ? '0' : '1';
-    if (write(reportFd, &code, 1) != 1)
-        return 1;
-    _exit(result);  // the teardown is not part of the measure
+[[noreturn]] void RunChild(const char* mode, int reportFd) {
+    ReportFd = reportFd;
+    if (std::strcmp(mode, "zarvik") == 0)
+        ZarvikChild();
+    BareQtChild();
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc == 3 && std::strncmp(argv[1], kChildOption, std::strlen(kChildOption)) == 0)
-        return RunChild(argv[1] + std::strlen(kChildOption), std::atoi(argv[2]));
+        RunChild(argv[1] + std::strlen(kChildOption), std::atoi(argv[2]));
 
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     // The program remembers its game directory; not in the settings of whoever runs this.
