@@ -51,11 +51,11 @@ std::string QuestCountText(int quests) {
     return "Total: " + std::to_string(quests) + " Quests";
 }
 
-std::string DeadlineCountText(const std::vector<DueQuest>& quests) {
+std::string DeadlineCountText(const std::vector<QuestDeadline>& quests) {
     int overdue = 0;
     int dueSoon = 0;
-    for (const DueQuest& quest : quests) {
-        const Deadline deadline = DeadlineOf(quest.daysLeft);
+    for (const QuestDeadline& quest : quests) {
+        const Deadline deadline = DeadlineOf(*quest.daysLeft);
         overdue += deadline == Deadline::Overdue ? 1 : 0;
         dueSoon += deadline == Deadline::DueSoon ? 1 : 0;
     }
@@ -256,11 +256,8 @@ bool DrawWindow::ShowSaveGame(const SaveSuffix& suffix) {
         GetParent()->SetCaption(kCaptionPrefix +
                                 title.substr(std::min(kTitlePrefixLength, title.size())));
     QuestList->push_back(title);
-    std::vector<Quest> listed;
-    const int quests = AppendQuests(*QuestList, listed);
-    for (const Quest& quest : listed)
-        if (quest.daysLeft)
-            DueQuests.push_back({quest.line, *quest.daysLeft});
+    const int quests = AppendQuestDeadlines(*QuestList, DueQuests);
+    std::erase_if(DueQuests, [](const QuestDeadline& quest) { return !quest.daysLeft; });
     SetGadgetText(StatusText, QuestCountText(quests).c_str());
     SetGadgetText(DeadlineText, DeadlineCountText(DueQuests).c_str());
     DocSizeValid = false;

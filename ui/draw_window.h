@@ -17,13 +17,6 @@
 #include <string>
 #include <vector>
 
-// Of a listed quest with a due date, its line and the days left to it: what the deadline marks
-// and the status bar's count need, without the texts a full Quest record holds.
-struct DueQuest {
-    std::size_t line;
-    int daysLeft;
-};
-
 class DrawWindow : public TWithResponses<DrawWindow, TWindow> {
 public:
     static const TResponseTable<DrawWindow> Responses;
@@ -94,7 +87,7 @@ private:
     std::unique_ptr<TOpenSaveDialog::TData> SaveDialogData;
     TTextGadget* StatusText;
     TTextGadget* DeadlineText;
-    std::vector<DueQuest> DueQuests;  // in line order
+    std::vector<QuestDeadline> DueQuests;  // those with a due date, in line order
     TSize DocSize;
     bool DocSizeValid;
     int Zoom;  // percent of the fonts' normal size

@@ -15,16 +15,16 @@ constexpr int kMarkGap = 3;  // at least this much room on either side of a mark
 void DrawWindow::PaintDeadlineMarks(TDC& dc, const TRect& area) {
     const int side = std::clamp(LineHeight * 2 / 3, kSmallestMark, Margins.left - 2 * kMarkGap);
     const int left = (Margins.left - side) / 2;
-    const auto markTop = [this, side](const DueQuest& quest) {
+    const auto markTop = [this, side](const QuestDeadline& quest) {
         const int lineTop =
             Margins.top + 2 * LineHeight + (static_cast<int>(quest.line) - 1) * LineStep;
         return lineTop + (LineHeight - side) / 2;
     };
     const auto first = std::ranges::partition_point(
-        DueQuests, [&](const DueQuest& quest) { return markTop(quest) + side < area.top; });
+        DueQuests, [&](const QuestDeadline& quest) { return markTop(quest) + side < area.top; });
     for (auto quest = first; quest != DueQuests.end() && markTop(*quest) < area.bottom; ++quest) {
         const int top = markTop(*quest);
-        const Deadline deadline = DeadlineOf(quest->daysLeft);
+        const Deadline deadline = DeadlineOf(*quest->daysLeft);
         // A quest due later needs no attention yet: its dot is the smaller one.
         const int inset = deadline == Deadline::Later ? side / 4 : 0;
         DrawDeadlineMark(dc, deadline,
