@@ -1,7 +1,7 @@
 // Arbitrary bytes as the item list and a save game, read in memory through OpenSaveGame's
-// reader: the quest lines and records, and the same lines written straight in one of the
-// export's formats. Besides the sanitizers it checks the shape of the lines and that writing
-// them straight gives the export's bytes.
+// reader: the quest lines with their records or deadlines, and the same lines written straight
+// in one of the export's formats. Besides the sanitizers it checks the shape of the lines and
+// that writing them straight gives the export's bytes.
 #include "core/export_text.h"
 #include "core/quest_reader.h"
 #include "fuzz/fuzz_input.h"
@@ -56,9 +56,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     OpenSaveGameInMemory(game.save, game.items, "1");
     Require(OpenedSaveGame().suffix == "1");
     QuestList list{TitleLine()};
+    // The quest records, with a string for every name, for one input in four: the lines are
+    // the same either way, and the records' names cost the most time.
+    const bool records = size > 0 && data[0] % 4 == 0;
     std::vector<Quest> quests;
-    const int count = AppendQuests(list, quests);
-    Require(count >= 0 && quests.size() == static_cast<std::size_t>(count));
+    std::vector<QuestDeadline> deadlines;
+    const int count = records ? AppendQuests(list, quests) : AppendQuestDeadlines(list, deadlines);
+    Require(count >= 0 &&
+            (records ? quests.size() : deadlines.size()) == static_cast<std::size_t>(count));
     CheckQuestLines(list, count);
 
     // One format per input keeps the runs fast; the inputs' first byte varies as any other.
