@@ -40,9 +40,13 @@ int TextWidths::Width(std::string_view text) const {
     Fixed total = Advance(bytes[0]);
     if (total == kShapedWhole)
         return shapedWhole();
+    // The table's place is read once: nothing below moves it. A step is a few instructions, so
+    // unrolled the loop's own count and test weigh less.
+    const Fixed* const steps = Steps.data();
+#pragma GCC unroll 4
     for (std::size_t i = 1; i < text.size(); ++i) {
-        const Fixed step = Step(bytes[i - 1], bytes[i]);
-        if (step == kShapedWhole)
+        Fixed step = steps[PairIndexAt(bytes + i - 1)];
+        if (step <= kShapedWhole && (step = MeasureStep(bytes[i - 1], bytes[i])) == kShapedWhole)
             return shapedWhole();
         total += step;
     }
@@ -61,7 +65,7 @@ TextWidths::Fixed TextWidths::Advance(unsigned char c) const {
 
 // The pair's width less the first character's advance.
 TextWidths::Fixed TextWidths::MeasureStep(unsigned char previous, unsigned char c) const {
-    Fixed& step = Steps[previous * 256u + c];
+    Fixed& step = Steps[PairIndex(previous, c)];
     if (step != kUnknown)
         return step;
     const Fixed first = Advance(previous);

@@ -6,7 +6,9 @@
 #include <QFontMetricsF>
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -26,10 +28,19 @@ private:
     // Every line of a long list is measured: a text's width is the first character's advance
     // plus, for each further character, one step from the table of pairs (the character's
     // advance and the pair's adjustment together); only the first of each goes to the font
-    // engine.
-    Fixed Step(unsigned char previous, unsigned char c) const {
-        const Fixed step = Steps[previous * 256u + c];
-        return step > kShapedWhole ? step : MeasureStep(previous, c);
+    // engine. The first character of a pair is the index's low byte: the index is then the
+    // two bytes as they lie in the text, one load on a little-endian machine.
+    static unsigned PairIndex(unsigned char previous, unsigned char c) {
+        return previous | unsigned{c} << 8;
+    }
+    static unsigned PairIndexAt(const unsigned char* pair) {
+        if constexpr (std::endian::native == std::endian::little) {
+            std::uint16_t bytes = 0;
+            std::memcpy(&bytes, pair, sizeof bytes);
+            return bytes;
+        } else {
+            return PairIndex(pair[0], pair[1]);
+        }
     }
     Fixed Advance(unsigned char c) const;
     Fixed MeasureStep(unsigned char previous, unsigned char c) const;
