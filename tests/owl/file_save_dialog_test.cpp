@@ -7,33 +7,38 @@
 #include "platform/owl/testing/message_box_recorder.h"
 #include "platform/owl/testing/save_dialog_actions.h"
 #include "platform/owl/testing/save_dialog_responder.h"
-
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
+#include "tests/support/scratch_directory.h"
+#include "tests/support/utf8_path.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace {
 
 class FileSaveDialogTest : public testing::Test {
 protected:
-    FileSaveDialogTest() : start(QDir::currentPath()) {
-        root = QDir(folder.path()).canonicalPath().toStdString();
-        QDir(folder.path()).mkdir("other");
-        QDir::setCurrent(QString::fromStdString(root));
-    }
-    ~FileSaveDialogTest() override { QDir::setCurrent(start); }
-
-    void WriteFile(const std::string& name) {
-        QFile file(QString::fromStdString(root + "/" + name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write("old");
+    FileSaveDialogTest() {
+        std::filesystem::create_directory(scratch.Root() / "other");
+        scratch.Enter();
     }
 
-    static std::string Current() { return QDir::currentPath().toStdString(); }
+    // A relative path with this system's separators, as a person here types it, and the full
+    // path below the folder, as the file system spells it.
+    static std::string Spelled(const std::string& relative) {
+        return Utf8Of(PathOf(relative).make_preferred());
+    }
+    std::string In(const std::string& relative) const {
+        return Utf8Of((PathOf(root) / PathOf(relative)).make_preferred());
+    }
+    void WriteFile(const std::string& name) const {
+        std::ofstream(PathOf(In(name)), std::ios::binary) << "old";
+    }
+    void EnterRoot() const { std::filesystem::current_path(PathOf(root)); }
+
+    static std::string Current() { return Utf8Of(std::filesystem::current_path()); }
 
     // Runs a dialog over the data, answered as given.
     int Run(SaveDialogResponder::Answerer answer) {
@@ -53,9 +58,8 @@ protected:
         };
     }
 
-    QString start;
-    QTemporaryDir folder;
-    std::string root;
+    ScratchDirectory scratch;
+    const std::string root = Utf8Of(std::filesystem::canonical(scratch.Root()));
     TOpenSaveDialog::TData data{.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
                                 .Filter = "Text Files (*.txt)|*.txt|",
                                 .FilterIndex = 0,
@@ -115,22 +119,21 @@ TEST_F(FileSaveDialogTest, SavingLeavesTheChosenFileTypeInTheFilterIndex) {
 
 TEST_F(FileSaveDialogTest, ProposesTheDataNameAndStartsInTheInitialFolder) {
     data.FileName = "proposed.txt";
-    data.InitialDir = root + "/other";
+    data.InitialDir = In("other");
     Run([](TFileSaveDialog& d) { PressCancel(d); });
     EXPECT_EQ(record.ShownName, "proposed.txt");
-    EXPECT_EQ(record.ShownDirectory, root + "/other");
+    EXPECT_EQ(record.ShownDirectory, In("other"));
 }
 
 TEST_F(FileSaveDialogTest, ReturnsTheFullPathWithTheDefaultExtensionWhereNoneIsTyped) {
     struct Case {
         std::string typed, chosen;
     };
-    for (const Case& c :
-         {Case{"export", root + "/export.txt"}, Case{"notes.dat", root + "/notes.dat"},
-          Case{"other/inner", root + "/other/inner.txt"},
-          Case{root + "/other/full.txt", root + "/other/full.txt"},
-          Case{"M\xC3\xBCtze", root + "/M\xC3\xBCtze.txt"}}) {
-        QDir::setCurrent(QString::fromStdString(root));
+    for (const Case& c : {Case{"export", In("export.txt")}, Case{"notes.dat", In("notes.dat")},
+                          Case{Spelled("other/inner"), In("other/inner.txt")},
+                          Case{In("other/full.txt"), In("other/full.txt")},
+                          Case{"M\xC3\xBCtze", In("M\xC3\xBCtze.txt")}}) {
+        EnterRoot();
         data.FileName.clear();
         EXPECT_EQ(Run(Typing(c.typed)), IDOK) << c.typed;
         EXPECT_EQ(data.FileName, c.chosen);
@@ -160,7 +163,7 @@ TEST_F(FileSaveDialogTest, AsksBeforeAnExistingFileIsChosen) {
 
     answer = IDYES;
     EXPECT_EQ(Run(Typing("taken")), IDOK);
-    EXPECT_EQ(data.FileName, root + "/taken.txt");
+    EXPECT_EQ(data.FileName, In("taken.txt"));
     EXPECT_EQ(questions.Boxes().size(), 2u);
 }
 
@@ -168,7 +171,7 @@ TEST_F(FileSaveDialogTest, WithoutTheFlagAnExistingFileIsTakenUnasked) {
     WriteFile("taken.txt");
     data.Flags = OFN_HIDEREADONLY;
     EXPECT_EQ(Run(Typing("taken.txt")), IDOK);
-    EXPECT_EQ(data.FileName, root + "/taken.txt");
+    EXPECT_EQ(data.FileName, In("taken.txt"));
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
@@ -197,19 +200,19 @@ TEST_F(FileSaveDialogTest, APathLongerThanTheDataTakesFails) {
 // As the platform's dialog does, it leaves the current directory where the user ended up,
 // unless the data forbids it.
 TEST_F(FileSaveDialogTest, LeavesTheCurrentDirectoryWhereTheUserWas) {
-    EXPECT_EQ(Run(Typing("other/x")), IDOK);
-    EXPECT_EQ(Current(), root + "/other");
+    EXPECT_EQ(Run(Typing(Spelled("other/x"))), IDOK);
+    EXPECT_EQ(Current(), In("other"));
 
-    QDir::setCurrent(QString::fromStdString(root));
+    EnterRoot();
     Run([&](TFileSaveDialog& d) {
-        GoToFolder(d, root + "/other");
+        GoToFolder(d, In("other"));
         PressCancel(d);
     });
-    EXPECT_EQ(Current(), root + "/other");
+    EXPECT_EQ(Current(), In("other"));
 
-    QDir::setCurrent(QString::fromStdString(root));
+    EnterRoot();
     data.Flags |= OFN_NOCHANGEDIR;
-    EXPECT_EQ(Run(Typing("other/y")), IDOK);
+    EXPECT_EQ(Run(Typing(Spelled("other/y"))), IDOK);
     EXPECT_EQ(Current(), root);
 }
 
