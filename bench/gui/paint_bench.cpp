@@ -163,7 +163,13 @@ int main(int argc, char** argv) {
     const MessageBoxRecorder noPerson;
     TApplication app;
     view = new DrawWindow(nullptr, nullptr, nullptr);
-    app.SetMainWindow(new TDecoratedFrame(nullptr, "Zarvik", view));
+    auto* frame = new TDecoratedFrame(nullptr, "Zarvik", view);
+    // Scrolled at the size the program opens at, so the strip and the blit are a user's.
+    frame->Attr.X = 75;
+    frame->Attr.Y = 50;
+    frame->Attr.W = 650;
+    frame->Attr.H = 450;
+    app.SetMainWindow(frame);
     app.Start();
     app.RunUntilIdle();
     if (!noPerson.Boxes().empty()) {
