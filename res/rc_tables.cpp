@@ -1,6 +1,8 @@
-// rc-tables: turns the program's resource script into the window framework's C++ tables and a
-// Qt resource collection of its images, so the Qt build reads the same script windres compiles.
-//   rc-tables SOURCE-ROOT SCRIPT TABLES.cpp IMAGES.qrc
+// rc-tables: turns the program's resource script into the window framework's C++ tables, so
+// every build reads the same script windres compiles.
+//   rc-tables SOURCE-ROOT SCRIPT TABLES.cpp [IMAGES.qrc]
+// With IMAGES.qrc the images are found in a Qt resource collection of them, written there;
+// without, among the program's own resources, by their ids spelled "#201" or their names.
 // It reads the statements the script uses (MENU, STRINGTABLE, DIALOG with CONTROLs, BITMAP,
 // ICON); ids and style expressions go into the C++ as written, where the same macros and the
 // framework's constants give them their values.
@@ -162,13 +164,14 @@ public:
             else if (kind == "DIALOG")
                 Dialog(id);
             else if (kind == "BITMAP" || kind == "ICON")
-                (kind == "BITMAP" ? bitmaps_ : icons_).push_back({id, Expect(Token::Text).value});
+                (kind == "BITMAP" ? bitmaps_ : icons_)
+                    .push_back({id, ResourceName(first), Expect(Token::Text).value});
             else
                 Fail(first, "no statement " + kind + " here");
         }
     }
 
-    std::string Tables() const {
+    std::string Tables(bool inCollection) const {
         std::string out =
             "// Made by rc-tables from res/zarvik.rc: edit the script, not this file.\n"
             "#include \"res/script_tables.h\"\n\n"
@@ -182,10 +185,10 @@ public:
             "std::vector<TStringResource> ScriptStrings() {\n    return {" + strings_ + "};\n}\n\n";
         out +=
             "std::vector<TDialogTemplate> ScriptDialogs() {\n    return {" + dialogs_ + "};\n}\n\n";
-        out += "std::vector<TImageResource> ScriptBitmaps() {\n    return {" + Images(bitmaps_) +
-               "};\n}\n\n";
-        out += "std::vector<TImageResource> ScriptIcons() {\n    return {" + Images(icons_) +
-               "};\n}\n";
+        out += "std::vector<TImageResource> ScriptBitmaps() {\n    return {" +
+               Images(bitmaps_, inCollection) + "};\n}\n\n";
+        out += "std::vector<TImageResource> ScriptIcons() {\n    return {" +
+               Images(icons_, inCollection) + "};\n}\n";
         return out;
     }
 
@@ -202,6 +205,7 @@ public:
 private:
     struct Image {
         std::string id;
+        std::string name;  // as the program's own resources know it: "#201" or a name
         std::string file;
     };
 
@@ -241,6 +245,13 @@ private:
         if (token.kind != Token::Word)
             Fail(token, "expected a resource id");
         return CppString(token.value);
+    }
+
+    std::string ResourceName(const Token& token) const {
+        if (token.kind == Token::Number)
+            return "#" + token.value;
+        const auto macro = macros_.find(token.value);
+        return macro == macros_.end() ? token.value : "#" + macro->second;
     }
 
     // Words and numbers joined by "|", as the C++ spells them too.
@@ -349,11 +360,13 @@ private:
         return "TControlClass::" + found->second;
     }
 
-    static std::string Images(const std::vector<Image>& images) {
+    static std::string Images(const std::vector<Image>& images, bool inCollection) {
         std::string out;
         for (const Image& image : images)
             out += "{" + image.id + ", " +
-                   CppString(":/zarvik/" + fs::path(image.file).filename().string()) + "}, ";
+                   CppString(inCollection ? ":/zarvik/" + fs::path(image.file).filename().string()
+                                          : image.name) +
+                   "}, ";
         return out;
     }
 
@@ -374,8 +387,8 @@ void WriteFile(const fs::path& path, const std::string& text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 5) {
-        std::fputs("Usage: rc-tables SOURCE-ROOT SCRIPT TABLES.cpp IMAGES.qrc\n", stderr);
+    if (argc != 4 && argc != 5) {
+        std::fputs("Usage: rc-tables SOURCE-ROOT SCRIPT TABLES.cpp [IMAGES.qrc]\n", stderr);
         return 2;
     }
     try {
@@ -383,8 +396,10 @@ int main(int argc, char** argv) {
         const std::string script = ReadFile(argv[2]);
         Parser parser(Tokenize(script), ProjectMacros(root, script));
         parser.Parse();
-        WriteFile(argv[3], parser.Tables());
-        WriteFile(argv[4], parser.Collection(root));
+        const bool inCollection = argc == 5;
+        WriteFile(argv[3], parser.Tables(inCollection));
+        if (inCollection)
+            WriteFile(argv[4], parser.Collection(root));
     } catch (const std::exception& error) {
         std::fprintf(stderr, "rc-tables: %s: %s\n", argv[2], error.what());
         return 1;

@@ -8,6 +8,7 @@
 std::vector<TMenuResource> ScriptMenus();
 std::vector<TStringResource> ScriptStrings();
 std::vector<TDialogTemplate> ScriptDialogs();
-// Paths under the prefix of the images' Qt resource collection, also made by rc-tables.
+// The images: for Qt, paths under the prefix of their resource collection, also made by
+// rc-tables; for Windows, the resources' ids ("#201") or names.
 std::vector<TImageResource> ScriptBitmaps();
 std::vector<TImageResource> ScriptIcons();

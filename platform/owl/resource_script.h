@@ -56,8 +56,8 @@ struct TDialogTemplate {
     std::vector<TDialogItem> Items;
 };
 
-// A bitmap or icon: the path under which the backend finds its file (for Qt, in the program's
-// embedded resources).
+// A bitmap or icon: the path under which the backend finds it (for Qt, a file in the program's
+// embedded resources; for Win32, the program's own resource, "#201" or by name).
 struct TImageResource {
     TResId Id = 0u;
     const char* Path = nullptr;
