@@ -1,0 +1,9 @@
+# The Win32 backend finds the program's images among its own resources: windres compiles the
+# script into every program that links the target.
+enable_language(RC)
+set(image_collection)
+
+function(zarvik_embed_images target)
+  set_source_files_properties(${script} PROPERTIES OBJECT_DEPENDS "${images}")
+  target_sources(${target} INTERFACE ${script})
+endfunction()

@@ -1,0 +1,123 @@
+// TWindow's own port: a child window that paints through the framework and has scroll bars
+// that the user moves with the mouse, its arrows and the wheel.
+#include "platform/owl/messages.h"
+#include "platform/owl/win32/gdi_canvas.h"
+#include "platform/owl/win32/win32_port.h"
+#include "platform/owl/win32/window_handle.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kWheelNotch = 120;  // the wheel's delta for one notch
+constexpr int kWheelLine = 16;    // positions per line the wheel scrolls
+
+class ScrolledWindowPort : public Win32Port<owl::WindowPort> {
+public:
+    ScrolledWindowPort(owl::WindowEvents& events, HWND parent) : Win32Port(events) {
+        // Without bars: showing one, or giving it a range to scroll, adds it.
+        CreateHandle(WindowClass::Scrolled, WS_CLIPCHILDREN, parent);
+    }
+
+protected:
+    bool OnWindowMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT&) override {
+        switch (msg) {
+        case WM_PAINT:
+            PaintWindow(Handle(), [this](owl::Canvas& canvas, const TRect& area) {
+                Events.OnPaint(canvas, area);
+            });
+            return true;
+        case WM_HSCROLL:
+        case WM_VSCROLL:
+            if (lParam != 0)
+                return false;  // a scroll-bar control's, not the window's own
+            Scrolled(msg == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
+            return true;
+        case WM_MOUSEWHEEL:
+            Wheel(GET_WHEEL_DELTA_WPARAM(wParam));
+            return true;
+        case WM_LBUTTONDOWN:
+            SetFocus();
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    // The position the user moved the bar to, within its range, reported as Qt's bars do:
+    // the scroller follows and sets the bar.
+    void Scrolled(int bar, WORD request) {
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_ALL;
+        if (!GetScrollInfo(Handle(), bar, &info))
+            return;
+        const int page = static_cast<int>(info.nPage);
+        int position = info.nPos;
+        switch (request) {
+        case SB_LINEUP:
+            position -= 1;
+            break;
+        case SB_LINEDOWN:
+            position += 1;
+            break;
+        case SB_PAGEUP:
+            position -= std::max(page, 1);
+            break;
+        case SB_PAGEDOWN:
+            position += std::max(page, 1);
+            break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION:
+            position = info.nTrackPos;
+            break;
+        case SB_TOP:
+            position = info.nMin;
+            break;
+        case SB_BOTTOM:
+            position = info.nMax;
+            break;
+        default:
+            return;
+        }
+        MoveBar(bar, position, info);
+    }
+
+    void MoveBar(int bar, int position, const SCROLLINFO& info) {
+        const int last =
+            std::max(info.nMin, info.nMax - std::max(static_cast<int>(info.nPage) - 1, 0));
+        position = std::clamp(position, info.nMin, last);
+        if (position == info.nPos)
+            return;
+        SetScrollPos(Handle(), bar, position, TRUE);
+        Events.OnScroll(bar == SB_HORZ ? owl::ScrollAxis::Horizontal : owl::ScrollAxis::Vertical,
+                        position);
+    }
+
+    // The wheel moves a shown bar by a few lines of text; the scroller follows the bar.
+    void Wheel(int delta) {
+        const LONG_PTR style = GetWindowLongPtrW(Handle(), GWL_STYLE);
+        const int bar = (style & WS_VSCROLL) ? SB_VERT : (style & WS_HSCROLL) ? SB_HORZ : -1;
+        if (bar < 0)
+            return;
+        UINT lines = 3;
+        SystemParametersInfoW(SPI_GETWHEELSCROLLLINES, 0, &lines, 0);
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_ALL;
+        if (GetScrollInfo(Handle(), bar, &info))
+            MoveBar(bar, info.nPos - delta * static_cast<int>(lines) * kWheelLine / kWheelNotch,
+                    info);
+    }
+};
+
+}  // namespace
+
+namespace owl {
+
+std::unique_ptr<WindowPort> MakeWindowPort(WindowEvents& events, WindowPort* parent) {
+    return std::make_unique<ScrolledWindowPort>(events, HandleOf(parent));
+}
+
+}  // namespace owl
