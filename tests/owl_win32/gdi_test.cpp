@@ -1,0 +1,170 @@
+// Painting and measuring with GDI: fonts from logical-font parameters, text and polygons in
+// their colours, and the program's own bitmaps as a button draws them.
+#include "platform/owl/backend/canvas.h"
+#include "platform/owl/backend/toolkit.h"
+#include "platform/owl/font_constants.h"
+#include "platform/owl/win32/gdi_canvas.h"
+#include "platform/owl/win32/gdi_font.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+
+namespace {
+
+// A white 32-bit surface to draw on, read back pixel by pixel.
+class Surface {
+public:
+    Surface(int width, int height) : Width(width), Height(height) {
+        BITMAPINFO info{};
+        info.bmiHeader = {sizeof info.bmiHeader, width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        Bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &Bits, nullptr, 0);
+        Dc = CreateCompatibleDC(nullptr);
+        Previous = SelectObject(Dc, Bitmap);
+        const RECT all{0, 0, width, height};
+        FillRect(Dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    }
+    ~Surface() {
+        SelectObject(Dc, Previous);
+        DeleteDC(Dc);
+        DeleteObject(Bitmap);
+    }
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+
+    HDC Dc;
+    // 0xRRGGBB
+    std::uint32_t At(int x, int y) const {
+        GdiFlush();
+        return static_cast<const std::uint32_t*>(Bits)[y * Width + x] & 0xFFFFFF;
+    }
+    int Count(std::uint32_t rgb) const {
+        int count = 0;
+        for (int y = 0; y < Height; ++y)
+            for (int x = 0; x < Width; ++x)
+                count += At(x, y) == rgb;
+        return count;
+    }
+
+private:
+    int Width, Height;
+    HBITMAP Bitmap;
+    HGDIOBJ Previous;
+    void* Bits = nullptr;
+};
+
+TLogFont Arial(int height, int weight) {
+    TLogFont font;
+    font.FaceName = "Arial";
+    font.Height = height;
+    font.Weight = weight;
+    font.Quality = NONANTIALIASED_QUALITY;
+    return font;
+}
+
+TEST(GdiFont, TheLogicalFontDecidesHeightWeightAndWidths) {
+    const auto small = owl::MakeFont(Arial(-12, FW_NORMAL));
+    const auto large = owl::MakeFont(Arial(-24, FW_BOLD));
+    EXPECT_GE(small->Metrics().tmHeight, 12);
+    EXPECT_GE(large->Metrics().tmHeight, 24);
+    EXPECT_EQ(large->Metrics().tmHeight, large->Metrics().tmAscent + large->Metrics().tmDescent);
+    EXPECT_EQ(small->Metrics().tmWeight, FW_NORMAL);
+    EXPECT_EQ(large->Metrics().tmWeight, FW_BOLD);
+    EXPECT_GT(large->TextWidth("Quests"), small->TextWidth("Quests"));
+    EXPECT_GT(small->TextWidth("WWWW"), small->TextWidth("iiii"));
+    EXPECT_EQ(small->TextWidth(""), 0);
+}
+
+// The text is cp1252: "\xFC" is the u with diaeresis, measured as the system measures it.
+TEST(GdiFont, Cp1252TextIsMeasuredAsItsUnicodeCharacters) {
+    const auto font = owl::MakeFont(Arial(-20, FW_NORMAL));
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ previous = SelectObject(dc, FontHandleOf(*font));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, L"Br\u00FCder \u20AC", 8, &size);
+    SelectObject(dc, previous);
+    DeleteDC(dc);
+    EXPECT_EQ(font->TextWidth("Br\xFC"
+                              "der \x80"),
+              size.cx);
+}
+
+TEST(GdiCanvas, TextAndPolygonsInTheirColours) {
+    Surface surface(120, 60);
+    GdiCanvas canvas(surface.Dc);
+    const auto font = owl::MakeFont(Arial(-30, FW_BOLD));
+    canvas.DrawText(2, 2, "WX", *font, {0, 0, 255});
+    EXPECT_GT(surface.Count(0x0000FF), 20);
+    const std::array<TPoint, 3> triangle = {TPoint{70, 10}, TPoint{110, 10}, TPoint{90, 50}};
+    canvas.DrawPolygon(triangle, {0, 255, 0}, {255, 0, 0});
+    EXPECT_EQ(surface.At(90, 20), 0x00FF00u);
+    EXPECT_EQ(surface.At(90, 10), 0xFF0000u);
+    EXPECT_EQ(surface.At(65, 30), 0xFFFFFFu);
+}
+
+TEST(GdiCanvas, TheOriginMovesTheDrawing) {
+    Surface surface(40, 40);
+    GdiCanvas canvas(surface.Dc);
+    canvas.SetOrigin({100, 200});
+    const std::array<TPoint, 4> square = {TPoint{110, 210}, TPoint{120, 210}, TPoint{120, 220},
+                                          TPoint{110, 220}};
+    canvas.DrawPolygon(square, {0, 0, 0}, {0, 0, 0});
+    EXPECT_EQ(surface.At(15, 15), 0u);
+    EXPECT_EQ(surface.At(25, 25), 0xFFFFFFu);
+}
+
+// The glyph's button-face grey shows what lies under it; disabled, the glyph is grey.
+TEST(GdiImage, ProgramBitmapsWithTheirFaceClear) {
+    const auto glyph = owl::LoadImage("#201", true);
+    ASSERT_NE(glyph, nullptr);
+    EXPECT_EQ(glyph->Size(), (TSize{20, 20}));
+    const auto picture = owl::LoadImage("IDB_BITMAP1", false);
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->Size(), (TSize{200, 125}));
+    EXPECT_EQ(owl::LoadImage("#206", true), nullptr);
+    EXPECT_EQ(owl::LoadImage("NO_SUCH_BITMAP", true), nullptr);
+    EXPECT_EQ(owl::LoadImage(nullptr, true), nullptr);
+
+    const auto source = static_cast<HBITMAP>(
+        LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(201), IMAGE_BITMAP, 0, 0, 0));
+    ASSERT_NE(source, nullptr);
+    const HDC sourceDc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ previous = SelectObject(sourceDc, source);
+    Surface shown(20, 20), greyed(20, 20);
+    GdiCanvas(shown.Dc).DrawImage(*glyph, {0, 0}, false);
+    GdiCanvas(greyed.Dc).DrawImage(*glyph, {0, 0}, true);
+    int clear = 0;
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 20; ++x) {
+            const COLORREF pixel = GetPixel(sourceDc, x, y);
+            const std::uint32_t rgb =
+                GetRValue(pixel) << 16 | GetGValue(pixel) << 8 | GetBValue(pixel);
+            const bool face = rgb == 0xC0C0C0;
+            clear += face;
+            EXPECT_EQ(shown.At(x, y), face ? 0xFFFFFFu : rgb) << x << "," << y;
+            const std::uint32_t grey = greyed.At(x, y);
+            EXPECT_TRUE(grey >> 16 == (grey & 0xFF) && (grey & 0xFF) == ((grey >> 8) & 0xFF));
+        }
+    }
+    EXPECT_GT(clear, 0);
+    EXPECT_LT(clear, 400);
+    SelectObject(sourceDc, previous);
+    DeleteDC(sourceDc);
+    DeleteObject(source);
+}
+
+TEST(Clipboard, TextGoesThereAsUnicodeAndComesBackAsUtf8) {
+    const std::string text = "Br\xC3\xBC"
+                             "der vom Rhein\r\nN\xC3\xBCrnberg";
+    ASSERT_TRUE(owl::SetClipboardText(text));
+    EXPECT_EQ(owl::ClipboardText(), text);
+    ASSERT_TRUE(OpenClipboard(nullptr));
+    const auto* wide = static_cast<const wchar_t*>(GlobalLock(GetClipboardData(CF_UNICODETEXT)));
+    ASSERT_NE(wide, nullptr);
+    EXPECT_EQ(std::wstring(wide), L"Br\u00FCder vom Rhein\r\nN\u00FCrnberg");
+    GlobalUnlock(GetClipboardData(CF_UNICODETEXT));
+    CloseClipboard();
+}
+
+}  // namespace
