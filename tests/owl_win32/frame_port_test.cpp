@@ -1,5 +1,7 @@
 // The frame over Win32 as the program builds it, with the program's own resources: where the
-// system puts it and its bars, its menu and the keys the menu names, the scroll bars.
+// system puts it and its bars, its menu and the keys the menu names, the scroll bars, and what
+// a person does on its menu and bars through the testing actions: hints in the status bar,
+// buttons that send their commands, and their tooltips.
 #include "platform/owl/application.h"
 #include "platform/owl/button_gadget.h"
 #include "platform/owl/control_bar.h"
@@ -7,6 +9,7 @@
 #include "platform/owl/messages.h"
 #include "platform/owl/scroller.h"
 #include "platform/owl/status_bar.h"
+#include "platform/owl/testing/frame_actions.h"
 #include "platform/owl/text_gadget.h"
 #include "platform/owl/virtual_keys.h"
 #include "platform/owl/win32/menu_keys.h"
@@ -58,6 +61,7 @@ protected:
         tools = new TControlBar(frame, TGadgetWindow::Vertical);
         for (const unsigned id : {CM_RELOAD, CM_OPEN, CM_SAVEAS})
             tools->Insert(*new TButtonGadget(id, static_cast<int>(id)));
+        tools->SetHintMode(TGadgetWindow::EnterHints);
         frame->Insert(*status, TDecoratedFrame::Bottom);
         frame->Insert(*tools, TDecoratedFrame::Left);
         frame->AssignMenu("COMMANDS");
@@ -96,6 +100,8 @@ protected:
         SetKeyboardState(state);
         app.RunUntilIdle();
     }
+
+    const TGadget& Button(unsigned id) const { return *tools->GadgetWithId(static_cast<int>(id)); }
 
     TApplication app{nullptr, &ProgramModule()};
     View* view = nullptr;
@@ -177,6 +183,48 @@ TEST_F(Win32FrameTest, ScrollBarMovedByTheUserMovesTheScroller) {
     SendMessageW(shown, WM_MOUSEWHEEL, MAKEWPARAM(0, static_cast<WORD>(-WHEEL_DELTA)), 0);
     EXPECT_GT(view->Scroller->YPos(), 0);
     EXPECT_FALSE(GetWindowLongW(shown, GWL_STYLE) & WS_HSCROLL);  // nothing to scroll sideways
+}
+
+TEST_F(Win32FrameTest, MenuShowsItsItemsAndTheHintOfTheHighlightedOne) {
+    EXPECT_EQ(PopupTitles(*frame), (std::vector<std::string>{"&File", "&Edit", "&View", "&Help"}));
+    OpenPopup(*frame, 0);
+    const std::vector<MenuItemShown> items = PopupItems(*frame, 0);
+    ASSERT_EQ(items.size(), 7u);
+    EXPECT_EQ(items[1].Text, "&Open...\tCtrl+O");
+    EXPECT_TRUE(items[1].Enabled);
+    EXPECT_FALSE(items[3].Enabled);  // Sort: nothing answers it here
+    EXPECT_EQ(items[4].Id, 0u);      // the separator
+    HighlightMenuItem(*frame, CM_OPEN);
+    EXPECT_EQ(status->GetHintText(), "Open another save game");
+    PointAtSeparator(*frame, 0, 4);
+    EXPECT_EQ(status->GetHintText(), "");
+    ClosePopup(*frame, 0);
+    EXPECT_EQ(status->GetHintText(), "");
+    PickMenuItem(*frame, CM_OPEN);
+    PickMenuItem(*frame, CM_SORT);  // greyed: no command
+    app.RunUntilIdle();
+    EXPECT_EQ(Commands(), (std::vector<unsigned>{CM_OPEN}));
+}
+
+TEST_F(Win32FrameTest, ButtonsSendTheirCommandsAndShowTheirHintsAndTooltips) {
+    MovePointer(*tools, CentreOf(Button(CM_OPEN)));
+    EXPECT_EQ(status->GetHintText(), "Open another save game");
+    EXPECT_EQ(TooltipAt(*tools, CentreOf(Button(CM_OPEN))), "Open");
+    EXPECT_EQ(TooltipAt(*tools, CentreOf(Button(CM_RELOAD))), "Reload");
+    EXPECT_EQ(TooltipAt(*tools, {1, 1}), "");
+    PressGadget(*tools, Button(CM_OPEN));
+    app.RunUntilIdle();
+    EXPECT_EQ(Commands(), (std::vector<unsigned>{CM_OPEN}));
+    PointerLeaves(*tools);
+    EXPECT_EQ(status->GetHintText(), "");
+}
+
+TEST_F(Win32FrameTest, TooltipShowsOnceThePointerRests) {
+    // Other test programs show their windows on the same display, where this one stands too;
+    // the pointer is to rest on this one.
+    SetWindowPos(HandleOf(*frame), HWND_TOPMOST, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    EXPECT_EQ(TooltipAfterRest(*tools, CentreOf(Button(CM_OPEN))), "Open");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // A bar of gadgets: its window hands painting, size and the pointer to its TGadgetWindow, and
 // shows each gadget's tooltip through the common controls' tooltip window.
 #include "platform/owl/backend/frame_port.h"
+#include "platform/owl/win32/bar_tooltip.h"
 
 #include "platform/owl/gadget_window.h"
 #include "platform/owl/paint_dc.h"
@@ -33,7 +34,6 @@ public:
 
     TSize Wished() const override { return Bar.GetDesiredSize(); }
 
-    // The tooltip window, for the tests' actions.
     HWND TooltipWindow() const { return Tooltip; }
 
 protected:
@@ -98,6 +98,7 @@ private:
     }
 
     void Pointed(const TPoint& point) {
+        LastPointer = point;
         if (!Tracking) {
             TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, Handle(), 0};
             Tracking = TrackMouseEvent(&track) != FALSE;
@@ -118,16 +119,13 @@ private:
         SendMessageW(Tooltip, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
     }
 
-    // Made when asked for, for the gadget under the pointer now, so it always reads as the
-    // menu reads now.
+    // Made when asked for, for the gadget under the pointer, so it always reads as the menu
+    // reads now.
     bool Notified(const NMHDR& header, LRESULT& result) {
         if (header.hwndFrom != Tooltip || header.code != TTN_GETDISPINFOW)
             return false;
         auto& info = const_cast<NMTTDISPINFOW&>(reinterpret_cast<const NMTTDISPINFOW&>(header));
-        POINT cursor{};
-        GetCursorPos(&cursor);
-        ScreenToClient(Handle(), &cursor);
-        const TGadget* gadget = Bar.GadgetFromPoint({cursor.x, cursor.y});
+        const TGadget* gadget = Bar.GadgetFromPoint(LastPointer);
         TipText = gadget ? WideFromCp1252(Bar.TooltipText(*gadget)) : std::wstring();
         info.lpszText = TipText.data();
         info.hinst = nullptr;
@@ -139,11 +137,17 @@ private:
     HWND Tooltip = nullptr;
     const TGadget* TipGadget = nullptr;
     RECT TipArea{};
+    TPoint LastPointer;
     std::wstring TipText;
     bool Tracking = false;
 };
 
 }  // namespace
+
+HWND TooltipOf(const owl::WindowPort* port) {
+    const auto* bar = dynamic_cast<const BarPort*>(port);
+    return bar ? bar->TooltipWindow() : nullptr;
+}
 
 namespace owl {
 

@@ -153,18 +153,6 @@ void PointerLeaves(TGadgetWindow& bar) {
     }
 }
 
-void PressGadget(TGadgetWindow& bar, const TGadget& gadget) {
-    const TPoint centre = CentreOf(gadget);
-    MovePointer(bar, centre);
-    PressPointer(bar, centre);
-    ReleasePointer(bar, centre);
-}
-
-TPoint CentreOf(const TGadget& gadget) {
-    const TRect& b = gadget.GetBounds();
-    return {(b.left + b.right) / 2, (b.top + b.bottom) / 2};
-}
-
 // The help event is what the window system sends once the pointer has rested.
 std::string TooltipAt(TGadgetWindow& bar, const TPoint& at) {
     QWidget* widget = BarWidget(bar);
