@@ -2,7 +2,8 @@
 // inside its modal run as a person would answer it.
 #include "platform/crt/win32/wide_text.h"
 #include "platform/owl/backend/folder_chooser.h"
-#include "tests/owl_win32/scratch_folder.h"
+#include "tests/support/scratch_directory.h"
+#include "tests/support/utf8_path.h"
 
 #include <gtest/gtest.h>
 
@@ -106,13 +107,14 @@ std::optional<std::string> ChooseAnswered(int button, const std::string& start) 
 }
 
 TEST(Win32FolderChooserTest, GivesTheFolderItStartedInOrNothingWhenCancelled) {
-    ScratchFolder folder;
-    EXPECT_EQ(ChooseAnswered(IDOK, folder.Path()), folder.Path());
+    const ScratchDirectory scratch;
+    const std::string folder = Utf8Of(std::filesystem::canonical(scratch.Root()));
+    EXPECT_EQ(ChooseAnswered(IDOK, folder), folder);
     if (wentThereItself)
         std::cout
             << "The browser showed another folder first; the answer went to the start folder.\n";
     EXPECT_EQ(caption, L"Game \u00E4") << "the title, cp1252";
-    EXPECT_EQ(ChooseAnswered(IDCANCEL, folder.Path()), std::nullopt);
+    EXPECT_EQ(ChooseAnswered(IDCANCEL, folder), std::nullopt);
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 #include "platform/owl/testing/message_box_recorder.h"
 #include "platform/owl/testing/save_dialog_actions.h"
 #include "platform/owl/testing/save_dialog_responder.h"
-#include "tests/owl_win32/scratch_folder.h"
+#include "tests/support/scratch_directory.h"
+#include "tests/support/utf8_path.h"
 
 #include <gtest/gtest.h>
 
@@ -28,14 +29,15 @@ protected:
         return result;
     }
 
-    ScratchFolder folder;
+    const ScratchDirectory scratch;
+    const std::string folder = Utf8Of(std::filesystem::canonical(scratch.Root()));
     // The description's flags, OFN_FILEMUSTEXIST among them, with our question before
     // replacing; two file types, to see which one was chosen.
     TOpenSaveDialog::TData data{.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY |
                                          OFN_OVERWRITEPROMPT | OFN_NOCHANGEDIR,
                                 .Filter = "Text Files (*.txt)|*.txt|Lists \xE4 (*.lst)|*.lst|",
                                 .FilterIndex = 0,
-                                .InitialDir = folder.Path(),
+                                .InitialDir = folder,
                                 .DefExt = "txt",
                                 .MaxPath = 260,
                                 .FileName = "",
@@ -58,10 +60,10 @@ TEST_F(Win32SaveDialogTest, ShowsItsDataAndLeavesTheNameAndTheChosenTypeInIt) {
     });
     EXPECT_EQ(filters, (std::vector<std::string>{"Text Files (*.txt)", "Lists \xE4 (*.lst)"}));
     EXPECT_EQ(selected, "Text Files (*.txt)") << "filter index 0 as 1";
-    EXPECT_EQ(shownFolder, folder.Path());
+    EXPECT_EQ(shownFolder, folder);
     EXPECT_EQ(suffix, "txt");
     ASSERT_EQ(result, IDOK) << "a new name is taken, whatever OFN_FILEMUSTEXIST says";
-    EXPECT_EQ(data.FileName, folder.Path() + "\\new export.lst");
+    EXPECT_EQ(data.FileName, folder + "\\new export.lst");
     EXPECT_EQ(data.FilterIndex, 2);
     EXPECT_TRUE(boxes.Boxes().empty()) << "nothing to replace";
 }
@@ -72,12 +74,12 @@ TEST_F(Win32SaveDialogTest, ANameTypedWithoutExtensionGetsTheDefaultOne) {
                   PressSave(d);
               }),
               IDOK);
-    EXPECT_EQ(data.FileName, folder.Path() + "\\plain.txt");
+    EXPECT_EQ(data.FileName, folder + "\\plain.txt");
     EXPECT_EQ(data.FilterIndex, 1);
 }
 
 TEST_F(Win32SaveDialogTest, AsksBeforeAnExistingFileIsReplaced) {
-    std::ofstream(folder.Path() + "\\old.txt") << "old";
+    std::ofstream(folder + "\\old.txt") << "old";
     std::vector<bool> shownAfterSave;
     std::vector<int> answers{IDNO, IDYES};
     MessageBoxRecorder asked([&](const MessageBoxRecord&) {
@@ -97,7 +99,7 @@ TEST_F(Win32SaveDialogTest, AsksBeforeAnExistingFileIsReplaced) {
     EXPECT_EQ(asked.Boxes()[0].Text, "old.txt already exists.\nDo you want to replace it?");
     EXPECT_EQ(asked.Boxes()[0].Type, MB_YESNO | MB_ICONWARNING);
     EXPECT_EQ(result, IDOK);
-    EXPECT_EQ(data.FileName, folder.Path() + "\\old.txt");
+    EXPECT_EQ(data.FileName, folder + "\\old.txt");
 }
 
 TEST_F(Win32SaveDialogTest, CancelAndTheCloseBoxLeaveTheDataAsItWas) {
