@@ -1,17 +1,19 @@
-// Dialogs on Win32: made by the dialog manager from templates shaped as the About box and
-// the save-game chooser, placed in dialog units, their modal run with the owner disabled, the
+// Dialogs on Win32: the About box and the save-game chooser made by the dialog manager from
+// the program's templates, placed in dialog units, their modal run with the owner disabled, the
 // dialog keys, and the list box.
 #include "platform/owl/application.h"
 #include "platform/owl/control_styles.h"
 #include "platform/owl/dialog.h"
 #include "platform/owl/list_box.h"
 #include "platform/owl/message_box_types.h"
-#include "platform/owl/module.h"
 #include "platform/owl/testing/dialog_actions.h"
 #include "platform/owl/testing/dialog_responder.h"
 #include "platform/owl/virtual_keys.h"
+#include "platform/owl/win32/dialog_window.h"
 #include "platform/owl/win32/window_handle.h"
 #include "platform/owl/window_styles.h"
+#include "res/program_resources.h"
+#include "res/resource_ids.h"
 
 #include <gtest/gtest.h>
 
@@ -22,59 +24,9 @@
 
 namespace {
 
-constexpr unsigned kAbout = 211;
-constexpr unsigned kChooser = 212;
-constexpr int kList = 213;
-constexpr std::uint32_t kDialogStyle =
-    WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_3DLOOK | DS_SETFONT;
-
-const TResourceScript& Script() {
-    using enum TControlClass;
-    static const TResourceScript script{
-        .Menus = {},
-        .Strings = {},
-        .Dialogs =
-            {
-                {.Id = kAbout,
-                 .Caption = "About Zarvik",
-                 .X = 37,
-                 .Y = 27,
-                 .W = 167,
-                 .H = 175,
-                 .Style = kDialogStyle,
-                 .FontName = "MS Sans Serif",
-                 .FontPoints = 8,
-                 .Items = {{Button, IDOK, "Ok", 59, 155, 50, 14,
-                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON | BS_BOTTOM},
-                           {Static, -1, "A Darklands Quest Lister", 11, 90, 150, 10,
-                            WS_CHILD | WS_VISIBLE | WS_GROUP | SS_CENTER},
-                           {Static, -1, "IDB_BITMAP1", 21, 4, 127, 73,
-                            WS_CHILD | WS_VISIBLE | SS_BITMAP | SS_CENTERIMAGE | SS_REALSIZEIMAGE |
-                                SS_SUNKEN},
-                           {Static, -1, "Zarvik V1.0", 9, 82, 150, 8,
-                            WS_CHILD | WS_VISIBLE | WS_GROUP | SS_CENTER}}},
-                {.Id = kChooser,
-                 .Caption = "Open save game",
-                 .X = 0,
-                 .Y = 0,
-                 .W = 259,
-                 .H = 194,
-                 .Style = kDialogStyle,
-                 .FontName = "MS Sans Serif",
-                 .FontPoints = 8,
-                 .Items = {{ListBox, kList, nullptr, 16, 9, 228, 154,
-                            WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | WS_VSCROLL |
-                                WS_HSCROLL | LBS_NOTIFY | LBS_NOINTEGRALHEIGHT},
-                           {Button, IDOK, "OK", 60, 172, 50, 14,
-                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_CENTER | BS_DEFPUSHBUTTON},
-                           {Button, IDCANCEL, "Cancel", 149, 172, 50, 14,
-                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_CENTER | BS_PUSHBUTTON}}},
-            },
-        .Bitmaps = {},
-        .Icons = {},
-    };
-    return script;
-}
+constexpr unsigned kAbout = IDD_ABOUT;
+constexpr unsigned kChooser = IDD_CHOOSER;
+constexpr int kList = IDC_SUMMARY_LIST;
 
 // A chooser of the program's kind: a double click on a line is its OK.
 class ChooserDialog : public TWithResponses<ChooserDialog, TDialog> {
@@ -110,8 +62,7 @@ protected:
         return code;
     }
 
-    TModule module{Script()};
-    TApplication app{nullptr, &module};
+    TApplication app{nullptr, &ProgramModule()};
 };
 
 TRect Mapped(TDialog& dialog, int x, int y, int w, int h) {
@@ -125,6 +76,18 @@ TRect Placed(TDialog& dialog, const TDialogItem& item) {
     const TRect corner = Mapped(dialog, item.X, item.Y, 0, 0);
     const TRect size = Mapped(dialog, 0, 0, item.W, item.H);
     return {corner.left, corner.top, corner.left + size.right, corner.top + size.bottom};
+}
+
+// The size of the bitmap a picture control shows; empty for none.
+TSize PictureSize(const TDialog& dialog, std::size_t item) {
+    const auto* window = dynamic_cast<const DialogWindow*>(dialog.GetPort());
+    const HWND control = window ? window->Controls().at(item) : nullptr;
+    const auto shown =
+        reinterpret_cast<HBITMAP>(SendMessageW(control, STM_GETIMAGE, IMAGE_BITMAP, 0));
+    BITMAP bitmap{};
+    if (!shown || !GetObjectW(shown, sizeof bitmap, &bitmap))
+        return {};
+    return {bitmap.bmWidth, bitmap.bmHeight};
 }
 
 // Through the base units of the 8-point face; the template's picture keeps its place, the
@@ -145,8 +108,11 @@ TEST_F(Win32DialogTest, ControlsStandWhereTheirDialogUnitsSay) {
             for (std::size_t i = 0; i < t.Items.size(); ++i) {
                 const TDialogItem& item = t.Items[i];
                 EXPECT_EQ(ControlRect(d, i), Placed(d, item)) << id << " item " << i;
-                if (item.Class != TControlClass::ListBox &&
-                    (item.Style & SS_TYPEMASK) != SS_BITMAP) {
+                const bool picture =
+                    item.Class == TControlClass::Static && (item.Style & SS_TYPEMASK) == SS_BITMAP;
+                if (picture) {
+                    EXPECT_EQ(PictureSize(d, i), (TSize{200, 125})) << "the program's bitmap";
+                } else if (item.Class != TControlClass::ListBox) {
                     EXPECT_EQ(ControlText(d, i), item.Text) << id << " item " << i;
                 }
             }
