@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # What an installation of Zarvik holds below its prefix: both programs, stripped and running,
-# the desktop entry, the icons at every size, the manual pages, the completions, the metainfo.
+# the desktop entry, the icons at every size, the manual pages, the completions, the metainfo,
+# the copyright.
 #   installed_files_test.sh PREFIX
 set -uo pipefail
 prefix=$1
@@ -22,6 +23,11 @@ done
 
 [ -s "$prefix/share/applications/zarvik.desktop" ] || fail "no desktop entry"
 [ -s "$prefix/share/metainfo/example.zarvik.Zarvik.metainfo.xml" ] || fail "no metainfo"
+# The licence statement of LICENSE is the copyright's License text, as the Debian format
+# indents it.
+sed 's/^$/./; s/^/ /' '@PROJECT_SOURCE_DIR@/LICENSE' |
+  cmp -s - <(sed '1,/^License:/d' "$prefix/share/doc/zarvik/copyright") ||
+  fail "share/doc/zarvik/copyright does not hold the licence statement of LICENSE"
 
 # A PNG's width and height are the two big-endian words at byte 16.
 png_size() {
