@@ -1,5 +1,6 @@
 // DrawWindow following the game: while it shows the newest save game it watches SAVES, and
 // once a save file has stopped changing it shows the newest save game again, without a box.
+#include "core/cp1252.h"
 #include "core/discovery.h"
 #include "core/last_error.h"
 #include "core/save_directory.h"
@@ -23,8 +24,10 @@ constexpr const char* kReloadFailed = "Could not reload: ";
 void DrawWindow::ShowGameDirectory() {
     if (!DirectoryText)
         return;
-    const std::string text =
-        WithoutGameDirectory ? std::string(kNoDirectory) : kDirectoryPrefix + StartDirectory;
+    // The path as the file system spells it, in the bar's cp1252.
+    const std::string text = WithoutGameDirectory
+                                 ? std::string(kNoDirectory)
+                                 : kDirectoryPrefix + Cp1252FromUtf8(StartDirectory);
     DirectoryText->SetText(text.c_str());
 }
 
@@ -49,7 +52,7 @@ void DrawWindow::ReloadFollowed() {
     }
     if (!DirectoryText)
         return;
-    std::string reason = kReloadFailed + LastError();
+    std::string reason = kReloadFailed + Cp1252FromUtf8(LastError());
     std::replace(reason.begin(), reason.end(), '\n', ' ');
     DirectoryText->SetText(reason.c_str());
 }

@@ -1,5 +1,6 @@
 // DrawWindow::CmGameDirectory: the system's folder chooser, then the chosen game directory
 // entered, remembered and shown from its newest save game.
+#include "core/cp1252.h"
 #include "core/game_directory.h"
 #include "core/game_finder.h"
 #include "platform/crt/current_dir.h"
@@ -21,7 +22,7 @@ void DrawWindow::CmGameDirectory() {
     if (check == GameDirectoryCheck::GameDirectory && !crt::ChangeDirectory(folder))
         check = GameDirectoryCheck::NoFolder;
     if (check != GameDirectoryCheck::GameDirectory) {
-        MessageBox(NotAGameDirectoryMessage(folder, check), kGameDirectoryCaption,
+        MessageBox(Cp1252FromUtf8(NotAGameDirectoryMessage(folder, check)), kGameDirectoryCaption,
                    MB_OK | MB_ICONWARNING);
         return;
     }

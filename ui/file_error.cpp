@@ -1,6 +1,7 @@
 // The one place that knows the caption and the look of the box.
 #include "ui/file_error.h"
 
+#include "core/cp1252.h"
 #include "platform/owl/message_box_types.h"
 #include "platform/owl/window.h"
 
@@ -9,5 +10,5 @@ constexpr const char* kFileErrorCaption = "File Error";
 }  // namespace
 
 void ShowFileError(TWindow& owner, std::string_view text) {
-    owner.MessageBox(text, kFileErrorCaption, MB_OK | MB_ICONWARNING);
+    owner.MessageBox(Cp1252FromUtf8(text), kFileErrorCaption, MB_OK | MB_ICONWARNING);
 }

@@ -1,5 +1,7 @@
 // The program entry: answers --help and --version, or enters the game directory and runs the
 // application with the program's own resources; the exit status is Run's result.
+#include "core/cp1252.h"
+#include "platform/crt/program_arguments.h"
 #include "platform/owl/message_box_types.h"
 #include "res/program_resources.h"
 #include "ui/game_directory_start.h"
@@ -7,6 +9,7 @@
 #include "ui/zarvikapp.h"
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -21,7 +24,9 @@ int Print(std::FILE* stream, const char* text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string_view> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    // On Windows the narrow argv holds only what the code page can; names come as UTF-8.
+    const std::vector<std::string> given = crt::ProgramArguments(argc, argv);
+    const std::vector<std::string_view> args(given.begin(), given.end());
     const ProgramArguments arguments = ParseProgramArguments(args);
     switch (arguments.action) {
     case ProgramAction::PrintHelp:
@@ -37,6 +42,7 @@ int main(int argc, char** argv) {
     const GameDirectoryStart start = EnterGameDirectory(arguments.gameDirectory);
     ZarvikApp app(nullptr, &ProgramModule(), start.found);
     if (!start.problem.empty())
-        app.MessageBox(nullptr, start.problem, kGameDirectoryCaption, MB_OK | MB_ICONWARNING);
+        app.MessageBox(nullptr, Cp1252FromUtf8(start.problem), kGameDirectoryCaption,
+                       MB_OK | MB_ICONWARNING);
     return app.Run();
 }

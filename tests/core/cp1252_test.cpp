@@ -1,4 +1,5 @@
-// cp1252 to UTF-8: the letters that differ from Latin-1, and one character per byte.
+// cp1252 to UTF-8: the letters that differ from Latin-1, and one character per byte; UTF-8
+// names back to cp1252 for the window.
 #include "core/cp1252.h"
 
 #include <gtest/gtest.h>
@@ -51,6 +52,31 @@ TEST(Cp1252ToUtf8, KeepsEveryByteApart) {
 TEST(Cp1252ToUtf8, ConvertsWholeLines) {
     EXPECT_EQ(Cp1252ToUtf8("K\xF6ln \x80 5"), "K\u00F6ln \u20AC 5");
     EXPECT_EQ(Cp1252ToUtf8(""), "");
+}
+
+TEST(Cp1252FromUtf8, TakesEveryByteBackThatItMade) {
+    for (int byte = 0; byte < 256; ++byte)
+        EXPECT_EQ(Cp1252FromUtf8(Cp1252ToUtf8(Byte(byte))), Byte(byte)) << std::hex << byte;
+}
+
+TEST(Cp1252FromUtf8, GivesQuestionMarksForWhatCp1252LacksAndKeepsStrayBytes) {
+    struct Case {
+        const char* utf8;
+        const char* cp1252;
+    };
+    for (const Case& c : {
+             Case{"C:\\Spiele\\\u00DCber \u20AC", "C:\\Spiele\\\xDC"
+                                                  "ber \x80"},
+             Case{"\u041C\u043E\u0441\u043A\u0432\u0430 \U0001F600", "?????? ?"},
+             Case{"\xFC.sav", "\xFC.sav"},          // Latin-1 bytes in a POSIX name
+             Case{"M\xC3", "M\xC3"},                // cut off inside a character
+             Case{"\xC3(", "\xC3("},                // a lead byte without its continuation
+             Case{"\xC0\xAF", "\xC0\xAF"},          // an overlong slash is no slash
+             Case{"\xED\xA0\x80", "\xED\xA0\x80"},  // a surrogate is no character
+             Case{"\xF8\x88\x80\x80", "\xF8\x88\x80\x80"},
+             Case{"", ""},
+         })
+        EXPECT_EQ(Cp1252FromUtf8(c.utf8), c.cp1252) << c.utf8;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "program_fixture.h"
 #include "res/resource_ids.h"
 #include "tests/support/temporary_home.h"
+#include "tests/support/utf8_path.h"
 
 #include <filesystem>
 
@@ -66,6 +67,35 @@ TEST_F(GameDirectoryCommandTest, AFolderThatIsNoGameDirectoryIsRefusedAndChanges
     EXPECT_EQ(Frame().GetCaption(), caption);
     EXPECT_EQ(fs::current_path(), before);
     EXPECT_FALSE(crt::ReadSetting("game-directory"));
+}
+
+// The window's text is cp1252; a path in it shows as the file system spells it.
+std::string ShownAsCp1252(std::string utf8) {
+    for (std::size_t at = utf8.find("\xC3\x9C"); at != std::string::npos;
+         at = utf8.find("\xC3\x9C"))
+        utf8.replace(at, 2, "\xDC");
+    return utf8;
+}
+
+TEST_F(GameDirectoryCommandTest, PathsShowAsTheFileSystemSpellsThem) {
+    StartProgram();
+    const fs::path empty = other.Root() / PathOf("\xC3\x9C"
+                                                 "ber");
+    fs::create_directory(empty);
+    Choose(Utf8Of(empty));
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].Text,
+              ShownAsCp1252("\"" + Utf8Of(empty) +
+                            "\" is not a Darklands game directory: it "
+                            "holds neither darkland.lst nor a SAVES folder."));
+
+    const fs::path copy = other.Root() / PathOf("Spiel \xC3\x9C");
+    fs::create_directories(copy / "SAVES");
+    fs::copy(other.Root() / "SAVES", copy / "SAVES");
+    fs::copy(other.Root() / "darkland.lst", copy);
+    Choose(Utf8Of(copy));
+    EXPECT_EQ(StatusBar().GetMessageGadget().GetText(),
+              ShownAsCp1252("Game directory: " + Utf8Of(fs::canonical(copy))));
 }
 
 TEST_F(GameDirectoryCommandTest, CancellingChangesNothing) {
