@@ -37,33 +37,47 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kMargin = 20;
+constexpr int kTitleIndent = 30;
 constexpr int kStep = 10;
 
 DrawWindow* view = nullptr;
 
-// The quest lines as the floor draws them: in Unicode, in the view's font, one step apart.
+// The quest lines as the floor draws them: in Unicode, in the view's fonts and places, the
+// title two steps above the first quest.
 struct PlainText {
     std::vector<QString> lines;
+    QFont titleFont;
     QFont font;
+    int titleAscent = 0;
     int ascent = 0;
     int step = 1;
 
-    PlainText() : font(QtFontOf(view->GetTextFont())) {
+    PlainText() : titleFont(QtFontOf(view->GetTitleFont())), font(QtFontOf(view->GetTextFont())) {
         for (const std::string& line : view->GetQuestList())
             lines.push_back(FromCp1252(line));
+        titleAscent = QFontMetrics(titleFont).ascent();
         ascent = QFontMetrics(font).ascent();
         step = std::max(view->GetLineStep(), 1);
     }
 
+    int Top(int line) const { return kMargin + (line == 0 ? 0 : (line + 1) * step); }
+
     // The lines that meet the rows top..bottom of the document.
     void Draw(QPainter& painter, int top, int bottom, int scrolled) const {
+        if (!lines.empty() && top < Top(0) + step) {
+            painter.setFont(titleFont);
+            painter.drawText(kMargin + kTitleIndent, Top(0) - scrolled + titleAscent,
+                             lines.front());
+        }
         painter.setFont(font);
-        const int first = std::max((top - kMargin) / step, 0);
+        const int first = std::max((top - kMargin) / step - 1, 1);
         for (int i = first; i < static_cast<int>(lines.size()); ++i) {
-            const int y = kMargin + i * step;
+            const int y = Top(i);
             if (y >= bottom)
                 break;
-            painter.drawText(kMargin, y - scrolled + ascent, lines[static_cast<std::size_t>(i)]);
+            if (y + step > top)
+                painter.drawText(kMargin, y - scrolled + ascent,
+                                 lines[static_cast<std::size_t>(i)]);
         }
     }
 };
