@@ -1,13 +1,15 @@
-// A window's scroll bar that repaints only when what it shows changes.
+// A window's scroll bar that repaints only what a new position changes of its picture.
 #pragma once
 
 #include <QRect>
+#include <QRegion>
 #include <QScrollBar>
 
 #include <optional>
 
 // In a long document a small scroll moves the position but not the thumb: the bar then looks
-// exactly as it does, and repainting it would be half the cost of the step.
+// exactly as it does, and repainting it would be half the cost of the step. A step that moves
+// the thumb changes only the rows (or columns) the thumb leaves and enters.
 class ScrollBar : public QScrollBar {
 public:
     ScrollBar(Qt::Orientation orientation, QWidget* parent) : QScrollBar(orientation, parent) {}
@@ -26,6 +28,8 @@ private:
         bool operator==(const Look&) const = default;
     };
     Look CurrentLook() const;
+    // The part of the bar that changes between the two looks, if only the thumb moved.
+    std::optional<QRegion> ThumbChange(const Look& before, const Look& after) const;
 
-    std::optional<Look> Shown;  // as last painted
+    std::optional<Look> Shown;  // as last painted or asked to be painted
 };

@@ -13,8 +13,12 @@
 
 #include <QCoreApplication>
 #include <QImage>
+#include <QPaintEvent>
+#include <QRegion>
+#include <QScreen>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -209,6 +213,63 @@ TEST_F(ScrollerTest, ABarIsRepaintedOnlyWhenItsPictureChanges) {
     app.RunUntilIdle();
     EXPECT_GT(count.paints, grabbed);
     EXPECT_NE(bar.grab().toImage(), before);
+}
+
+// Keeps the region of each paint event a widget receives.
+class PaintedRegion : public QObject {
+public:
+    explicit PaintedRegion(QWidget& widget) { widget.installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+};
+
+// What the window shows of a widget: its pixels in the window's backing store, not a new
+// rendering.
+QImage OnScreen(const QWidget& widget) {
+    const QPoint at = widget.mapTo(widget.window(), QPoint(0, 0));
+    return widget.window()
+        ->windowHandle()
+        ->screen()
+        ->grabWindow(widget.window()->winId(), at.x(), at.y(), widget.width(), widget.height())
+        .toImage();
+}
+
+// A step that moves the thumb repaints the rows it leaves and enters, and the bar then shows
+// exactly what painting it whole would show; reaching or leaving an end repaints it whole.
+TEST_F(ScrollerTest, AMovedThumbRepaintsOnlyItsRowsWithTheWholeBarsPixels) {
+    view->Scroller->SetRange(0, 2000);
+    view->Scroller->ScrollTo(0, 1000);
+    app.RunUntilIdle();
+    QScrollBar& bar = Bar(Qt::Vertical);
+    struct Case {
+        int y;
+        bool whole;
+    };
+    const Case cases[] = {{1010, false}, {1030, false}, {990, false}, {400, false}, {1500, false},
+                          {2000, true},  {1990, true},  {0, true},    {10, true},   {30, false}};
+    for (const Case& c : cases) {
+        const QImage before = OnScreen(bar);
+        const PaintedRegion region(bar);
+        view->Scroller->ScrollTo(0, c.y);
+        app.RunUntilIdle();
+        ASSERT_EQ(bar.value(), c.y);
+        int rows = 0;  // counted before grab() paints it all
+        for (const QRect& part : region.painted)
+            rows += part.height();
+        const QImage shown = OnScreen(bar);
+        EXPECT_NE(shown, before) << c.y << ": the thumb moved";
+        EXPECT_EQ(shown, bar.grab().toImage().convertToFormat(shown.format())) << c.y;
+        if (c.whole)
+            EXPECT_EQ(rows, bar.height()) << c.y;
+        else
+            EXPECT_LT(rows, bar.height() / 2) << c.y;
+    }
 }
 
 TEST_F(ScrollerTest, PaintDrawsInDocumentCoordinates) {
