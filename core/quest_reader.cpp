@@ -61,6 +61,8 @@ struct ReaderState {
     std::vector<std::uint8_t> locationBlock;
     std::vector<std::uint8_t> eventBlock;
     std::vector<char> textBlock;
+    std::vector<char> slotTexts;
+    std::vector<char> itemTexts;
 };
 
 ReaderState& State() {
@@ -135,13 +137,6 @@ bool ShowsDueDate(const EventRecord& event) {
 // The lines are put together piece by piece, each piece the text that its printf format
 // (quoted beside it) gives; a load makes hundreds of them.
 
-// "%s of %s"
-void AppendSectorOf(LineWriter& line, const NearestCityResult& city) {
-    line.Append(SectorName(city.sector));
-    line.Append(" of ");
-    AppendLocationName(line, city.city);
-}
-
 // The nearest city, then the nearest other one.
 // `place` is a slot of the table.
 const TwoNearestCitiesResult& NearestCitiesOf(int place) {
@@ -152,23 +147,6 @@ const TwoNearestCitiesResult& NearestCitiesOf(int place) {
         state.nearestFound[slot] = true;
     }
     return state.nearest[slot];
-}
-
-void AppendNearestCities(LineWriter& line, int place) {
-    const TwoNearestCitiesResult& cities = NearestCitiesOf(place);
-    line.Append('(');  // "(%s of %s, "
-    AppendSectorOf(line, cities.first);
-    line.Append(", ");
-    AppendSectorOf(line, cities.second);  // "%s of %s) "
-    line.Append(") ");
-}
-
-// "%s " with the place's name, then for a place outside the cities "(%s of %s, %s of %s) ".
-void AppendPlace(LineWriter& line, int place) {
-    AppendLocationName(line, place);
-    line.Append(' ');
-    if (ShowsNearestCities(place))
-        AppendNearestCities(line, place);
 }
 
 // The text that one of the Append functions writes, as a string of its own.
@@ -201,11 +179,12 @@ class QuestTexts {
 public:
     using Piece = TextPieces::Piece;
 
-    explicit QuestTexts(const TextFormat& format) : slots_(format), items_(format) {
+    explicit QuestTexts(const TextFormat& format)
+        : slots_(format, State().slotTexts), items_(format, State().itemTexts) {
         for (std::size_t giver = 0; giver < kGiverTitles.size(); ++giver)
             givers_[giver] = slots_.Add(kGiverTitles[giver]);
         invalid_ = slots_.Add(kInvalidIndex);
-        invalidPlace_ = Kept(slots_, [](LineWriter& text) { AppendPlace(text, -1); });
+        invalidPlace_ = slots_.Add(std::string(kInvalidIndex) + ' ');
         const std::int64_t records = (static_cast<std::int64_t>(State().items.size()) -
                                       item_layout::kHeaderSize + item_layout::kRecordSize - 1) /
                                      item_layout::kRecordSize;
@@ -256,6 +235,9 @@ public:
 
 private:
     static constexpr std::size_t kMostItemBytes = 256 * 1024;
+    // Three names, each copied a block at a time, and the words between them.
+    static constexpr std::size_t kMostPlaceBytes =
+        3 * (TextFormat::MostBytes(save_layout::kLocationNameWidth) + TextPieces::kBlock) + 64;
 
     using SlotPieces = std::array<Piece, LocationTable::kSlots>;
     [[gnu::noinline]] void MakeItem(int item) {
@@ -269,15 +251,39 @@ private:
     }
 
     [[gnu::noinline]] void MakeName(int slot) {
+        const std::string_view stored = LoadedLocations().Name(slot);
+        std::array<char, save_layout::kLocationNameWidth> name;
+        const auto end = std::copy(stored.begin(), stored.end(), name.begin());
+        TranslateGameText(std::span(name.begin(), end));
         const auto index = static_cast<std::size_t>(slot);
-        names_[index] = Kept(slots_, [slot](LineWriter& text) { AppendLocationName(text, slot); });
+        names_[index] = slots_.Add({name.begin(), end});
         namesMade_[index] = true;
     }
 
+    // "%s " with the place's name, then for a place outside the cities "(%s of %s, %s of %s) ",
+    // made of the names as written already.
     [[gnu::noinline]] void MakePlace(int slot) {
+        std::array<char, kMostPlaceBytes> text;
+        char* at = Name(slot, text.data());
+        *at++ = ' ';
+        if (ShowsNearestCities(slot)) {
+            const TwoNearestCitiesResult& cities = NearestCitiesOf(slot);
+            *at++ = '(';
+            at = SectorOf(cities.first, at);
+            at = Copy(", ", at);
+            at = SectorOf(cities.second, at);
+            at = Copy(") ", at);
+        }
         const auto index = static_cast<std::size_t>(slot);
-        places_[index] = Kept(slots_, [slot](LineWriter& text) { AppendPlace(text, slot); });
+        places_[index] = slots_.AddWritten({text.data(), at});
         placesMade_[index] = true;
+    }
+
+    // "%s of %s"
+    char* SectorOf(const NearestCityResult& city, char* out) {
+        const std::string_view sector = SectorName(city.sector);
+        out = std::copy(sector.begin(), sector.end(), out);
+        return Name(city.city, Copy(" of ", out));
     }
 
     TextPieces slots_;  // the givers, the names and places of slots, "<invalid index>"

@@ -20,17 +20,26 @@ public:
     // A copy moves whole blocks: its target needs room for the piece rounded up to a block.
     static constexpr std::size_t kBlock = 32;
 
-    explicit TextPieces(const TextFormat& format) : format_(format), store_(kFirstRoom) {}
+    // `store` is only room: what it held before is overwritten, and it is kept for the next run.
+    TextPieces(const TextFormat& format, std::vector<char>& store)
+        : format_(format), store_(store) {}
 
     const TextFormat& Format() const { return format_; }
 
     // Keeps a cp1252 text, written in the format.
     Piece Add(std::string_view text);
 
+    // Keeps bytes already written in the format, as they stand.
+    Piece AddWritten(std::string_view written);
+
     char* Copy(Piece piece, char* out) const {
+        // The first block whatever the size: most pieces are shorter than one.
         const char* from = store_.data() + piece.offset;
-        for (std::size_t done = 0; done < piece.size; done += kBlock)
+        std::size_t done = 0;
+        do {
             std::memcpy(out + done, from + done, kBlock);
+            done += kBlock;
+        } while (done < piece.size);
         return out + piece.size;
     }
 
@@ -39,11 +48,15 @@ public:
     void Clear() { used_ = 0; }
 
 private:
+    // Room for `most` more bytes and a block after them; the pointer holds until the next Add.
+    char* Room(std::size_t most);
+    Piece Keep(std::size_t size);
+
     // A short list names a few places; a long one grows the room a few times.
     static constexpr std::size_t kFirstRoom = 1024;
 
     const TextFormat& format_;
     // Each piece is followed by at least a block of room, so its last block can be read whole.
-    std::vector<char> store_;
+    std::vector<char>& store_;
     std::size_t used_ = 0;
 };
