@@ -7,6 +7,11 @@
 #include <string>
 #include <string_view>
 
+// The s16 at `bytes`, which lie whole in memory: for records already known to be inside.
+inline std::int16_t S16At(const std::uint8_t* bytes) {
+    return static_cast<std::int16_t>(static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8)));
+}
+
 class ByteReader {
 public:
     ByteReader() = default;

@@ -113,9 +113,7 @@ struct EventRecord {
 inline EventRecord ReadEventRecord(const std::uint8_t* bytes) {
     using namespace save_layout;
     const auto s16 = [bytes](std::int64_t offset) {
-        const auto i = static_cast<std::size_t>(offset);
-        return static_cast<std::int16_t>(
-            static_cast<std::uint16_t>(bytes[i] | (bytes[i + 1] << 8)));
+        return S16At(bytes + static_cast<std::size_t>(offset));
     };
     EventRecord event;
     event.startDay = s16(kStartDay);

@@ -14,11 +14,10 @@ void LocationTable::Load(const ByteReader& save, std::int64_t blockOffset, int c
     std::fill(bytes_.begin() + static_cast<std::ptrdiff_t>(records * kRecordSize),
               bytes_.begin() + static_cast<std::ptrdiff_t>(filled * kRecordSize), std::uint8_t{0});
     filled_ = records;
-    const ByteReader slots(bytes_);
     for (std::size_t slot = 0; slot < filled; ++slot) {
-        const auto record = static_cast<std::int64_t>(slot) * kRecordSize;
-        x_[slot] = slots.S16(record + kLocationX);
-        y_[slot] = slots.S16(record + kLocationY);
+        const std::uint8_t* record = bytes_.data() + slot * kRecordSize;
+        x_[slot] = S16At(record + kLocationX);
+        y_[slot] = S16At(record + kLocationY);
     }
     for (std::size_t slot = 0; slot < kCities; ++slot)
         citiesWestToEast_[slot] = {x_[slot], y_[slot], static_cast<std::uint8_t>(slot)};
