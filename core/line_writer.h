@@ -9,6 +9,55 @@
 #include <string>
 #include <string_view>
 
+inline constexpr char kDigitPairs[] = "00010203040506070809101112131415161718192021222324"
+                                      "25262728293031323334353637383940414243444546474849"
+                                      "50515253545556575859606162636465666768697071727374"
+                                      "75767778798081828384858687888990919293949596979899";
+
+// "%02d" of 0..99 at `out`; returns the end.
+inline char* WriteDigitPair(unsigned value, char* out) {
+    std::memcpy(out, &kDigitPairs[2 * value], 2);
+    return out + 2;
+}
+
+// The most characters WriteDecimal writes: a sign and ten digits, or the width.
+constexpr std::size_t MostDecimalCharacters(int width) {
+    return std::max<std::size_t>(static_cast<std::size_t>(std::max(width, 0)), 11);
+}
+
+// As printf's "%<width>d" gives value, or "%0<width>d" with fill '0', at `out`: blanks go
+// before the sign, zeros after it. Returns the end.
+inline char* WriteDecimal(int value, int width, char fill, char* out) {
+    const bool negative = value < 0;
+    // The magnitude as unsigned, so the most negative int has one too.
+    unsigned magnitude =
+        negative ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
+    std::size_t digits = 1;
+    for (unsigned long long limit = 10; magnitude >= limit; limit *= 10)
+        ++digits;
+    const std::size_t length = digits + (negative ? 1 : 0);
+    const std::size_t padding =
+        width > static_cast<int>(length) ? static_cast<std::size_t>(width) - length : 0;
+    if (fill != '0')
+        out = std::fill_n(out, padding, fill);
+    if (negative)
+        *out++ = '-';
+    if (fill == '0')
+        out = std::fill_n(out, padding, '0');
+    // Two digits at a time, from the last.
+    char* const end = out + digits;
+    char* digit = end;
+    for (; magnitude >= 100; magnitude /= 100) {
+        digit -= 2;
+        WriteDigitPair(magnitude % 100, digit);
+    }
+    if (magnitude >= 10)
+        WriteDigitPair(magnitude, digit - 2);
+    else
+        digit[-1] = static_cast<char>('0' + magnitude);
+    return end;
+}
+
 // The pieces go into a buffer of the writer's own that holds any line of the fixed formats, so
 // a piece is a plain copy (std::string's own appends check the capacity and call out of line
 // for every piece), and the finished line is one string of its own length. A longer line still
@@ -26,39 +75,10 @@ public:
 
     void Append(char c) { Extend(1)[0] = c; }
 
-    // As printf's "%<width>d" gives value, or "%0<width>d" with fill '0': blanks go before
-    // the sign, zeros after it.
+    // As printf's "%<width>d" gives value, or "%0<width>d" with fill '0'.
     void AppendDecimal(int value, int width = 0, char fill = ' ') {
-        const bool negative = value < 0;
-        // The magnitude as unsigned, so the most negative int has one too.
-        unsigned magnitude =
-            negative ? 0u - static_cast<unsigned>(value) : static_cast<unsigned>(value);
-        const std::size_t digits = DigitCount(magnitude);
-        const std::size_t length = digits + (negative ? 1 : 0);
-        const std::size_t padding =
-            width > static_cast<int>(length) ? static_cast<std::size_t>(width) - length : 0;
-        auto at = Extend(padding + length).begin();
-        if (fill != '0')
-            at = std::fill_n(at, padding, fill);
-        if (negative)
-            *at++ = '-';
-        if (fill == '0')
-            at = std::fill_n(at, padding, '0');
-        // Two digits at a time, from the last.
-        char* digit = &*at + digits;
-        for (; magnitude >= 100; magnitude /= 100) {
-            digit -= 2;
-            std::memcpy(digit, &kDigitPairs[2 * (magnitude % 100)], 2);
-        }
-        if (magnitude >= 10)
-            std::memcpy(digit - 2, &kDigitPairs[2 * magnitude], 2);
-        else
-            digit[-1] = static_cast<char>('0' + magnitude);
-    }
-
-    // "%02d" of 0..99, from the table of digit pairs.
-    void AppendDigitPair(unsigned value) {
-        std::copy_n(&kDigitPairs[2 * value], 2, Extend(2).data());
+        char* const start = Extend(MostDecimalCharacters(width)).data();
+        written_ = static_cast<std::size_t>(WriteDecimal(value, width, fill, start) - text_);
     }
 
     // `count` characters added at the end, to be written in place.
@@ -81,18 +101,6 @@ public:
 private:
     // Longer than any line of the fixed formats: a quest line reaches 189 characters.
     static constexpr std::size_t kBufferSize = 256;
-
-    static constexpr char kDigitPairs[] = "00010203040506070809101112131415161718192021222324"
-                                          "25262728293031323334353637383940414243444546474849"
-                                          "50515253545556575859606162636465666768697071727374"
-                                          "75767778798081828384858687888990919293949596979899";
-
-    static std::size_t DigitCount(unsigned magnitude) {
-        std::size_t count = 1;
-        for (unsigned long long limit = 10; magnitude >= limit; limit *= 10)
-            ++count;
-        return count;
-    }
 
     [[gnu::noinline]] void MoveToLargerString(std::size_t count) {
         std::string larger(std::max(2 * capacity_, written_ + count), '\0');

@@ -220,8 +220,9 @@ public:
     char* Giver(int giver, char* out) const {
         if (HasGiverTitle(giver))
             return slots_.Copy(givers_[static_cast<std::size_t>(giver)], out);
-        return Format().Write(Text([giver](LineWriter& text) { AppendGiverTitle(text, giver); }),
-                              out);
+        // "#%d", as AppendGiverTitle writes it.
+        *out++ = '#';
+        return WriteDecimal(giver, 0, ' ', out);
     }
 
     char* Item(int item, char* out) {
@@ -298,29 +299,17 @@ private:
     std::vector<std::optional<Piece>> itemNames_;
 };
 
-constexpr char kDigitPairs[] = "00010203040506070809101112131415161718192021222324"
-                               "25262728293031323334353637383940414243444546474849"
-                               "50515253545556575859606162636465666768697071727374"
-                               "75767778798081828384858687888990919293949596979899";
-
-char* WriteDigitPair(unsigned value, char* out) {
-    std::memcpy(out, &kDigitPairs[2 * value], 2);
-    return out + 2;
-}
-
 bool TwoDigits(int value) {
     return value >= 0 && value < 100;
 }
 
 // "%4d/%02d/%02d" of any three numbers.
 [[gnu::noinline]] char* WriteAnyDate(int year, int month, int day, char* out) {
-    LineWriter date;
-    date.AppendDecimal(year, 4);
-    date.Append('/');
-    date.AppendDecimal(month, 2, '0');
-    date.Append('/');
-    date.AppendDecimal(day, 2, '0');
-    return std::ranges::copy(date.View(), out).out;
+    out = WriteDecimal(year, 4, ' ', out);
+    *out++ = '/';
+    out = WriteDecimal(month, 2, '0', out);
+    *out++ = '/';
+    return WriteDecimal(day, 2, '0', out);
 }
 
 // The same of a date as the game writes them: a four-digit year and a two-digit month and day,
