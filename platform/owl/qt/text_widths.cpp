@@ -3,7 +3,9 @@
 
 #include "platform/owl/qt/text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -37,21 +39,49 @@ int TextWidths::Width(std::string_view text) const {
         return 0;
     const auto shapedWhole = [&] { return Metrics.horizontalAdvance(FromCp1252(text)); };
     const auto* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    Fixed total = Advance(bytes[0]);
-    if (total == kShapedWhole)
+    const Fixed first = Advance(bytes[0]);
+    if (first == kShapedWhole)
         return shapedWhole();
-    // The table's place is read once: nothing below moves it. A step is a few instructions, so
-    // unrolled the loop's own count and test weigh less.
-    const Fixed* const steps = Steps.data();
-#pragma GCC unroll 4
-    for (std::size_t i = 1; i < text.size(); ++i) {
-        Fixed step = steps[PairIndexAt(bytes + i - 1)];
-        if (step <= kShapedWhole && (step = MeasureStep(bytes[i - 1], bytes[i])) == kShapedWhole)
-            return shapedWhole();
-        total += step;
+    std::int64_t total = first;
+    for (std::size_t start = 1; start < text.size(); start += kRun) {
+        const std::size_t end = std::min(text.size(), start + kRun);
+        std::int64_t run = SumSteps(bytes, start, end);
+        if (run < kRunWithoutStep) {
+            const std::optional<std::int64_t> measured = MeasureSteps(bytes, start, end);
+            if (!measured)
+                return shapedWhole();
+            run = *measured;
+        }
+        total += run;
     }
     // Rounded to whole pixels as the font engine rounds: half a pixel up.
-    return (total + 32) >> 6;
+    return static_cast<int>((total + 32) >> 6);
+}
+
+// A step is a few instructions, so unrolled the loop's own count and test weigh less. The
+// table's place is read once: nothing here moves it.
+std::int64_t TextWidths::SumSteps(const unsigned char* bytes, std::size_t start,
+                                  std::size_t end) const {
+    const Fixed* const steps = Steps.data();
+    std::int64_t sum = 0;
+#pragma GCC unroll 8
+    for (std::size_t i = start; i < end; ++i)
+        sum += steps[PairIndexAt(bytes + i - 1)];
+    return sum;
+}
+
+// The run's steps one by one, each measured if it is not known yet; none where a pair is shaped
+// whole.
+std::optional<std::int64_t> TextWidths::MeasureSteps(const unsigned char* bytes, std::size_t start,
+                                                     std::size_t end) const {
+    std::int64_t sum = 0;
+    for (std::size_t i = start; i < end; ++i) {
+        const Fixed step = MeasureStep(bytes[i - 1], bytes[i]);
+        if (step == kShapedWhole)
+            return std::nullopt;
+        sum += step;
+    }
+    return sum;
 }
 
 TextWidths::Fixed TextWidths::Advance(unsigned char c) const {
@@ -72,9 +102,12 @@ TextWidths::Fixed TextWidths::MeasureStep(unsigned char previous, unsigned char 
     if (first == kShapedWhole || Advance(c) == kShapedWhole)
         return step = kShapedWhole;
     const char pair[] = {static_cast<char>(previous), static_cast<char>(c)};
-    return step = Measure(FromCp1252(std::string_view(pair, 2))) - first;
+    const Fixed both = Measure(FromCp1252(std::string_view(pair, 2)));
+    return step = both == kShapedWhole ? kShapedWhole : both - first;
 }
 
+// A measure too large for the runs' test stands for a text to be shaped whole.
 TextWidths::Fixed TextWidths::Measure(const QString& text) const {
-    return static_cast<Fixed>(std::lround(FineMetrics.horizontalAdvance(text) * 64));
+    const long fixed = std::lround(FineMetrics.horizontalAdvance(text) * 64);
+    return std::abs(fixed) < kLargestStep ? static_cast<Fixed>(fixed) : kShapedWhole;
 }

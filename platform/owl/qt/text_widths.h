@@ -7,8 +7,10 @@
 
 #include <array>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -24,6 +26,14 @@ private:
     using Fixed = std::int32_t;
     static constexpr Fixed kUnknown = INT32_MIN;
     static constexpr Fixed kShapedWhole = INT32_MIN + 1;  // a text holding it is shaped whole
+
+    // A text is summed in runs of steps without a test for each step: a run that meets an
+    // unknown or shaped-whole step comes out far below any run of measured steps, whose
+    // characters and pairs measure less than kLargestStep each (larger ones are shaped whole).
+    static constexpr std::size_t kRun = 256;
+    static constexpr Fixed kLargestStep = Fixed{1} << 20;
+    static constexpr std::int64_t kRunWithoutStep = -(std::int64_t{1} << 30);
+    static_assert(static_cast<std::int64_t>(kRun) * 2 * kLargestStep <= -kRunWithoutStep / 2);
 
     // Every line of a long list is measured: a text's width is the first character's advance
     // plus, for each further character, one step from the table of pairs (the character's
@@ -43,6 +53,9 @@ private:
         }
     }
     Fixed Advance(unsigned char c) const;
+    std::int64_t SumSteps(const unsigned char* bytes, std::size_t start, std::size_t end) const;
+    std::optional<std::int64_t> MeasureSteps(const unsigned char* bytes, std::size_t start,
+                                             std::size_t end) const;
     Fixed MeasureStep(unsigned char previous, unsigned char c) const;
     Fixed Measure(const QString& text) const;
 

@@ -31,6 +31,9 @@ const std::vector<std::string> kTexts = {
     "line\nfeed",
     "soft\xADhyphen",
     "unassigned\x81\x8D\x8F\x90\x9D bytes",
+    // Long texts are summed in runs: pairs first met and controls in a later run.
+    std::string(300, 'x') + "AVATAR Wo" + std::string(300, 'o') + "\xC4\xD6",
+    std::string(700, 'y') + "\tz" + std::string(20, 'y'),
 };
 
 struct FontCase {
