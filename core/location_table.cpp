@@ -19,10 +19,19 @@ void LocationTable::Load(const ByteReader& save, std::int64_t blockOffset, int c
         x_[slot] = S16At(record + kLocationX);
         y_[slot] = S16At(record + kLocationY);
     }
-    for (std::size_t slot = 0; slot < kCities; ++slot)
-        citiesWestToEast_[slot] = {x_[slot], y_[slot], static_cast<std::uint8_t>(slot)};
-    std::sort(citiesWestToEast_.begin(), citiesWestToEast_.end(),
-              [](const City& a, const City& b) { return a.x < b.x; });
+    citiesOrdered_ = false;
+}
+
+const std::array<LocationTable::City, LocationTable::kCities>&
+LocationTable::CitiesWestToEast() const {
+    if (!citiesOrdered_) {
+        for (std::size_t slot = 0; slot < kCities; ++slot)
+            citiesWestToEast_[slot] = {x_[slot], y_[slot], static_cast<std::uint8_t>(slot)};
+        std::sort(citiesWestToEast_.begin(), citiesWestToEast_.end(),
+                  [](const City& a, const City& b) { return a.x < b.x; });
+        citiesOrdered_ = true;
+    }
+    return citiesWestToEast_;
 }
 
 std::string_view LocationTable::Name(int slot) const {

@@ -38,8 +38,10 @@ public:
     };
 
     // The 92 cities from west to east (by X), so that the nearest-city search can start at a
-    // place's own X and stop once the cities lie too far east or west of it.
-    const std::array<City, kCities>& CitiesWestToEast() const { return citiesWestToEast_; }
+    // place's own X and stop once the cities lie too far east or west of it. Ordered when first
+    // asked for after a load: a save game whose quests name no place outside the cities needs
+    // no order.
+    const std::array<City, kCities>& CitiesWestToEast() const;
 
 private:
     static constexpr std::int64_t kRecordSize = save_layout::kLocationRecordSize;
@@ -47,7 +49,8 @@ private:
     // The coordinates decoded once per load: the nearest-city search reads them many times.
     std::array<std::int16_t, kSlots> x_{};
     std::array<std::int16_t, kSlots> y_{};
-    std::array<City, kCities> citiesWestToEast_{};
+    mutable std::array<City, kCities> citiesWestToEast_{};
+    mutable bool citiesOrdered_ = false;
     std::size_t filled_ = 0;  // slots the last load took from its save game; the rest are zero
 };
 
