@@ -7,8 +7,11 @@
 #include "fuzz/fuzz_input.h"
 #include "fuzz/require.h"
 
+#include <array>
 #include <cstdint>
+#include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -25,9 +28,11 @@ void CheckQuestLines(const QuestList& list, int quests) {
             Require(list[i - 1] != " " && i + 1 < list.size() && list[i + 1] == " ");
             continue;
         }
-        std::string expected = std::to_string(++number) + ": ";
-        expected.insert(0, expected.size() < 5 ? 5 - expected.size() : 0, ' ');
-        Require(line.starts_with(expected));
+        // "%3d: " of the number, made without a string of its own: a run checks hundreds.
+        std::array<char, 16> expected;
+        const int length = std::snprintf(expected.data(), expected.size(), "%3d: ", ++number);
+        Require(
+            line.starts_with(std::string_view(expected.data(), static_cast<std::size_t>(length))));
     }
     Require(number == quests);
 }
