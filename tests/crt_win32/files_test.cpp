@@ -83,6 +83,49 @@ TEST(Win32Files, WriteRefusesWhatCannotBeReplacedAndKeepsIt) {
     EXPECT_EQ(Entries(folder.root()), (std::vector<std::wstring>{L"folder", L"locked.txt"}));
 }
 
+// A process number that no process has now: the system hands out multiples of four.
+DWORD EndedProcess() {
+    for (DWORD id = 0xFFFFFFFC;; id -= 4) {
+        const HANDLE process = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id);
+        if (!process && GetLastError() == ERROR_INVALID_PARAMETER)
+            return id;
+        if (process)
+            CloseHandle(process);
+    }
+}
+
+// An export killed midway leaves its temporary; the next write into that folder removes it,
+// and nothing else: not a running process's temporary, one still open, a folder, or a name
+// only like one.
+TEST(Win32Files, WriteRemovesTheTemporariesOfWritesCutOffAndNothingElse) {
+    WindowsFolder folder;
+    const std::wstring ended = std::to_wstring(EndedProcess());
+    const std::wstring running = std::to_wstring(GetCurrentProcessId());
+    for (const std::wstring& name :
+         {L".zarvik-save-" + ended + L"-0", L".zarvik-save-" + ended + L"-99",
+          L".zarvik-save-" + running + L"-0", L".zarvik-save-" + ended + L"-0.txt",
+          L".zarvik-save-0" + ended + L"-0", std::wstring(L"notes.txt")})
+        folder.Write(name, "part of an export");
+    const fs::path open = folder.Write(L".zarvik-save-" + ended + L"-3", "being written");
+    fs::create_directory(folder.root() / (L".zarvik-save-" + ended + L"-1"));
+    {
+        const HANDLE writing = CreateFileW(open.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                           FILE_ATTRIBUTE_NORMAL, nullptr);
+        ASSERT_NE(writing, INVALID_HANDLE_VALUE);
+        EXPECT_EQ(crt::WriteFileAtomically("quests.txt", "new"), crt::WriteResult::Written);
+        CloseHandle(writing);
+    }
+    std::vector<std::wstring> kept{L".zarvik-save-0" + ended + L"-0",
+                                   L".zarvik-save-" + ended + L"-0.txt",
+                                   L".zarvik-save-" + ended + L"-1",
+                                   L".zarvik-save-" + ended + L"-3",
+                                   L".zarvik-save-" + running + L"-0",
+                                   L"notes.txt",
+                                   L"quests.txt"};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(Entries(folder.root()), kept);
+}
+
 TEST(Win32Commands, CopyKeepsTheLastWriteTimeAndDelRemovesTheMatches) {
     WindowsFolder folder;
     folder.Write(L"SAVES\\DKSAVE1.SAV", "one");

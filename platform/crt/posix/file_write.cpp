@@ -1,11 +1,15 @@
 // The atomic file write over POSIX: a temporary file in the same folder, written, flushed to
-// the disk, closed and renamed over the target.
+// the disk, closed and renamed over the target; the temporaries that a write cut off left
+// there are removed first.
 #include "platform/crt/file_write.h"
 
+#include "platform/crt/posix/directory_stream.h"
 #include "platform/crt/posix/file_descriptor.h"
 #include "platform/crt/posix/folder_sync.h"
+#include "platform/crt/save_temporary.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -18,7 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kNameAttempts = 100;
 constexpr mode_t kNewFileMode = 0666;  // less the process's umask, as any new file
 
 // The file to replace: the end of a chain of links, else the path itself.
@@ -28,19 +31,36 @@ fs::path TargetOf(const std::string& path) {
     return error ? fs::path(path) : real;
 }
 
-// A hidden name beside the target, unique to this process and attempt, and short whatever the
-// target's name: a name of the longest length still leaves room for it.
 fs::path TemporaryBeside(const fs::path& target, int attempt) {
-    // Appended piece by piece: GCC 12 at -O3 warns falsely on a chain of operator+.
-    std::string name = ".zarvik-save-";
-    name += std::to_string(getpid());
-    name += '-';
-    name += std::to_string(attempt);
-    return target.parent_path() / name;
+    return target.parent_path() / SaveTemporaryName(static_cast<unsigned long>(getpid()), attempt);
+}
+
+// A process of that number exists, this one among them; one whose number the system reuses
+// keeps the leftover until a later write.
+bool IsRunning(unsigned long processId) {
+    const auto id = static_cast<pid_t>(processId);
+    // A number beyond pid_t is none of this system's, so it is left alone.
+    return static_cast<unsigned long>(id) != processId || kill(id, 0) == 0 || errno != ESRCH;
+}
+
+// The temporaries of writes into this folder that were cut off: the exact name of one, a
+// plain file, and its process gone.
+void RemoveLeftovers(const fs::path& folder) {
+    const DirectoryStream stream = OpenDirectory(folder.empty() ? "." : folder.c_str());
+    if (!stream)
+        return;
+    while (const dirent* entry = readdir(stream.get())) {
+        const auto owner = SaveTemporaryOwner(entry->d_name);
+        struct stat info {};
+        if (owner && !IsRunning(*owner) &&
+            fstatat(dirfd(stream.get()), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(info.st_mode))
+            unlinkat(dirfd(stream.get()), entry->d_name, 0);
+    }
 }
 
 FileDescriptor CreateTemporary(const fs::path& target, fs::path& temporary) {
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    for (int attempt = 0; attempt < kSaveTemporaryAttempts; ++attempt) {
         temporary = TemporaryBeside(target, attempt);
         FileDescriptor file(
             open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kNewFileMode));
@@ -68,6 +88,7 @@ WriteResult WriteFileAtomically(const std::string& path, std::string_view bytes)
     bool exists = false;
     if (CannotReplace(target, existing, exists))
         return WriteResult::CannotCreate;
+    RemoveLeftovers(target.parent_path());
     fs::path temporary;
     FileDescriptor file = CreateTemporary(target, temporary);
     if (!file.valid())

@@ -1,7 +1,9 @@
 // The atomic file write over the Windows API: a temporary file in the same folder, written,
-// flushed to the disk, closed and moved over the target in one step.
+// flushed to the disk, closed and moved over the target in one step; the temporaries that a
+// write cut off left there are removed first.
 #include "platform/crt/file_write.h"
 
+#include "platform/crt/save_temporary.h"
 #include "platform/crt/win32/scoped_handle.h"
 #include "platform/crt/win32/wide_text.h"
 
@@ -14,8 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kNameAttempts = 100;
 constexpr DWORD kMaxChunk = 1u << 30;
+constexpr DWORD kNotPlain =
+    FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE;
 
 // The file a link leads to, else the path itself.
 fs::path TargetOf(const fs::path& path) {
@@ -38,18 +41,40 @@ fs::path TargetOf(const fs::path& path) {
     return real;
 }
 
-// A hidden name beside the target, unique to this process and attempt, and short whatever the
-// target's name: a name of the longest length still leaves room for it.
 fs::path TemporaryBeside(const fs::path& target, int attempt) {
-    std::wstring name = L".zarvik-save-";
-    name += std::to_wstring(GetCurrentProcessId());
-    name += L'-';
-    name += std::to_wstring(attempt);
-    return target.parent_path() / name;
+    return target.parent_path() / WideFromUtf8(SaveTemporaryName(GetCurrentProcessId(), attempt));
+}
+
+// A process of that number exists, this one among them; one whose number the system reuses
+// keeps the leftover until a later write.
+bool IsRunning(DWORD processId) {
+    const FileHandle process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, processId));
+    if (!process.valid())
+        return GetLastError() != ERROR_INVALID_PARAMETER;  // no such process; else no access
+    DWORD exitCode = 0;
+    return !GetExitCodeProcess(process.get(), &exitCode) || exitCode == STILL_ACTIVE;
+}
+
+// The temporaries of writes into this folder that were cut off: the exact name of one, a
+// plain file, and its process gone. The long name decides, as the search also matches 8.3
+// aliases. A temporary still open for writing cannot be deleted.
+void RemoveLeftovers(const fs::path& folder) {
+    WIN32_FIND_DATAW entry{};
+    const SearchHandle search(FindFirstFileExW((folder / L".zarvik-save-*").c_str(),
+                                               FindExInfoBasic, &entry, FindExSearchNameMatch,
+                                               nullptr, 0));
+    if (!search.valid())
+        return;
+    do {
+        const auto owner = SaveTemporaryOwner(Utf8FromWide(entry.cFileName));
+        if (owner && *owner <= MAXDWORD && (entry.dwFileAttributes & kNotPlain) == 0 &&
+            !IsRunning(static_cast<DWORD>(*owner)))
+            DeleteFileW((folder / entry.cFileName).c_str());
+    } while (FindNextFileW(search.get(), &entry));
 }
 
 HANDLE CreateTemporary(const fs::path& target, fs::path& temporary) {
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+    for (int attempt = 0; attempt < kSaveTemporaryAttempts; ++attempt) {
         temporary = TemporaryBeside(target, attempt);
         const HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                         FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -86,6 +111,7 @@ WriteResult WriteFileAtomically(const std::string& path, std::string_view bytes)
     const fs::path target = TargetOf(WideFromUtf8(path));
     if (CannotReplace(target))
         return WriteResult::CannotCreate;
+    RemoveLeftovers(target.parent_path());
     fs::path temporary;
     FileHandle file(CreateTemporary(target, temporary));
     if (!file.valid())

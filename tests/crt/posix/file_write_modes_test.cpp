@@ -1,5 +1,6 @@
 // The atomic file write where POSIX decides: the mode of a new file, a symbolic link, a file
-// the user may not write, and a write cut off by the file size limit.
+// the user may not write, a write cut off by the file size limit, and the leftovers of one
+// cut off by a kill.
 #include "platform/crt/file_write.h"
 #include "tests/support/folder_image.h"
 #include "tests/support/posix/file_size_limit.h"
@@ -9,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <set>
@@ -72,6 +75,37 @@ TEST(FileWrite, FailureWhileWritingLeavesTheOldFileAndNoLeftovers) {
     }
     EXPECT_EQ(BytesOf(dir.Root() / "out.txt"), "the old content");
     EXPECT_EQ(EntriesOf(dir.Root()), std::set<std::string>{"out.txt"});
+}
+
+// A process that has ended, reaped, so its number names no process.
+pid_t EndedProcess() {
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
+// A write cut off by a kill leaves its temporary; the next write into that folder removes it,
+// and nothing else: not a running process's temporary, a folder, or a name only like one.
+TEST(FileWrite, RemovesTheTemporariesOfWritesCutOffAndNothingElse) {
+    ScratchDirectory dir;
+    dir.Enter();
+    const std::string ended = std::to_string(EndedProcess());
+    const std::string running = std::to_string(getpid());
+    for (const std::string& name :
+         {".zarvik-save-" + ended + "-0", ".zarvik-save-" + ended + "-99",
+          ".zarvik-save-" + running + "-0", ".zarvik-save-" + ended + "-0.txt",
+          ".zarvik-save-0" + ended + "-0", std::string("notes.txt")})
+        dir.Write(name, "part of an export");
+    fs::create_directory(dir.Root() / (".zarvik-save-" + ended + "-1"));
+    fs::create_symlink("notes.txt", dir.Root() / (".zarvik-save-" + ended + "-2"));
+    EXPECT_EQ(WriteFileAtomically((dir.Root() / "out.txt").string(), "new"), WriteResult::Written);
+    EXPECT_EQ(
+        EntriesOf(dir.Root()),
+        (std::set<std::string>{".zarvik-save-" + running + "-0", ".zarvik-save-" + ended + "-0.txt",
+                               ".zarvik-save-0" + ended + "-0", ".zarvik-save-" + ended + "-1",
+                               ".zarvik-save-" + ended + "-2", "notes.txt", "out.txt"}));
 }
 
 }  // namespace
