@@ -7,6 +7,7 @@
 #include "platform/owl/control_bar.h"
 #include "platform/owl/decorated_frame.h"
 #include "platform/owl/messages.h"
+#include "platform/owl/rect.h"
 #include "platform/owl/scroller.h"
 #include "platform/owl/status_bar.h"
 #include "platform/owl/testing/frame_actions.h"
@@ -70,6 +71,13 @@ protected:
         app.RunUntilIdle();
     }
 
+    // The frame's outer rectangle on the screen.
+    TRect OuterRect() const {
+        RECT r{};
+        GetWindowRect(HandleOf(*frame), &r);
+        return {r.left, r.top, r.right, r.bottom};
+    }
+
     // A window's rectangle in the frame's client area.
     RECT PlaceOf(const TWindow& window) const {
         RECT r{};
@@ -111,12 +119,7 @@ protected:
 };
 
 TEST_F(Win32FrameTest, FrameStandsWhereItWasPutWithItsBarsAroundTheView) {
-    RECT outer{};
-    GetWindowRect(HandleOf(*frame), &outer);
-    EXPECT_EQ(outer.left, 75);
-    EXPECT_EQ(outer.top, 50);
-    EXPECT_EQ(outer.right - outer.left, 650);
-    EXPECT_EQ(outer.bottom - outer.top, 450);
+    EXPECT_EQ(OuterRect(), (TRect{75, 50, 75 + 650, 50 + 450}));
 
     RECT client{};
     GetClientRect(HandleOf(*frame), &client);
@@ -133,6 +136,27 @@ TEST_F(Win32FrameTest, FrameStandsWhereItWasPutWithItsBarsAroundTheView) {
     EXPECT_EQ(shown.top, 0);
     EXPECT_EQ(shown.right, client.right);
     EXPECT_EQ(shown.bottom, bar.top);
+}
+
+// Minimized, the frame leaves its windows as they stand; a place given meanwhile is where it
+// is restored to, with its windows laid out anew there.
+TEST_F(Win32FrameTest, MinimizedFrameKeepsItsWindowsAndIsRestoredWhereItWasMoved) {
+    const RECT before = PlaceOf(*view);
+    frame->ShowWindow(SW_MINIMIZE);
+    app.RunUntilIdle();
+    ASSERT_TRUE(IsIconic(HandleOf(*frame)));
+    frame->MoveWindow(100, 80, 500, 300);
+    app.RunUntilIdle();
+    EXPECT_TRUE(IsIconic(HandleOf(*frame))) << "a move does not restore it";
+    EXPECT_EQ(view->GetClientRect().Height(), before.bottom - before.top);
+
+    frame->ShowWindow(SW_RESTORE);
+    app.RunUntilIdle();
+    EXPECT_EQ(OuterRect(), (TRect{100, 80, 100 + 500, 80 + 300}));
+    RECT client{};
+    GetClientRect(HandleOf(*frame), &client);
+    EXPECT_EQ(PlaceOf(*view).right, client.right);
+    EXPECT_EQ(PlaceOf(*status).bottom, client.bottom);
 }
 
 TEST_F(Win32FrameTest, MenuBarComesFromTheMenuResource) {

@@ -85,7 +85,9 @@ protected:
     bool OnWindowMessage(UINT msg, WPARAM wParam, LPARAM, LRESULT& result) override {
         switch (msg) {
         case WM_SIZE:
-            LayOut();
+            // Minimized, the frame keeps its windows as they stand until it is restored.
+            if (wParam != SIZE_MINIMIZED)
+                LayOut();
             return false;
         case kSizeWishChanged:
             LayOut();

@@ -27,10 +27,28 @@ TRect ClientRect(HWND hwnd) {
     return {0, 0, r.right, r.bottom};
 }
 
-// A top-level window's rectangle is its outer frame's, as CreateWindow takes it.
+// A top-level window's rectangle is its outer frame's, as CreateWindow takes it. A minimized
+// window takes it as the place it is restored to.
 void Move(HWND hwnd, int x, int y, int width, int height) {
-    if (hwnd)
+    if (!hwnd)
+        return;
+    if (!IsIconic(hwnd)) {
         MoveWindow(hwnd, x, y, width, height, TRUE);
+        return;
+    }
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    if (!GetWindowPlacement(hwnd, &placement))
+        return;
+    // The restored place counts from the work area's corner, not the screen's.
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(hwnd, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const int left = x - (monitor.rcWork.left - monitor.rcMonitor.left);
+    const int top = y - (monitor.rcWork.top - monitor.rcMonitor.top);
+    placement.rcNormalPosition = {left, top, left + width, top + height};
+    placement.showCmd = SW_SHOWMINNOACTIVE;
+    SetWindowPlacement(hwnd, &placement);
 }
 
 void InvalidateRect(HWND hwnd, const TRect& rect) {
