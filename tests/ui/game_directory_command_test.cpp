@@ -8,6 +8,7 @@
 #include "tests/support/utf8_path.h"
 
 #include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -20,6 +21,14 @@ protected:
         gamewriter::SaveGame save = gamewriter::AnnaSave();
         save.saveName = "Bertha";
         other.WriteSave("DKSAVE0.SAV", save);
+    }
+
+    // The program's windows, which watch the folder chosen, and the current directory leave
+    // `other` before it goes: Windows removes no folder that is open.
+    ~GameDirectoryCommandTest() override {
+        app.SetMainWindow(nullptr);
+        std::error_code ignored;
+        fs::current_path(game.Root(), ignored);
     }
 
     // Game Directory..., answered with the folder, or cancelled without one.
@@ -90,9 +99,9 @@ TEST_F(GameDirectoryCommandTest, PathsShowAsTheFileSystemSpellsThem) {
                             "holds neither darkland.lst nor a SAVES folder."));
 
     const fs::path copy = other.Root() / PathOf("Spiel \xC3\x9C");
-    fs::create_directories(copy / "SAVES");
+    fs::create_directory(copy);
     fs::copy(other.Root() / "SAVES", copy / "SAVES");
-    fs::copy(other.Root() / "darkland.lst", copy);
+    fs::copy(other.Root() / "darkland.lst", copy / "darkland.lst");
     Choose(Utf8Of(copy));
     EXPECT_EQ(StatusBar().GetMessageGadget().GetText(),
               ShownAsCp1252("Game directory: " + Utf8Of(fs::canonical(copy))));

@@ -163,7 +163,7 @@ TEST_F(ScrollingTest, DocumentSmallerThanTheWindowDoesNotScroll) {
     Start(1000, 700);
     EXPECT_LE(view->Scroller->XRange(), 0);
     EXPECT_LE(view->Scroller->YRange(), 0);
-    EXPECT_EQ(view->GetClientRect(), (TRect{0, 0, 1000, 700}));  // no scroll bar took room
+    EXPECT_EQ(view->GetClientRect(), frame->GetClientRect());  // no scroll bar took room
     for (const unsigned key : {VK_NEXT, VK_END, VK_DOWN, VK_RIGHT, VK_PRIOR, VK_HOME}) {
         PressKey(*view, key);
         PressKey(*view, key, true);
