@@ -4,7 +4,7 @@
 
 #include "platform/owl/list_box.h"
 #include "platform/owl/win32/dialog_window.h"
-#include "platform/owl/win32/handle_port.h"
+#include "platform/owl/win32/win32_port.h"
 #include "platform/owl/win32/win32_text.h"
 #include "platform/owl/win32/window_handle.h"
 #include "platform/owl/win32/windows_api.h"
@@ -31,7 +31,7 @@ int TextWidth(HWND control, const std::wstring& text) {
     return size.cx;
 }
 
-class ControlWindow final : public HandlePort<owl::ControlPort> {
+class ControlWindow final : public Win32Port<owl::ControlPort, WindowHandle> {
 public:
     ControlWindow(HWND control, std::shared_ptr<const bool> dialogAlive, bool isList)
         : Window(control), DialogAlive(std::move(dialogAlive)), List(isList) {}

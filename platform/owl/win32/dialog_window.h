@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/owl/backend/dialog_port.h"
-#include "platform/owl/win32/handle_port.h"
+#include "platform/owl/win32/win32_port.h"
 
 #include <cstddef>
 #include <functional>
@@ -13,7 +13,7 @@
 // Whether the control is of the system's list box class.
 bool IsListBoxControl(HWND control);
 
-class DialogWindow final : public HandlePort<owl::DialogPort> {
+class DialogWindow final : public Win32Port<owl::DialogPort, WindowHandle> {
 public:
     // Made hidden; null Handle() when the dialog manager refused the template.
     DialogWindow(owl::WindowEvents& events, const TDialogTemplate& dialogTemplate, HWND owner);

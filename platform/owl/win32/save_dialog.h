@@ -4,14 +4,14 @@
 #pragma once
 
 #include "platform/owl/backend/dialog_port.h"
-#include "platform/owl/win32/handle_port.h"
+#include "platform/owl/win32/win32_port.h"
 
 #include <functional>
 #include <string>
 
 class TWindow;
 
-class SaveDialogWindow final : public HandlePort<owl::SaveDialogPort> {
+class SaveDialogWindow final : public Win32Port<owl::SaveDialogPort, WindowHandle> {
 public:
     SaveDialogWindow(TWindow& dialog, HWND owner) : Dialog(dialog), Owner(owner) {}
 

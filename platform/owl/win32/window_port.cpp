@@ -4,6 +4,7 @@
 #include "platform/owl/win32/gdi_canvas.h"
 #include "platform/owl/win32/win32_port.h"
 #include "platform/owl/win32/window_handle.h"
+#include "platform/owl/window_styles.h"
 
 #include <algorithm>
 
