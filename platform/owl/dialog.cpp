@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kNoTemplate = -1;
+constexpr int kNotShown = -1;
 
 TModule* ModuleFor(TModule* given) {
     if (given)
@@ -63,9 +63,10 @@ owl::DialogPort* TDialog::GetDialogPort() const {
 
 int TDialog::Execute() {
     if (!Template)
-        return kNoTemplate;
+        return kNotShown;
     EndCode.reset();
-    Create();
+    if (!Create())
+        return kNotShown;
     TModalHook* hook = ModalHookForTests();
     if (!EndCode) {
         // A test answers from inside the modal run, as a person would.

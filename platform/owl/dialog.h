@@ -28,7 +28,8 @@ public:
     ~TDialog() override;
 
     // Shows the dialog and takes input until a handler ends it; returns the code it ended
-    // with (IDOK, IDCANCEL), or -1 when there is no such template.
+    // with (IDOK, IDCANCEL), or -1 when there is no such template or the system refuses to
+    // make the dialog.
     int Execute();
 
     // Ends the modal run with the code; the dialog's window disappears.

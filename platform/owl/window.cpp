@@ -53,6 +53,11 @@ bool TWindow::Create() {
     if (IsWindow())
         return true;
     Port = MakePort(Parent && Parent->IsWindow() ? Parent->GetPort() : nullptr);
+    if (!Port->Exists()) {
+        // The system refused the window; what was posted waits for the next try.
+        Port.reset();
+        return false;
+    }
     for (const TMessage& message : WaitingPosts)
         Port->Post(message);
     WaitingPosts.clear();

@@ -35,7 +35,8 @@ public:
     TWindowAttr Attr;
     std::unique_ptr<TScroller> Scroller;
 
-    // Makes the window, runs SetupWindow (which makes the children) and returns true.
+    // Makes the window, runs SetupWindow (which makes the children) and returns true; false,
+    // with nothing made, when the system refuses the window.
     bool Create();
     bool IsWindow() const;
     TWindow* GetParent() const { return Parent; }

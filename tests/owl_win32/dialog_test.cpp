@@ -6,6 +6,8 @@
 #include "platform/owl/dialog.h"
 #include "platform/owl/list_box.h"
 #include "platform/owl/message_box_types.h"
+#include "platform/owl/module.h"
+#include "platform/owl/resource_script.h"
 #include "platform/owl/testing/dialog_actions.h"
 #include "platform/owl/testing/dialog_responder.h"
 #include "platform/owl/virtual_keys.h"
@@ -245,6 +247,36 @@ TEST_F(Win32DialogTest, ListBoxBoundToAMissingControlFails) {
         EXPECT_EQ(dialog.List.GetCount(), LB_ERR);
         ClickButton(d, IDOK);
     });
+}
+
+// The dialog manager makes no child window without a parent: such a dialog is never shown,
+// and its run ends at once, as often as it is tried.
+TEST_F(Win32DialogTest, DialogTheSystemRefusesToMakeEndsWithMinusOne) {
+    static const TResourceScript script{
+        .Menus = {},
+        .Strings = {},
+        .Dialogs = {{.Id = kAbout,
+                     .Caption = "Orphan",
+                     .X = 0,
+                     .Y = 0,
+                     .W = 100,
+                     .H = 50,
+                     .Style = WS_CHILD | WS_VISIBLE,
+                     .FontName = nullptr,
+                     .FontPoints = 0,
+                     .Items = {}}},
+        .Bitmaps = {},
+        .Icons = {},
+    };
+    TModule module{script};
+    TDialog dialog(nullptr, kAbout, &module);
+    ASSERT_NE(dialog.GetTemplate(), nullptr);
+    DialogResponder responder;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_EQ(dialog.Execute(), -1) << attempt;
+        EXPECT_FALSE(dialog.IsWindow()) << attempt;
+    }
+    EXPECT_TRUE(responder.Dialogs().empty()) << "nothing was shown to answer";
 }
 
 }  // namespace
