@@ -97,19 +97,26 @@ LRESULT Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 // The file dialog's name field (a combo box in the explorer style, else an edit) and its list
-// of types, worked as a person does: the name typed, a type picked from the list.
-void FillIn(HWND dialog, const std::wstring& name, const std::wstring& type) {
+// of types, worked as a person does: the name typed, a type picked from the list. False when
+// the dialog has no such field or type.
+bool FillIn(HWND dialog, const std::wstring& name, const std::wstring& type) {
     const HWND combo = GetDlgItem(dialog, cmb13);
     const HWND field = combo ? combo : GetDlgItem(dialog, edt1);
+    if (!field)
+        return false;
     Send(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(name.c_str()));
     if (type.empty())
-        return;
+        return true;
     const HWND types = GetDlgItem(dialog, cmb1);
-    const LRESULT index = Send(types, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
-                               reinterpret_cast<LPARAM>(type.c_str()));
+    const LRESULT index = types ? Send(types, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                       reinterpret_cast<LPARAM>(type.c_str()))
+                                : CB_ERR;
+    if (index == CB_ERR)
+        return false;
     Send(types, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
     for (const int code : {CBN_SELCHANGE, CBN_SELENDOK})
         Send(dialog, WM_COMMAND, MAKEWPARAM(cmb1, code), reinterpret_cast<LPARAM>(types));
+    return true;
 }
 
 int Answer(const std::wstring& caption, int button, int seconds, const std::wstring& name,
@@ -124,8 +131,11 @@ int Answer(const std::wstring& caption, int button, int seconds, const std::wstr
     }
     if (const HWND text = GetDlgItem(dialog, kMessageTextId))
         std::printf("%s\n", Utf8(TextOf(text)).c_str());
-    if (!name.empty())
-        FillIn(dialog, name, type);
+    if (!name.empty() && !FillIn(dialog, name, type)) {
+        std::fprintf(stderr, "window-probe: no name field or no file type %s in %s\n",
+                     Utf8(type).c_str(), Utf8(caption).c_str());
+        return 1;
+    }
     // Posted as a person's click is: a dialog's modal loop sees its end only once a message
     // that it takes from its queue has ended it.
     PostMessageW(control, BM_CLICK, 0, 0);
