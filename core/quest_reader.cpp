@@ -220,9 +220,9 @@ public:
     char* Giver(int giver, char* out) const {
         if (HasGiverTitle(giver))
             return slots_.Copy(givers_[static_cast<std::size_t>(giver)], out);
-        // "#%d", as AppendGiverTitle writes it.
-        *out++ = '#';
-        return WriteDecimal(giver, 0, ' ', out);
+        LineWriter text;
+        AppendGiverTitle(text, giver);
+        return Format().Write(text.View(), out);
     }
 
     char* Item(int item, char* out) {
@@ -252,12 +252,8 @@ private:
     }
 
     [[gnu::noinline]] void MakeName(int slot) {
-        const std::string_view stored = LoadedLocations().Name(slot);
-        std::array<char, save_layout::kLocationNameWidth> name;
-        const auto end = std::copy(stored.begin(), stored.end(), name.begin());
-        TranslateGameText(std::span(name.begin(), end));
         const auto index = static_cast<std::size_t>(slot);
-        names_[index] = slots_.Add({name.begin(), end});
+        names_[index] = Kept(slots_, [slot](LineWriter& text) { AppendLocationName(text, slot); });
         namesMade_[index] = true;
     }
 
