@@ -4,6 +4,7 @@
 
 #include "core/byte_reader.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
 
@@ -65,6 +66,20 @@ inline constexpr std::int64_t kLocationX = 4;  // grows towards the east
 inline constexpr std::int64_t kLocationY = 6;  // grows towards the south
 inline constexpr std::int64_t kLocationName = 38;
 inline constexpr std::int64_t kLocationNameWidth = 20;
+
+// The end of the location block: how long a save game of these counts is at least; bytes behind
+// it are the game's own. A negative count holds no records, and a negative event count moves
+// the location block before the event count, which the save game holds all the same.
+constexpr std::int64_t SaveGameEnd(int shift, std::int64_t eventCount, std::int64_t locationCount) {
+    const std::int64_t locations = LocationBlockOffset(shift, eventCount) +
+                                   kLocationRecordSize * std::max<std::int64_t>(locationCount, 0);
+    return std::max(EventCountOffset(shift) + kCountSize, locations);
+}
+
+// Where the last of the three counts ends: a shorter save game read one of them as zero.
+constexpr std::int64_t CountsEnd(int shift, std::int64_t eventCount) {
+    return std::max(EventCountOffset(shift), LocationCountOffset(shift, eventCount)) + kCountSize;
+}
 
 }  // namespace save_layout
 

@@ -11,6 +11,7 @@
 #include "core/nearest_city.h"
 #include "core/read_limits.h"
 #include "core/reader_messages.h"
+#include "core/save_extent.h"
 #include "core/save_source.h"
 #include "core/text_pieces.h"
 #include "platform/crt/file_read.h"
@@ -452,13 +453,6 @@ private:
     std::size_t held_ = 0;
 };
 
-// The s16 at `offset` of the open save game, zero where the file has none.
-std::int16_t ReadS16(const SaveSource& save, std::int64_t offset) {
-    std::array<std::uint8_t, 2> bytes;
-    save.ReadAt(offset, bytes);
-    return ByteReader(bytes).S16(0);
-}
-
 // The location block: `count` records (at most 420) at `offset` of the save game.
 void LoadLocations(const SaveSource& save, std::int64_t offset, int count) {
     std::vector<std::uint8_t>& block = State().locationBlock;
@@ -574,9 +568,9 @@ void OpenSave(SaveSource save, std::span<const std::uint8_t> items, const SaveSu
     save.ReadAt(0, headerBytes);
     const ByteReader reader(headerBytes);
     state.shift = reader.U8(save_layout::kShift);
-    state.eventCount = ReadS16(save, save_layout::EventCountOffset(state.shift));
+    state.eventCount = save.S16(save_layout::EventCountOffset(state.shift));
     const int locationCount =
-        ReadS16(save, save_layout::LocationCountOffset(state.shift, state.eventCount));
+        save.S16(save_layout::LocationCountOffset(state.shift, state.eventCount));
     LoadLocations(save, save_layout::LocationBlockOffset(state.shift, state.eventCount),
                   locationCount);
     state.nearestFound.reset();
@@ -592,9 +586,15 @@ void OpenSave(SaveSource save, std::span<const std::uint8_t> items, const SaveSu
 
 bool OpenSaveGame(const std::string& path, const SaveSuffix& suffix) {
     Close(State());
-    auto save = crt::InputFile::Open(path);
-    if (!save) {
+    auto file = crt::InputFile::Open(path);
+    if (!file) {
         SetLastError(CouldntOpenMessage(path));
+        return false;
+    }
+    SaveSource save(std::move(*file));
+    // A damaged save game is refused whole, so that what is shown is never a part of one.
+    if (const SaveExtent extent = ExtentOf(save); extent.EndsEarly()) {
+        SetLastError(EndsEarlyMessage(path, extent));
         return false;
     }
     auto items = crt::ReadFileStart(kItemListPath, read_limits::kItemList);
@@ -603,7 +603,7 @@ bool OpenSaveGame(const std::string& path, const SaveSuffix& suffix) {
         return false;
     }
     State().itemsRead = std::move(*items);
-    OpenSave(SaveSource(std::move(*save)), State().itemsRead, suffix);
+    OpenSave(std::move(save), State().itemsRead, suffix);
     return true;
 }
 

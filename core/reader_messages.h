@@ -1,6 +1,8 @@
 // The messages that finding and reading save games leave in LastError.
 #pragma once
 
+#include "core/save_extent.h"
+
 #include <string>
 
 inline constexpr const char* kNoSaveGameMessage =
@@ -10,4 +12,9 @@ inline constexpr const char* kNoItemListMessage = "Couldn't open \"darkland.lst\
 // The path goes into the message as plain text.
 inline std::string CouldntOpenMessage(const std::string& path) {
     return "Couldn't open \"" + path + "\".";
+}
+
+// A save game that ends before its location block does, named by its path.
+inline std::string EndsEarlyMessage(const std::string& path, const SaveExtent& extent) {
+    return "The savegame \"" + path + "\" ends early: it has " + HeldBytesText(extent) + ".";
 }

@@ -17,6 +17,14 @@ public:
     // Fills `out` with the bytes at `offset`, zero where the save game has none.
     void ReadAt(std::int64_t offset, std::span<std::uint8_t> out) const;
 
+    // The s16 at `offset`, zero where the save game has none.
+    std::int16_t S16(std::int64_t offset) const;
+
+    // The bytes it holds: the file's length now, or those in memory.
+    std::int64_t Size() const {
+        return file_ ? file_->Size() : static_cast<std::int64_t>(bytes_.size());
+    }
+
     // How many of `count` records of `size` bytes from `offset` on may hold a byte that is not
     // zero: those that begin before the end of bytes in memory; all of them in a file, which
     // may always grow.

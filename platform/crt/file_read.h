@@ -39,6 +39,9 @@ public:
     // past its end, and from a failed read on.
     void ReadAt(std::int64_t offset, std::span<std::uint8_t> out) const;
 
+    // The file's length in bytes as it is now; 0 when the system cannot tell it.
+    std::int64_t Size() const;
+
 private:
     friend class InputDirectory;
 

@@ -190,6 +190,25 @@ TEST_F(CliTest, FailuresPrintTheReasonAndExitWithOne) {
     }
 }
 
+// A save game cut short, as a half-written one or a cut copy is, is never shown as if whole.
+TEST_F(CliTest, ASaveGameCutShortIsAFailure) {
+    const std::vector<std::uint8_t> whole = gamewriter::SaveGameBytes(AnnaSave());
+    const std::size_t half = whole.size() / 2;
+    game.WriteSaveBytes("DKSAVE3.SAV", std::span(whole).first(half));
+    gamewriter::SetLastWriteTime(game.Saves() / "DKSAVE3.SAV", {1996, 5, 4, 12, 0, 0});
+    const std::string message =
+        "zarvik-cli: The savegame \".\\SAVES\\DKSAVE3.SAV\" ends early: it has " +
+        std::to_string(half) + " of its " + std::to_string(whole.size()) + " bytes.\n";
+    for (const auto& args : std::vector<std::vector<std::string>>{
+             {}, {"3"}, {"--raw", "3"}, {"--json"}, {"--json", "3"}}) {
+        const CliRun run = Run(args);
+        EXPECT_EQ(run.status, 1) << args.size();
+        EXPECT_EQ(run.out, "") << args.size();
+        EXPECT_EQ(run.err, message) << args.size();
+    }
+    EXPECT_EQ(Run({"12"}).status, 0);
+}
+
 // Under Wine the Linux device is reached through drive Z: as well.
 TEST_F(CliTest, AFailedWriteIsAFailure) {
     const CliRun run = RunCli({}, game.Root(), "/dev/full");

@@ -356,21 +356,50 @@ TEST_F(ReaderTest, TitleLines) {
     }
 }
 
-TEST_F(ReaderTest, SaveGameCutShortReadsZeroBehindItsEnd) {
-    SaveGame save = AnnaSave();
-    auto bytes = gamewriter::SaveGameBytes(save);
-    // Inside the fourth record (the Get quest): place is there, item and the rest are not.
-    bytes.resize(gamewriter::EventRecordOffset(save, 3) + 30);
-    const QuestList expected = {"Quests for DKSAVE1.SAV: Anna Ulm 1401/4/2 hour 14",
-                                "  1: Return Silver Cup to Fugger at  by 1402/03/15 ", " "};
-    EXPECT_EQ(LoadBytes(bytes), expected);
-    EXPECT_EQ(quests, 1);
-    EXPECT_EQ(LoadBytes(bytes), expected);  // the same on every run
+// The counts in its header tell how long a save game is; one that ends before the end of its
+// location block is refused whole, naming the file and the byte counts.
+TEST_F(ReaderTest, SaveGameThatEndsBeforeItsLocationBlockIsRefused) {
+    const SaveGame save = AnnaSave();
+    const std::vector<std::uint8_t> whole = gamewriter::SaveGameBytes(save);
+    const std::size_t events = gamewriter::EventRecordOffset(save, 0);
+    const std::size_t locations = gamewriter::LocationRecordOffset(save, 0);
+    const std::string of = " of its " + std::to_string(whole.size()) + " bytes.";
+    // A count behind the end reads as zero and gives a smaller end: without the header's N and
+    // the event count, the end of an empty event block and location block of N = 0.
+    const std::string ofEvents = " of at least 397 bytes.";
+    const std::string ofLocations = " of at least " + std::to_string(locations) + " bytes.";
+    const struct {
+        std::size_t size;
+        std::string held;
+    } cases[] = {
+        {0, "0" + ofEvents},
+        {3, "3" + ofEvents},
+        {241, "241" + ofEvents},
+        {events + 30, std::to_string(events + 30) + ofLocations},
+        {gamewriter::EventRecordOffset(save, 3) + 30,
+         std::to_string(gamewriter::EventRecordOffset(save, 3) + 30) + ofLocations},
+        {locations, std::to_string(locations) + of},
+        {whole.size() - 1, std::to_string(whole.size() - 1) + of},
+    };
+    ASSERT_EQ(Load(save, "3"), AnnaQuestList());
+    for (const auto& c : cases) {
+        game.WriteSaveBytes("DKSAVE1.SAV", std::span(whole).first(c.size));
+        EXPECT_FALSE(OpenSaveGame(SaveGamePath("1"), "1")) << c.size;
+        EXPECT_EQ(LastError(),
+                  "The savegame \".\\SAVES\\DKSAVE1.SAV\" ends early: it has " + c.held)
+            << c.size;
+        QuestList list;
+        EXPECT_EQ(AppendQuestLines(list), 0);
+        EXPECT_TRUE(list.empty());
+        EXPECT_EQ(TitleLine(), AnnaQuestList().front());
+    }
+}
 
-    bytes.resize(3);
-    EXPECT_EQ(LoadBytes(bytes), QuestList{"Quests for DKSAVE1.SAV: Ann  0/1/0 hour 0"});
-    EXPECT_EQ(LoadBytes({}), QuestList{"Quests for DKSAVE1.SAV:   0/1/0 hour 0"});
-    EXPECT_EQ(quests, 0);
+// Bytes behind the location block are the game's own.
+TEST_F(ReaderTest, SaveGameLongerThanItsLocationBlockLoads) {
+    std::vector<std::uint8_t> bytes = gamewriter::SaveGameBytes(AnnaSave());
+    bytes.resize(bytes.size() + 5000, 0xA5);
+    EXPECT_EQ(LoadBytes(bytes, "3"), AnnaQuestList());
 }
 
 TEST_F(ReaderTest, NegativeCountsReadNothing) {

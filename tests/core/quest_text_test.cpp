@@ -100,11 +100,14 @@ TEST_F(QuestTextTest, ASaveGameInMemoryReadsAsItsFile) {
     const std::vector<std::uint8_t> whole = gamewriter::SaveGameBytes(shifted);
     const std::vector<std::uint8_t> items = gamewriter::ItemListBytes({"Silver\nCup", "Ke{y\x1b"});
     game.WriteItemList({"Silver\nCup", "Ke{y\x1b"});
-    // Whole, cut inside the events, ending before the event count, and empty.
+    // Whole, cut inside the events, ending before the event count, and empty. A file cut short
+    // is refused; in memory its missing bytes read as zero, as a whole file of zeros there.
     for (const std::size_t size :
          {whole.size(), whole.size() / 2, std::size_t{1000}, std::size_t{0}}) {
         const std::span<const std::uint8_t> bytes(whole.data(), size);
-        const QuestList fromFile = LoadBytes(bytes);
+        std::vector<std::uint8_t> padded(bytes.begin(), bytes.end());
+        padded.resize(whole.size());
+        const QuestList fromFile = LoadBytes(padded);
         const int listed = quests;
         OpenSaveGameInMemory(bytes, items, "1");
         QuestList inMemory{TitleLine()};

@@ -121,6 +121,34 @@ TEST_F(FollowTest, ADeletedNewestSaveGivesWayToTheNextNewest) {
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
+// The game stopped halfway through a save (or the disk filled): its first part is not shown
+// as a save game of its own, and the rest when it comes shows the whole one.
+TEST_F(FollowTest, ASaveCaughtHalfWrittenIsNotShownAndTheStatusBarSaysSo) {
+    StartProgram();
+    const QuestList shown = View().GetQuestList();
+    const std::vector<std::uint8_t> bytes = gamewriter::SaveGameBytes(NamedSave("Bertha"));
+    const std::size_t half = bytes.size() / 2;
+    game.WriteSaveBytes("DKSAVE4.SAV", std::span(bytes).first(half));
+    EXPECT_TRUE(RunMessagesUntil(
+        [this] {
+            return DirectoryText().rfind(
+                       "Could not reload: The savegame \".\\SAVES\\DKSAVE4.SAV\" ends early", 0) ==
+                   0;
+        },
+        kPatience))
+        << DirectoryText();
+    EXPECT_TRUE(Shows("Anna"));
+    EXPECT_EQ(View().GetQuestList(), shown);
+    EXPECT_TRUE(boxes.Boxes().empty());
+
+    std::ofstream(game.Saves() / "DKSAVE4.SAV", std::ios::binary | std::ios::app)
+        .write(reinterpret_cast<const char*>(bytes.data() + half),
+               static_cast<std::streamsize>(bytes.size() - half));
+    EXPECT_TRUE(RunMessagesUntil([this] { return Shows("Bertha"); }, kPatience));
+    EXPECT_EQ(DirectoryText().rfind("Game directory: ", 0), 0u);
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
 TEST_F(FollowTest, AFailedReloadKeepsTheListSaysSoAndTheNextChangeTriesAgain) {
     StartProgram();
     const QuestList shown = View().GetQuestList();

@@ -82,6 +82,33 @@ TEST_F(QuestViewTest, SaveGameThatCannotBeOpenedIsReportedWithItsReason) {
     EXPECT_EQ(status.GetText(), "Total: 3 Quests");
 }
 
+TEST_F(QuestViewTest, SaveGameCutShortIsReportedAndTheViewKeepsWhatItShowed) {
+    WriteSave("3", gamewriter::AnnaSave());
+    gamewriter::SetLastWriteTime(game.Saves() / "DKSAVE3.SAV", {1999, 1, 1, 10, 0, 0});
+    Start();
+    const std::string caption = frame->GetCaption();
+    std::vector<std::uint8_t> cut = gamewriter::SaveGameBytes(RepeatedSave(2));
+    cut.resize(cut.size() / 2);
+    game.WriteSaveBytes("DKSAVE7.SAV", cut);
+    gamewriter::SetLastWriteTime(game.Saves() / "DKSAVE7.SAV", {2001, 1, 1, 10, 0, 0});
+
+    view->LoadSaveGame("7");
+    view->SendMessage(WM_COMMAND, 201, 0);
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
+    for (const MessageBoxRecord& box : boxes.Boxes()) {
+        EXPECT_EQ(box.Text.rfind("The savegame \".\\SAVES\\DKSAVE7.SAV\" ends early: it has " +
+                                     std::to_string(cut.size()) + " of its ",
+                                 0),
+                  0u)
+            << box.Text;
+        EXPECT_EQ(box.Caption, "File Error");
+        EXPECT_EQ(box.Type, MB_OK | MB_ICONWARNING);
+    }
+    EXPECT_EQ(view->GetQuestList(), gamewriter::AnnaQuestList());
+    EXPECT_EQ(frame->GetCaption(), caption);
+    EXPECT_EQ(status.GetText(), "Total: 3 Quests");
+}
+
 TEST_F(QuestViewTest, NoSaveGameAtStartGivesOneBoxAndABlankView) {
     Start();
     ASSERT_EQ(boxes.Boxes().size(), 1u);

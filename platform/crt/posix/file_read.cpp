@@ -78,4 +78,10 @@ void InputFile::ReadAt(std::int64_t offset, std::span<std::uint8_t> out) const {
     std::fill(out.begin() + static_cast<std::ptrdiff_t>(done), out.end(), std::uint8_t{0});
 }
 
+std::int64_t InputFile::Size() const {
+    struct stat info {};
+    return fstat(static_cast<int>(handle_), &info) == 0 ? static_cast<std::int64_t>(info.st_size)
+                                                        : 0;
+}
+
 }  // namespace crt

@@ -95,4 +95,9 @@ void InputFile::ReadAt(std::int64_t offset, std::span<std::uint8_t> out) const {
     }
 }
 
+std::int64_t InputFile::Size() const {
+    LARGE_INTEGER size{};
+    return GetFileSizeEx(reinterpret_cast<HANDLE>(handle_), &size) ? size.QuadPart : 0;
+}
+
 }  // namespace crt
