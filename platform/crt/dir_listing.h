@@ -12,4 +12,9 @@ namespace crt {
 std::vector<FoundFile> ListMatchingFiles(const std::filesystem::path& dir,
                                          std::string_view namePattern);
 
+// The time `seconds` and `nanoseconds` (of either sign, less than a second) from the start of
+// 1970 (UTC); one beyond the years a WriteTime holds (1678 to 2261) is its first or last
+// moment, so that the order stays and nothing overflows.
+WriteTime WriteTimeFrom(std::int64_t seconds, std::int64_t nanoseconds);
+
 }  // namespace crt

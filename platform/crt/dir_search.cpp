@@ -4,6 +4,8 @@
 #include "platform/crt/dir_listing.h"
 #include "platform/crt/dos_path.h"
 
+#include <limits>
+
 namespace crt {
 namespace {
 
@@ -29,6 +31,20 @@ std::vector<FoundFile> FindFiles(std::string_view dosPattern) {
     if (!dir)
         return {};
     return ListMatchingFiles(*dir, namePattern);
+}
+
+WriteTime WriteTimeFrom(std::int64_t seconds, std::int64_t nanoseconds) {
+    using std::chrono::duration_cast;
+    constexpr auto kFirst = WriteTime(WriteTime::duration::min());
+    constexpr auto kLast = WriteTime(WriteTime::duration::max());
+    // Whole seconds of the range, leaving room for the part of a second.
+    constexpr std::int64_t kMostSeconds =
+        duration_cast<std::chrono::seconds>(WriteTime::duration::max()).count() - 1;
+    if (seconds > kMostSeconds)
+        return kLast;
+    if (seconds < -kMostSeconds)
+        return kFirst;
+    return WriteTime(std::chrono::seconds(seconds) + std::chrono::nanoseconds(nanoseconds));
 }
 
 }  // namespace crt

@@ -3,6 +3,7 @@
 
 #include "platform/crt/dos_stamp.h"
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -10,10 +11,15 @@
 
 namespace crt {
 
+// A last-write time at the full resolution the file system keeps (a nanosecond on Linux, 100
+// on Windows), as the system clock counts: since 1970, UTC.
+using WriteTime = std::chrono::time_point<std::chrono::system_clock, std::chrono::nanoseconds>;
+
 struct FoundFile {
     std::string name;  // as the file system spells it, without the directory
     DosStamp stamp;    // last-write time in local time
     std::uint32_t size = 0;
+    WriteTime writeTime{};  // the same last-write time whole: it orders two of one stamp
 };
 
 // Plain files (no directories, dot-files or symbolic links) whose names match the last

@@ -1,14 +1,17 @@
+#include "platform/crt/dir_listing.h"
 #include "platform/crt/dir_search.h"
 #include "platform/crt/dos_path.h"
 #include "platform/crt/file_read.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/sparse_file.h"
+#include "tests/support/write_time.h"
 #include "tools/gamewriter/game_writer.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <ctime>
+#include <limits>
 
 namespace {
 
@@ -54,6 +57,42 @@ TEST(DirSearchTest, ReportsSizeAndLocalStamp) {
     EXPECT_EQ(found[0].size, 1234u);
     EXPECT_EQ(found[0].stamp.date, crt::PackDosDate(2024, 3, 1));
     EXPECT_EQ(found[0].stamp.time, crt::PackDosTime(10, 30, 40));
+}
+
+// The stamp keeps two-second steps; the whole time tells apart two files written within one.
+TEST(DirSearchTest, ReportsTheWholeLastWriteTime) {
+    using namespace std::chrono_literals;
+    ScratchDirectory dir;
+    dir.Enter();
+    const auto first = dir.Write("SAVES/DKSAVE1.SAV", "a");
+    const auto second = dir.Write("SAVES/DKSAVE2.SAV", "b");
+    // 2024-03-01 10:30:40 UTC and 0.1234567 and 1.9 seconds after it.
+    const crt::WriteTime base{1'709'289'040s};
+    SetWriteTime(first, base + 123'456'700ns);
+    SetWriteTime(second, base + 1'900'000'000ns);
+
+    const auto found = crt::FindFiles(".\\SAVES\\DKSAVE*.SAV");
+    ASSERT_EQ(found.size(), 2u);
+    const crt::FoundFile& one = found[0].name == "DKSAVE1.SAV" ? found[0] : found[1];
+    const crt::FoundFile& two = found[0].name == "DKSAVE1.SAV" ? found[1] : found[0];
+    EXPECT_EQ(one.writeTime, base + 123'456'700ns);
+    EXPECT_EQ(two.writeTime, base + 1'900'000'000ns);
+    EXPECT_EQ(one.stamp, two.stamp);
+}
+
+// Times beyond what a nanosecond count holds keep their order at its ends instead of wrapping.
+TEST(DirSearchTest, WriteTimesBeyondTheRangeStayAtItsEnds) {
+    using crt::WriteTime;
+    const WriteTime first(WriteTime::duration::min());
+    const WriteTime last(WriteTime::duration::max());
+    EXPECT_EQ(crt::WriteTimeFrom(0, 0), WriteTime{});
+    EXPECT_EQ(crt::WriteTimeFrom(-1, -500'000'000), WriteTime(std::chrono::milliseconds(-1500)));
+    EXPECT_EQ(crt::WriteTimeFrom(9'000'000'000, 5),
+              WriteTime(std::chrono::seconds(9'000'000'000)) + std::chrono::nanoseconds(5));
+    EXPECT_EQ(crt::WriteTimeFrom(10'000'000'000, 0), last);  // the year 2286
+    EXPECT_EQ(crt::WriteTimeFrom(std::numeric_limits<std::int64_t>::max(), 999'999'999), last);
+    EXPECT_EQ(crt::WriteTimeFrom(-10'000'000'000, 0), first);
+    EXPECT_EQ(crt::WriteTimeFrom(std::numeric_limits<std::int64_t>::min(), -999'999'999), first);
 }
 
 TEST(DosStampTest, PacksFieldsIntoTheirBits) {

@@ -3,6 +3,7 @@
 #include "platform/crt/dir_search.h"
 #include "platform/crt/dos_path.h"
 #include "platform/crt/file_read.h"
+#include "platform/crt/win32/file_time.h"
 #include "tests/crt_win32/windows_folder.h"
 
 #include <gtest/gtest.h>
@@ -54,6 +55,22 @@ TEST(Win32Search, ReportsSizeAndTheLocalStampOfTheLastWrite) {
     EXPECT_EQ(found[0].size, 1234u);
     EXPECT_EQ(found[0].stamp,
               (crt::DosStamp{crt::PackDosDate(2024, 3, 1), crt::PackDosTime(10, 30, 40)}));
+}
+
+// FILETIME's 100-nanosecond steps since 1601, on both sides of 1970 and at its far end.
+TEST(Win32Search, WholeWriteTimesFromFileTimes) {
+    using namespace std::chrono_literals;
+    const auto of = [](std::uint64_t steps) {
+        return crt::WriteTimeFromFileTime(
+            {static_cast<DWORD>(steps), static_cast<DWORD>(steps >> 32)});
+    };
+    constexpr std::uint64_t k1970 = 116'444'736'000'000'000;
+    EXPECT_EQ(of(k1970), crt::WriteTime{});
+    EXPECT_EQ(of(k1970 + 12'345'678), crt::WriteTime{1'234'567'800ns});
+    EXPECT_EQ(of(k1970 - 3), crt::WriteTime{-300ns});
+    EXPECT_EQ(of(k1970 - 12'345'678), crt::WriteTime{-1'234'567'800ns});
+    EXPECT_EQ(of(0), crt::WriteTime(crt::WriteTime::duration::min()));  // 1601
+    EXPECT_EQ(of(~std::uint64_t{0}), crt::WriteTime(crt::WriteTime::duration::max()));
 }
 
 TEST(Win32Search, NamesBeyondTheCodePageComeAndGoAsUtf8) {

@@ -35,7 +35,8 @@ std::vector<FoundFile> ListMatchingFiles(const std::filesystem::path& dir,
         if (fstatat(dirfd(stream.get()), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
             !S_ISREG(info.st_mode))
             continue;
-        found.push_back({std::string(name), DosStampFromTime(info.st_mtime), SizeOf(info)});
+        found.push_back({std::string(name), DosStampFromTime(info.st_mtime), SizeOf(info),
+                         WriteTimeFrom(info.st_mtim.tv_sec, info.st_mtim.tv_nsec)});
     }
     return found;
 }

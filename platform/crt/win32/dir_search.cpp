@@ -39,8 +39,8 @@ std::vector<FoundFile> ListMatchingFiles(const std::filesystem::path& dir,
         if (name.empty() || name.front() == '.' || (entry.dwFileAttributes & kNotPlain) != 0 ||
             !MatchesDosPattern(namePattern, name))
             continue;
-        found.push_back(
-            {name, DosStampFromTime(TimeFromFileTime(entry.ftLastWriteTime)), SizeOf(entry)});
+        found.push_back({name, DosStampFromTime(TimeFromFileTime(entry.ftLastWriteTime)),
+                         SizeOf(entry), WriteTimeFromFileTime(entry.ftLastWriteTime)});
     } while (FindNextFileW(search.get(), &entry));
     return found;
 }
