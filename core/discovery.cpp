@@ -9,6 +9,7 @@
 #include "core/save_directory.h"
 #include "core/save_game_facts.h"
 #include "platform/crt/dir_search.h"
+#include "platform/crt/dos_case.h"
 #include "platform/crt/file_read.h"
 
 #include <array>
@@ -42,8 +43,27 @@ SaveSuffix SuffixOf(std::string_view fileName) {
     return suffix;
 }
 
+bool IsSaveGameName(std::string_view fileName) {
+    const SaveSuffix suffix = SuffixOf(fileName);
+    // A wildcard or a separator in the suffix would make its path another one, or none.
+    if (suffix.empty() || suffix.find_first_of("*?\\/") != SaveSuffix::npos)
+        return false;
+    return crt::SameIgnoringCase(fileName, SaveGameFileName(suffix));
+}
+
+namespace {
+
+// The files of the save directory that are save games, in directory order.
+std::vector<crt::FoundFile> FindSaveGames() {
+    std::vector<crt::FoundFile> matches = crt::FindFiles(kSavePattern);
+    std::erase_if(matches, [](const crt::FoundFile& match) { return !IsSaveGameName(match.name); });
+    return matches;
+}
+
+}  // namespace
+
 bool FindNewestSave(SaveSuffix& suffix) {
-    const auto matches = crt::FindFiles(kSavePattern);
+    const auto matches = FindSaveGames();
     if (matches.empty()) {
         SetLastError(kNoSaveGameMessage);
         return false;
@@ -61,7 +81,7 @@ namespace {
 // Reads the header of every save game in directory order; false at the first that cannot be
 // read, with the reason in LastError.
 template <typename Visit> bool ForEachSaveGame(Visit visit) {
-    const auto matches = crt::FindFiles(kSavePattern);
+    const auto matches = FindSaveGames();
     if (matches.empty()) {
         SetLastError(kNoSaveGameMessage);
         return false;

@@ -21,6 +21,11 @@ bool IsLater(FileStamp a, FileStamp b);
 // Position 6 of a save file's name, and position 7 unless it is the full stop.
 SaveSuffix SuffixOf(std::string_view fileName);
 
+// Whether the path of the file's suffix leads back to the file: "DKSAVE", one or two
+// characters, ".SAV", in any case. Only those count as save games; a copy named
+// "DKSAVE3 - Copy.SAV" would open "DKSAVE3 .SAV".
+bool IsSaveGameName(std::string_view fileName);
+
 // The suffix of the save game with the latest stamp; the first found wins a tie.
 bool FindNewestSave(SaveSuffix& suffix);
 

@@ -7,9 +7,13 @@ std::string SaveFilePath(std::string_view fileName) {
     return path;
 }
 
-std::string SaveGamePath(std::string_view suffix) {
+std::string SaveGameFileName(std::string_view suffix) {
     std::string name = "DKSAVE";
     name += suffix;
     name += ".SAV";
-    return SaveFilePath(name);
+    return name;
+}
+
+std::string SaveGamePath(std::string_view suffix) {
+    return SaveFilePath(SaveGameFileName(suffix));
 }

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -149,6 +150,19 @@ TEST_F(CliTest, ListPrintsOneLinePerSaveGameInDirectoryOrder) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, Joined(expected, "\n"));
     EXPECT_EQ(Run({"--list", "--raw"}).out, Joined(expected, "\r\n"));
+}
+
+// Windows Explorer's copy of a save game, the newest file, is no save game of its own.
+TEST_F(CliTest, ACopyNamedByExplorerIsNoSaveGame) {
+    Write("DKSAVE3 - Copy.SAV", AnnaSave(), {1999, 1, 1, 12, 0, 0});
+    const CliRun newest = Run({});
+    EXPECT_EQ(newest.status, 0);
+    EXPECT_EQ(newest.err, "");
+    EXPECT_EQ(newest.out, Joined(AnnaExport(), "\n"));
+    const CliRun list = Run({"--list"});
+    EXPECT_EQ(list.status, 0);
+    EXPECT_EQ(list.out.find("Copy"), std::string::npos);
+    EXPECT_EQ(std::count(list.out.begin(), list.out.end(), '\n'), 2);
 }
 
 TEST_F(CliTest, DirectoryOption) {

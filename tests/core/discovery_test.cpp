@@ -2,6 +2,7 @@
 #include "core/discovery.h"
 
 #include "core/last_error.h"
+#include "core/save_game_facts.h"
 #include "platform/crt/dir_search.h"
 #include "platform/crt/file_read.h"
 #include "tests/support/example_game.h"
@@ -109,6 +110,42 @@ TEST_F(DiscoveryTest, FindsLowerCaseNamesAndSkipsOtherFiles) {
     QuestList list;
     ASSERT_TRUE(ListSaveGames(list));
     EXPECT_EQ(list, (QuestList{" DKSAVE8.SAV: dksave8.sav  1400/1/1  hour 0"}));
+}
+
+TEST(IsSaveGameName, OnlyNamesThatTheirSuffixLeadsBackTo) {
+    for (const char* name : {"DKSAVE3.SAV", "DKSAVE12.SAV", "dksave7.sav", "DkSaVe0.sAv",
+                             "DKSAVEab.SAV", "DKSAVE_.SAV", "DKSAVE3 .SAV", "DKSAVE..SAV"})
+        EXPECT_TRUE(IsSaveGameName(name)) << name;
+    for (const char* name : {"DKSAVE3 - Copy.SAV", "DKSAVE123.SAV", "DKSAVE.SAV", "DKSAVE3..SAV",
+                             "DKSAVE3.SAV.SAV", "DKSAVE*.SAV", "DKSAVE?.SAV", "DKSAVE\\.SAV",
+                             "DKSAVE1/.SAV", "DKSAVE", "DKSAVE3.SAVE", "XKSAVE3.SAV"})
+        EXPECT_FALSE(IsSaveGameName(name)) << name;
+}
+
+// Windows Explorer names a copy "DKSAVE3 - Copy.SAV": newest or not, it is no save game, and
+// neither is a name of three characters between DKSAVE and .SAV, whose suffix is another file.
+TEST_F(DiscoveryTest, NamesTheSuffixCannotOpenAgainAreNoSaveGames) {
+    Write("DKSAVE3.SAV", {1995, 1, 1, 0, 0, 0});
+    Write("DKSAVE3 - Copy.SAV", {1999, 1, 1, 0, 0, 0});
+    Write("DKSAVE123.SAV", {1998, 1, 1, 0, 0, 0});
+    Write("DKSAVE.SAV", {1997, 1, 1, 0, 0, 0});
+    SaveSuffix suffix;
+    ASSERT_TRUE(FindNewestSave(suffix));
+    EXPECT_EQ(suffix, "3");
+    QuestList list;
+    ASSERT_TRUE(ListSaveGames(list));
+    EXPECT_EQ(list, (QuestList{" DKSAVE3.SAV: DKSAVE3.SAV  1400/1/1  hour 0"}));
+    std::vector<ListedSaveGame> facts;
+    ASSERT_TRUE(ListSaveGameFacts(facts));
+    ASSERT_EQ(facts.size(), 1u);
+    EXPECT_EQ(facts[0].fileName, "DKSAVE3.SAV");
+
+    std::filesystem::remove(game.Saves() / "DKSAVE3.SAV");
+    SetLastError("");
+    EXPECT_FALSE(FindNewestSave(suffix));
+    EXPECT_EQ(LastError(), kNoSaveGame);
+    EXPECT_FALSE(ListSaveGames(list));
+    EXPECT_EQ(LastError(), kNoSaveGame);
 }
 
 TEST_F(DiscoveryTest, NoSaveGameIsReportedByBoth) {

@@ -61,6 +61,29 @@ protected:
     }
 };
 
+// Windows Explorer's copy of a save game, the newest file, is no save game: the start, Reload
+// and the chooser pass it over instead of failing on the path its suffix gives.
+TEST_F(FileDlgTest, ACopyNamedByExplorerIsNoSaveGame) {
+    WriteThreeSaves();
+    const auto copy = game.Saves() / "DKSAVE3 - Copy.SAV";
+    std::filesystem::copy_file(game.Saves() / "DKSAVE3.SAV", copy);
+    gamewriter::SetLastWriteTime(copy, {1999, 1, 1, 12, 0, 0});
+    Start();
+    view->SendMessage(WM_COMMAND, CM_RELOAD);
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_EQ(frame->GetCaption(), CaptionOf("3", "Three"));
+    std::vector<std::string> shown;
+    Open([&](TDialog& d) {
+        shown = ListLines(d, kList);
+        ClickButton(d, IDCANCEL);
+    });
+    EXPECT_EQ(shown.size(), 3u);
+    EXPECT_EQ(std::ranges::count_if(
+                  shown, [](const std::string& line) { return line.find("Copy") != line.npos; }),
+              0);
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
 TEST_F(FileDlgTest, ListsEverySaveGameInDirectoryOrderWithTheFirstSelected) {
     WriteThreeSaves();
     Start();
