@@ -1,4 +1,4 @@
-// cp1252 to UTF-8 for the terminal and back for the window, over the one code page table of
+// cp1252 to UTF-8 for the terminal and the window, over the one code page table of
 // platform/crt.
 #include "core/cp1252.h"
 
@@ -59,18 +59,17 @@ std::string Cp1252ToUtf8(std::string_view text) {
     return out;
 }
 
-std::string Cp1252FromUtf8(std::string_view text) {
+std::string ShowableUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());
     while (!text.empty()) {
         std::size_t length = 0;
-        const char32_t c = DecodeUtf8(text, length);
-        if (c == kNoCharacter) {
-            out.push_back(text[0]);
+        if (DecodeUtf8(text, length) == kNoCharacter) {
+            out += Utf8OfCp1252(static_cast<unsigned char>(text[0]));
             text.remove_prefix(1);
             continue;
         }
-        out.push_back(crt::Cp1252FromUnicode(c));
+        out.append(text.substr(0, length));
         text.remove_prefix(length);
     }
     return out;

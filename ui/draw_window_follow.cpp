@@ -24,10 +24,9 @@ constexpr const char* kReloadFailed = "Could not reload: ";
 void DrawWindow::ShowGameDirectory() {
     if (!DirectoryText)
         return;
-    // The path as the file system spells it, in the bar's cp1252.
-    const std::string text = WithoutGameDirectory
-                                 ? std::string(kNoDirectory)
-                                 : kDirectoryPrefix + Cp1252FromUtf8(StartDirectory);
+    // The path as the file system spells it.
+    const std::string text = WithoutGameDirectory ? std::string(kNoDirectory)
+                                                  : kDirectoryPrefix + ShowableUtf8(StartDirectory);
     DirectoryText->SetText(text.c_str());
 }
 
@@ -52,7 +51,7 @@ void DrawWindow::ReloadFollowed() {
     }
     if (!DirectoryText)
         return;
-    std::string reason = kReloadFailed + Cp1252FromUtf8(LastError());
+    std::string reason = kReloadFailed + ShowableUtf8(LastError());
     std::replace(reason.begin(), reason.end(), '\n', ' ');
     DirectoryText->SetText(reason.c_str());
 }

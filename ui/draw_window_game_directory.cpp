@@ -22,7 +22,7 @@ void DrawWindow::CmGameDirectory() {
     if (check == GameDirectoryCheck::GameDirectory && !crt::ChangeDirectory(folder))
         check = GameDirectoryCheck::NoFolder;
     if (check != GameDirectoryCheck::GameDirectory) {
-        MessageBox(Cp1252FromUtf8(NotAGameDirectoryMessage(folder, check)), kGameDirectoryCaption,
+        MessageBox(ShowableUtf8(NotAGameDirectoryMessage(folder, check)), kGameDirectoryCaption,
                    MB_OK | MB_ICONWARNING);
         return;
     }

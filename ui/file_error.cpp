@@ -10,5 +10,5 @@ constexpr const char* kFileErrorCaption = "File Error";
 }  // namespace
 
 void ShowFileError(TWindow& owner, std::string_view text) {
-    owner.MessageBox(Cp1252FromUtf8(text), kFileErrorCaption, MB_OK | MB_ICONWARNING);
+    owner.MessageBox(ShowableUtf8(text), kFileErrorCaption, MB_OK | MB_ICONWARNING);
 }

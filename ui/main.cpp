@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     const GameDirectoryStart start = EnterGameDirectory(arguments.gameDirectory);
     ZarvikApp app(nullptr, &ProgramModule(), start.found);
     if (!start.problem.empty())
-        app.MessageBox(nullptr, Cp1252FromUtf8(start.problem), kGameDirectoryCaption,
+        app.MessageBox(nullptr, ShowableUtf8(start.problem), kGameDirectoryCaption,
                        MB_OK | MB_ICONWARNING);
     return app.Run();
 }

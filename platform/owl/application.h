@@ -43,7 +43,8 @@ public:
     void SetMainWindow(TFrameWindow* window);
     TFrameWindow* GetMainWindow() const { return MainWindow.get(); }
 
-    // A modal box owned by the window; returns the IDxxx code of the button pressed.
+    // A modal box owned by the window, its text and caption in UTF-8 (a path as the file system
+    // spells it); returns the IDxxx code of the button pressed.
     int MessageBox(const TWindow* owner, std::string_view text, std::string_view caption,
                    unsigned type = MB_OK) const;
 

@@ -10,7 +10,8 @@ class TWindow;
 
 class TModalHook {
 public:
-    // The code of the button that answers the box; nullopt: the box is shown.
+    // The code of the button that answers the box (its text and caption in UTF-8); nullopt:
+    // the box is shown.
     virtual std::optional<int> MessageBox(const TWindow* owner, std::string_view text,
                                           std::string_view caption, unsigned type) = 0;
     // A dialog (TDialog, TFileSaveDialog) is shown and its modal run has begun.

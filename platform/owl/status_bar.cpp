@@ -46,5 +46,5 @@ void TStatusBar::PaintGadgets(TDC& dc) {
     const TRect client = GetClientRect();
     const int inset = kMargin + Message->BorderWidth() + TTextGadget::kTextMargin;
     canvas->DrawTextInRect({inset, 0, client.Width() - inset, client.Height()}, *Hint,
-                           GetFont().Port(), owl::TextAlign::Left);
+                           owl::TextCoding::Cp1252, GetFont().Port(), owl::TextAlign::Left);
 }

@@ -49,5 +49,5 @@ void TTextGadget::Paint(TDC& dc) const {
     const owl::TextAlign align = Align == Left    ? owl::TextAlign::Left
                                  : Align == Right ? owl::TextAlign::Right
                                                   : owl::TextAlign::Center;
-    canvas->DrawTextInRect(area, Text, *font, align);
+    canvas->DrawTextInRect(area, Text, owl::TextCoding::Utf8, *font, align);
 }

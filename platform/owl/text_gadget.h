@@ -15,7 +15,7 @@ public:
     explicit TTextGadget(int id = 0, TBorderStyle borderStyle = Recessed, TAlign align = Left,
                          unsigned numChars = 10, const char* text = nullptr, TFont* font = nullptr);
 
-    // cp1252; null clears the field.
+    // UTF-8, so that a path shows as the file system spells it; null clears the field.
     void SetText(const char* text);
     const std::string& GetText() const { return Text; }
     TAlign GetAlign() const { return Align; }

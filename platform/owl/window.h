@@ -59,7 +59,8 @@ public:
     // Asks the window to close, as its close box does: WM_CLOSE decides.
     void CloseWindow();
     bool MoveWindow(int x, int y, int width, int height);
-    // A message box owned by this window; returns the IDxxx code of the button pressed.
+    // A message box owned by this window, its text and caption in UTF-8; returns the IDxxx
+    // code of the button pressed.
     int MessageBox(std::string_view text, std::string_view caption, unsigned type = MB_OK);
 
     // The backend's side of the window; null until it is made.

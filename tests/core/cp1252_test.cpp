@@ -1,5 +1,5 @@
 // cp1252 to UTF-8: the letters that differ from Latin-1, and one character per byte; UTF-8
-// names back to cp1252 for the window.
+// names made fit for the window.
 #include "core/cp1252.h"
 
 #include <gtest/gtest.h>
@@ -54,29 +54,24 @@ TEST(Cp1252ToUtf8, ConvertsWholeLines) {
     EXPECT_EQ(Cp1252ToUtf8(""), "");
 }
 
-TEST(Cp1252FromUtf8, TakesEveryByteBackThatItMade) {
-    for (int byte = 0; byte < 256; ++byte)
-        EXPECT_EQ(Cp1252FromUtf8(Cp1252ToUtf8(Byte(byte))), Byte(byte)) << std::hex << byte;
-}
-
-TEST(Cp1252FromUtf8, GivesQuestionMarksForWhatCp1252LacksAndKeepsStrayBytes) {
+TEST(ShowableUtf8, KeepsEveryCharacterAndShowsStrayBytesAsTheirCp1252Characters) {
     struct Case {
         const char* utf8;
-        const char* cp1252;
+        const char* shown;
     };
     for (const Case& c : {
-             Case{"C:\\Spiele\\\u00DCber \u20AC", "C:\\Spiele\\\xDC"
-                                                  "ber \x80"},
-             Case{"\u041C\u043E\u0441\u043A\u0432\u0430 \U0001F600", "?????? ?"},
-             Case{"\xFC.sav", "\xFC.sav"},          // Latin-1 bytes in a POSIX name
-             Case{"M\xC3", "M\xC3"},                // cut off inside a character
-             Case{"\xC3(", "\xC3("},                // a lead byte without its continuation
-             Case{"\xC0\xAF", "\xC0\xAF"},          // an overlong slash is no slash
-             Case{"\xED\xA0\x80", "\xED\xA0\x80"},  // a surrogate is no character
-             Case{"\xF8\x88\x80\x80", "\xF8\x88\x80\x80"},
+             Case{"C:\\Spiele\\\u00DCber \u20AC", "C:\\Spiele\\\u00DCber \u20AC"},
+             Case{"\u041C\u043E\u0441\u043A\u0432\u0430 \U0001F600",
+                  "\u041C\u043E\u0441\u043A\u0432\u0430 \U0001F600"},
+             Case{"\xFC.sav", "\u00FC.sav"},              // Latin-1 bytes in a POSIX name
+             Case{"M\xC3", "M\u00C3"},                    // cut off inside a character
+             Case{"\xC3(", "\u00C3("},                    // a lead byte without its continuation
+             Case{"\xC0\xAF", "\u00C0\u00AF"},            // an overlong slash is no slash
+             Case{"\xED\xA0\x80", "\u00ED\u00A0\u20AC"},  // a surrogate is no character
+             Case{"\xF8\x88\x80\x80", "\u00F8\u02C6\u20AC\u20AC"},
              Case{"", ""},
          })
-        EXPECT_EQ(Cp1252FromUtf8(c.utf8), c.cp1252) << c.utf8;
+        EXPECT_EQ(ShowableUtf8(c.utf8), c.shown) << c.utf8;
 }
 
 }  // namespace

@@ -103,6 +103,41 @@ TEST(GdiCanvas, TextAndPolygonsInTheirColours) {
     EXPECT_EQ(surface.At(65, 30), 0xFFFFFFu);
 }
 
+// A bar's text in either coding: the characters of the text, as the system draws them itself;
+// a path in UTF-8 keeps the letters that cp1252 lacks.
+TEST(GdiCanvas, TextInARectangleShowsTheCharactersOfItsCoding) {
+    const auto font = owl::MakeFont(Arial(-20, FW_NORMAL));
+    const TRect rect{4, 4, 196, 36};
+    const auto same = [](const Surface& a, const Surface& b) {
+        for (int y = 0; y < 40; ++y)
+            for (int x = 0; x < 200; ++x)
+                if (a.At(x, y) != b.At(x, y))
+                    return false;
+        return true;
+    };
+    const auto drawnBySystem = [&](Surface& surface, const wchar_t* text) {
+        const HGDIOBJ previous = SelectObject(surface.Dc, FontHandleOf(*font));
+        SetBkMode(surface.Dc, TRANSPARENT);
+        SetTextColor(surface.Dc, SystemColorRef(COLOR_WINDOWTEXT));
+        RECT area{4, 4, 196, 36};
+        DrawTextW(surface.Dc, text, -1, &area, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+        SelectObject(surface.Dc, previous);
+    };
+    Surface utf8(200, 40), cp1252(200, 40), lodz(200, 40), questioned(200, 40), koeln(200, 40);
+    GdiCanvas(utf8.Dc).DrawTextInRect(rect,
+                                      "\xC5\x81\xC3\xB3"
+                                      "d\xC5\xBA",
+                                      owl::TextCoding::Utf8, *font, owl::TextAlign::Left);
+    GdiCanvas(cp1252.Dc).DrawTextInRect(rect, "K\xF6ln", owl::TextCoding::Cp1252, *font,
+                                        owl::TextAlign::Left);
+    drawnBySystem(lodz, L"\u0141\u00F3d\u017A");
+    drawnBySystem(questioned, L"?\u00F3d?");
+    drawnBySystem(koeln, L"K\u00F6ln");
+    EXPECT_TRUE(same(utf8, lodz));
+    EXPECT_FALSE(same(lodz, questioned));
+    EXPECT_TRUE(same(cp1252, koeln));
+}
+
 TEST(GdiCanvas, TheOriginMovesTheDrawing) {
     Surface surface(40, 40);
     GdiCanvas canvas(surface.Dc);

@@ -78,33 +78,26 @@ TEST_F(GameDirectoryCommandTest, AFolderThatIsNoGameDirectoryIsRefusedAndChanges
     EXPECT_FALSE(crt::ReadSetting("game-directory"));
 }
 
-// The window's text is cp1252; a path in it shows as the file system spells it.
-std::string ShownAsCp1252(std::string utf8) {
-    for (std::size_t at = utf8.find("\xC3\x9C"); at != std::string::npos;
-         at = utf8.find("\xC3\x9C"))
-        utf8.replace(at, 2, "\xDC");
-    return utf8;
-}
-
+// Letters that cp1252 holds and letters that it lacks, in the box and the status bar alike.
 TEST_F(GameDirectoryCommandTest, PathsShowAsTheFileSystemSpellsThem) {
     StartProgram();
     const fs::path empty = other.Root() / PathOf("\xC3\x9C"
-                                                 "ber");
+                                                 "ber \xC5\x81\xC3\xB3"
+                                                 "d\xC5\xBA");
     fs::create_directory(empty);
     Choose(Utf8Of(empty));
     ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].Text,
-              ShownAsCp1252("\"" + Utf8Of(empty) +
-                            "\" is not a Darklands game directory: it "
-                            "holds neither darkland.lst nor a SAVES folder."));
+    EXPECT_EQ(boxes.Boxes()[0].Text, "\"" + Utf8Of(empty) +
+                                         "\" is not a Darklands game directory: it "
+                                         "holds neither darkland.lst nor a SAVES folder.");
 
-    const fs::path copy = other.Root() / PathOf("Spiel \xC3\x9C");
+    const fs::path copy = other.Root() / PathOf("Spiel \xC3\x9C \xD0\x98\xD0\xB3\xD1\x80\xD1\x8B");
     fs::create_directory(copy);
     fs::copy(other.Root() / "SAVES", copy / "SAVES");
     fs::copy(other.Root() / "darkland.lst", copy / "darkland.lst");
     Choose(Utf8Of(copy));
     EXPECT_EQ(StatusBar().GetMessageGadget().GetText(),
-              ShownAsCp1252("Game directory: " + Utf8Of(fs::canonical(copy))));
+              "Game directory: " + Utf8Of(fs::canonical(copy)));
 }
 
 TEST_F(GameDirectoryCommandTest, CancellingChangesNothing) {

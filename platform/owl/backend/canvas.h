@@ -1,4 +1,5 @@
-// Painting and measuring: the backend's fonts, images and drawing surface, in pixels and cp1252.
+// Painting and measuring: the backend's fonts, images and drawing surface, in pixels and cp1252
+// (a bar's texts in UTF-8 too).
 #pragma once
 
 #include "platform/owl/color.h"
@@ -38,6 +39,9 @@ std::unique_ptr<ImagePort> LoadImage(const char* path, bool faceIsClear);
 
 enum class EdgeStyle { Plain, Raised, Recessed, Embossed };
 enum class TextAlign { Left, Center, Right };
+// How a text's bytes stand for its characters: the framework's cp1252, or UTF-8 where a text
+// holds what cp1252 cannot, such as a path as the file system spells it.
+enum class TextCoding { Cp1252, Utf8 };
 
 // A drawing surface while it is painted, in the system's colours.
 class Canvas {
@@ -54,8 +58,8 @@ public:
                              const TColor& edge) = 0;
     // Text in the window-text colour, aligned across the rectangle, centred down it, and cut
     // at its edges.
-    virtual void DrawTextInRect(const TRect& rect, std::string_view text, const FontPort& font,
-                                TextAlign align) = 0;
+    virtual void DrawTextInRect(const TRect& rect, std::string_view text, TextCoding coding,
+                                const FontPort& font, TextAlign align) = 0;
     virtual void FillButtonFace(const TRect& rect) = 0;
     virtual void DrawEdge(const TRect& rect, EdgeStyle style, int lineWidth) = 0;
     // Grey and flat when disabled.

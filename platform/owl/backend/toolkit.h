@@ -31,8 +31,9 @@ void QuitMessageLoop(int status);
 // there was something to handle.
 bool DispatchPendingMessages();
 
-// A modal message box owned by the window's top-level window (none: null); returns the IDxxx
-// code of the button pressed. Escape and the close box give Cancel, or the only button.
+// A modal message box owned by the window's top-level window (none: null), its text and caption
+// in UTF-8; returns the IDxxx code of the button pressed. Escape and the close box give Cancel, or
+// the only button.
 int ShowMessageBox(const WindowPort* owner, std::string_view text, std::string_view caption,
                    unsigned type);
 

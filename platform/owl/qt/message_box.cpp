@@ -75,7 +75,8 @@ int owl::ShowMessageBox(const WindowPort* owner, std::string_view text, std::str
                         unsigned type) {
     const QtWidgets* widgets = QtWidgetsOf(owner);
     QWidget* parent = widgets && widgets->Outer() ? widgets->Outer()->window() : nullptr;
-    QMessageBox dialog(IconOf(type), FromCp1252(caption), BreakableAtBlanksOnly(FromCp1252(text)),
+    QMessageBox dialog(IconOf(type), FromText(caption, owl::TextCoding::Utf8),
+                       BreakableAtBlanksOnly(FromText(text, owl::TextCoding::Utf8)),
                        QMessageBox::NoButton, parent);
     const std::vector<Button> buttons = ButtonsOf(type);
     for (const auto& [standard, code] : buttons)

@@ -50,8 +50,8 @@ void QtCanvas::DrawPolygon(std::span<const TPoint> points, const TColor& fill, c
     Painter.restore();
 }
 
-void QtCanvas::DrawTextInRect(const TRect& rect, std::string_view text, const owl::FontPort& font,
-                              owl::TextAlign align) {
+void QtCanvas::DrawTextInRect(const TRect& rect, std::string_view text, owl::TextCoding coding,
+                              const owl::FontPort& font, owl::TextAlign align) {
     const Qt::Alignment horizontal = align == owl::TextAlign::Left    ? Qt::AlignLeft
                                      : align == owl::TextAlign::Right ? Qt::AlignRight
                                                                       : Qt::AlignHCenter;
@@ -60,7 +60,7 @@ void QtCanvas::DrawTextInRect(const TRect& rect, std::string_view text, const ow
     Painter.setClipRect(area);
     Painter.setFont(QtFontOf(font));
     Painter.setPen(QApplication::palette().color(QPalette::WindowText));
-    Painter.drawText(area, static_cast<int>(horizontal | Qt::AlignVCenter), FromCp1252(text));
+    Painter.drawText(area, static_cast<int>(horizontal | Qt::AlignVCenter), FromText(text, coding));
     Painter.restore();
 }
 

@@ -57,9 +57,8 @@ void SaveFileWidget::accept() {
     const QFileInfo chosen(files.value(0));
     if (AskBeforeReplacing && !files.isEmpty() && chosen.exists() && !chosen.isDir()) {
         const std::string question =
-            ToCp1252(chosen.fileName()) + " already exists.\nDo you want to replace it?";
-        if (Window.MessageBox(question, ToCp1252(windowTitle()), MB_YESNO | MB_ICONWARNING) !=
-            IDYES)
+            ToUtf8(chosen.fileName()) + " already exists.\nDo you want to replace it?";
+        if (Window.MessageBox(question, ToUtf8(windowTitle()), MB_YESNO | MB_ICONWARNING) != IDYES)
             return;
     }
     QFileDialog::accept();

@@ -19,3 +19,13 @@ std::string ToCp1252(const QString& text) {
         result.push_back(crt::Cp1252FromUnicode(character));
     return result;
 }
+
+QString FromText(std::string_view text, owl::TextCoding coding) {
+    if (coding == owl::TextCoding::Cp1252)
+        return FromCp1252(text);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+std::string ToUtf8(const QString& text) {
+    return text.toUtf8().toStdString();
+}

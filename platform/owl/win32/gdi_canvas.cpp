@@ -1,6 +1,7 @@
 // Drawing with GDI in the system's colours, as the classic controls are drawn.
 #include "platform/owl/win32/gdi_canvas.h"
 
+#include "platform/crt/win32/wide_text.h"
 #include "platform/owl/win32/gdi_font.h"
 #include "platform/owl/win32/gdi_image.h"
 #include "platform/owl/win32/win32_text.h"
@@ -77,9 +78,10 @@ void GdiCanvas::DrawPolygon(std::span<const TPoint> points, const TColor& fill,
     DeleteObject(brush);
 }
 
-void GdiCanvas::DrawTextInRect(const TRect& rect, std::string_view text, const owl::FontPort& font,
-                               owl::TextAlign align) {
-    const std::wstring wide = WideFromCp1252(text);
+void GdiCanvas::DrawTextInRect(const TRect& rect, std::string_view text, owl::TextCoding coding,
+                               const owl::FontPort& font, owl::TextAlign align) {
+    const std::wstring wide =
+        coding == owl::TextCoding::Cp1252 ? WideFromCp1252(text) : crt::WideFromUtf8(text);
     RECT area = RectOf(rect);
     const SelectedObject selected(Dc, FontHandleOf(font));
     SetBkMode(Dc, TRANSPARENT);

@@ -14,8 +14,8 @@ public:
                   const TColor& color) override;
     void DrawPolygon(std::span<const TPoint> points, const TColor& fill,
                      const TColor& edge) override;
-    void DrawTextInRect(const TRect& rect, std::string_view text, const owl::FontPort& font,
-                        owl::TextAlign align) override;
+    void DrawTextInRect(const TRect& rect, std::string_view text, owl::TextCoding coding,
+                        const owl::FontPort& font, owl::TextAlign align) override;
     void FillButtonFace(const TRect& rect) override;
     void DrawEdge(const TRect& rect, owl::EdgeStyle style, int lineWidth) override;
     void DrawImage(const owl::ImagePort& image, const TPoint& at, bool disabled) override;

@@ -157,9 +157,10 @@ bool SaveDialogWindow::MayTake(const std::wstring& path) {
         return true;
     const std::size_t slash = path.find_last_of(L"\\/");
     const std::string name =
-        Cp1252FromWide(slash == std::wstring::npos ? path : path.substr(slash + 1));
-    return Dialog.MessageBox(name + " already exists.\nDo you want to replace it?",
-                             Dialog.GetCaption(), MB_YESNO | MB_ICONWARNING) == IDYES;
+        crt::Utf8FromWide(slash == std::wstring::npos ? path : path.substr(slash + 1));
+    const std::string caption = crt::Utf8FromWide(WideFromCp1252(Dialog.GetCaption()));
+    return Dialog.MessageBox(name + " already exists.\nDo you want to replace it?", caption,
+                             MB_YESNO | MB_ICONWARNING) == IDYES;
 }
 
 void SaveDialogWindow::RunShown() {

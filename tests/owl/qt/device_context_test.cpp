@@ -1,17 +1,20 @@
 // Fonts from logical-font parameters, font selection, text measures, LOGPIXELSY, and TextOut
 // placing text by the left-top corner of its cell.
 #include "platform/owl/application.h"
+#include "platform/owl/backend/canvas.h"
 #include "platform/owl/font.h"
 #include "platform/owl/paint_dc.h"
 #include "platform/owl/qt/qt_canvas.h"
 #include "platform/owl/qt/qt_font.h"
 #include "platform/owl/screen_dc.h"
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QPalette>
 #include <QScreen>
 
 #include <gtest/gtest.h>
@@ -144,6 +147,39 @@ TEST_F(DeviceContextTest, TextOutPlacesTheTopOfTheCellAtY) {
     EXPECT_NEAR(ink->bottom() + 1, 20 + metrics.ascent(), 1);
     EXPECT_GE(ink->left(), 10);
     EXPECT_LE(ink->left(), 14);
+}
+
+// A bar's text in either coding: the characters of the text, as Qt draws them itself; a path
+// in UTF-8 keeps the letters that cp1252 lacks.
+TEST_F(DeviceContextTest, TextInARectangleShowsTheCharactersOfItsCoding) {
+    const TFont font("Arial", -20);
+    const TRect rect{4, 4, 196, 36};
+    const auto drawn = [&](std::string_view text, owl::TextCoding coding) {
+        QImage image(200, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        QtCanvas(painter).DrawTextInRect(rect, text, coding, font.Port(), owl::TextAlign::Left);
+        return image;
+    };
+    const auto drawnByQt = [&](const QString& text) {
+        QImage image(200, 40, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        painter.setFont(QtFontOf(font));
+        painter.setPen(QApplication::palette().color(QPalette::WindowText));
+        painter.drawText(QRect(4, 4, 192, 32), Qt::AlignLeft | Qt::AlignVCenter, text);
+        return image;
+    };
+    const QString lodz = QString::fromUtf8("\xC5\x81\xC3\xB3"
+                                           "d\xC5\xBA");
+    EXPECT_EQ(drawn("\xC5\x81\xC3\xB3"
+                    "d\xC5\xBA",
+                    owl::TextCoding::Utf8),
+              drawnByQt(lodz));
+    EXPECT_NE(drawnByQt(lodz), drawnByQt(QString::fromUtf8("?\xC3\xB3"
+                                                           "d?")));
+    EXPECT_EQ(drawn("K\xF6ln", owl::TextCoding::Cp1252),
+              drawnByQt(QString::fromUtf8("K\xC3\xB6ln")));
 }
 
 // Text wholly outside the part being painted is passed over; text that reaches into it is drawn.

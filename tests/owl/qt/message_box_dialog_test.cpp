@@ -1,4 +1,4 @@
-// The real message box: icon and buttons of the type, cp1252 text, and the code that a button,
+// The real message box: icon and buttons of the type, UTF-8 text, and the code that a button,
 // Escape or the close box gives back.
 #include "platform/owl/application.h"
 #include "platform/owl/backend/toolkit.h"
@@ -50,11 +50,13 @@ protected:
 };
 
 TEST_F(MessageBoxDialogTest, WarningShowsItsTextAndEscapeMeansOk) {
-    const MessageBoxRecord record{nullptr, "Couldn't open M\xFCnchen", "File Error",
-                                  MB_OK | MB_ICONWARNING};
+    const MessageBoxRecord record{nullptr,
+                                  "Couldn't open M\xC3\xBCnchen \xC5\x81\xC3\xB3"
+                                  "d\xC5\xBA",
+                                  "File Error", MB_OK | MB_ICONWARNING};
     EXPECT_EQ(ShowAndAct(record, seen, PressEscape), IDOK);
     EXPECT_EQ(seen.icon, QMessageBox::Warning);
-    EXPECT_EQ(seen.text, QString::fromUtf8("Couldn't open München"));
+    EXPECT_EQ(seen.text, QString::fromUtf8("Couldn't open München Łódź"));
     EXPECT_EQ(seen.title, "File Error");
     EXPECT_EQ(seen.buttons, QMessageBox::Ok);
 }
