@@ -1,22 +1,16 @@
-// The arguments from the wide command line, split as the system splits it and turned to UTF-8.
+// The arguments from the wide command line, turned to UTF-8 and split as the C run-time splits
+// them, a quoted folder that ends in a backslash taken whole.
 #include "platform/crt/program_arguments.h"
 
 #include "platform/crt/win32/wide_text.h"
+#include "platform/crt/windows_command_line.h"
 
 #include <windows.h>
-
-#include <shellapi.h>
 
 namespace crt {
 
 std::vector<std::string> ProgramArguments(int, char**) {
-    int count = 0;
-    LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
-    std::vector<std::string> arguments;
-    for (int i = 1; wide != nullptr && i < count; ++i)
-        arguments.push_back(Utf8FromWide(wide[i]));
-    LocalFree(wide);
-    return arguments;
+    return SplitWindowsCommandLine(Utf8FromWide(GetCommandLineW()));
 }
 
 }  // namespace crt
