@@ -1,11 +1,13 @@
-// The program entry: answers --help and --version, or enters the game directory and runs the
-// application with the program's own resources; the exit status is Run's result.
+// The program entry: answers --help and --version, reports a wrong call, or enters the game
+// directory and runs the application with the program's own resources; the exit status is
+// Run's result.
 #include "core/cp1252.h"
 #include "platform/crt/program_arguments.h"
 #include "platform/owl/message_box_types.h"
 #include "res/program_resources.h"
 #include "ui/game_directory_start.h"
 #include "ui/program_arguments.h"
+#include "ui/usage_error.h"
 #include "ui/zarvikapp.h"
 
 #include <cstdio>
@@ -14,8 +16,6 @@
 #include <vector>
 
 namespace {
-
-constexpr int kUsageStatus = 2;
 
 int Print(std::FILE* stream, const char* text) {
     return std::fputs(text, stream) >= 0 && std::fflush(stream) == 0 ? 0 : 1;
@@ -34,8 +34,7 @@ int main(int argc, char** argv) {
     case ProgramAction::PrintVersion:
         return Print(stdout, kProgramVersion);
     case ProgramAction::UsageError:
-        std::fprintf(stderr, "zarvik: %s\nTry 'zarvik --help'.\n", arguments.problem.c_str());
-        return kUsageStatus;
+        return ReportUsageError(arguments.problem);
     case ProgramAction::OpenWindow:
         break;
     }

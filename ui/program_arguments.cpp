@@ -33,7 +33,10 @@ ProgramArguments ParseProgramArguments(std::span<const std::string_view> args) {
         } else if (options && arg.size() > 1 && arg.front() == '-') {
             return Problem("unknown option '" + std::string(arg) + "'");
         } else if (parsed.gameDirectory) {
-            return Problem("only one game directory can be opened");
+            // Most often a name with blanks that was not quoted, split by the system.
+            return Problem("only one game directory can be opened, not \"" + *parsed.gameDirectory +
+                           "\" and \"" + std::string(arg) +
+                           "\" (a name with blanks goes in quotes)");
         } else if (arg.empty()) {
             return Problem("the game directory's name is empty");
         } else {

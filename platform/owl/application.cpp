@@ -32,6 +32,10 @@ TApplication* TApplication::Current() {
     return current;
 }
 
+bool TApplication::StandardErrorIsSeen() {
+    return owl::StandardErrorIsSeen();
+}
+
 void TApplication::InitMainWindow() {}
 
 void TApplication::SetMainWindow(TFrameWindow* window) {

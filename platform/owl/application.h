@@ -26,6 +26,9 @@ public:
     TApplication& operator=(const TApplication&) = delete;
 
     static TApplication* Current();
+    // Whether what the program writes to standard error reaches a person: false where a
+    // window program has no console, so that what it must say goes in a box.
+    static bool StandardErrorIsSeen();
     TModule* GetModule() const { return Module; }
 
     // Start, then the message loop until the main window is closed; the exit status.

@@ -27,11 +27,13 @@ TEST(ProgramArguments, EachCallGivesItsAction) {
         {{"--", "--help", "b"},
          ProgramAction::UsageError,
          std::nullopt,
-         "only one game directory can be opened"},
-        {{"a", "b"},
+         "only one game directory can be opened, not \"--help\" and \"b\" (a name with blanks "
+         "goes in quotes)"},
+        {{"C:\\GOG", "Games\\Darklands", "x"},
          ProgramAction::UsageError,
          std::nullopt,
-         "only one game directory can be opened"},
+         "only one game directory can be opened, not \"C:\\GOG\" and \"Games\\Darklands\" (a "
+         "name with blanks goes in quotes)"},
         {{""}, ProgramAction::UsageError, std::nullopt, "the game directory's name is empty"},
     };
     for (const Case& c : cases) {

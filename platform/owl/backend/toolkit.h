@@ -37,6 +37,10 @@ bool DispatchPendingMessages();
 int ShowMessageBox(const WindowPort* owner, std::string_view text, std::string_view caption,
                    unsigned type);
 
+// Whether what a window program writes to standard error reaches a person; asked before the
+// window system is set up.
+bool StandardErrorIsSeen();
+
 // VK_SHIFT, VK_CONTROL or VK_MENU held down: at the moment of the key message being handled,
 // else now. False for other keys.
 bool IsKeyDown(unsigned virtualKey);

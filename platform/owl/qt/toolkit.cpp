@@ -75,6 +75,11 @@ bool IsKeyDown(unsigned virtualKey) {
     }
 }
 
+// Started from a terminal, the program writes into it; from the desktop, no call goes wrong.
+bool StandardErrorIsSeen() {
+    return true;
+}
+
 int ScreenPixelsPerInchX() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchX())) : 0;

@@ -83,6 +83,12 @@ bool DispatchPendingMessages() {
     return handled;
 }
 
+// A program of the GUI subsystem has no console: started from a shortcut or a Command Prompt,
+// its standard error leads nowhere.
+bool StandardErrorIsSeen() {
+    return false;
+}
+
 // The system keeps the key state in step with the messages taken from the queue.
 bool IsKeyDown(unsigned virtualKey) {
     if (virtualKey != VK_SHIFT && virtualKey != VK_CONTROL && virtualKey != VK_MENU)
