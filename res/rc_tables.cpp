@@ -5,7 +5,8 @@
 // without, among the program's own resources, by their ids spelled "#201" or their names.
 // It reads the statements the script uses (MENU, STRINGTABLE, DIALOG with CONTROLs, BITMAP,
 // ICON); ids and style expressions go into the C++ as written, where the same macros and the
-// framework's constants give them their values.
+// framework's constants give them their values. The version and the manifest are Windows' own
+// and no business of the framework: passed over.
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
@@ -166,6 +167,10 @@ public:
             else if (kind == "BITMAP" || kind == "ICON")
                 (kind == "BITMAP" ? bitmaps_ : icons_)
                     .push_back({id, ResourceName(first), Expect(Token::Text).value});
+            else if (kind == "VERSIONINFO")
+                SkipBlock();
+            else if (kind == "RT_MANIFEST")
+                Expect(Token::Text);
             else
                 Fail(first, "no statement " + kind + " here");
         }
@@ -291,6 +296,17 @@ private:
         const std::string text = CppString(Expect(Token::Text).value);
         Comma();
         return "{" + Expression() + ", " + text + "}";
+    }
+
+    // The fixed part up to BEGIN, then blocks within blocks down to their END.
+    void SkipBlock() {
+        while (!NextIs("BEGIN"))
+            Next();
+        int depth = 0;
+        do {
+            const Token& token = Next();
+            depth += token.value == "BEGIN" ? 1 : token.value == "END" ? -1 : 0;
+        } while (depth > 0);
     }
 
     void StringTable() {

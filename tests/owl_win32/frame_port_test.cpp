@@ -159,6 +159,20 @@ TEST_F(Win32FrameTest, MinimizedFrameKeepsItsWindowsAndIsRestoredWhereItWasMoved
     EXPECT_EQ(PlaceOf(*status).bottom, client.bottom);
 }
 
+// Aware of each screen's scale, the frame moved onto a screen of another scale takes the place
+// and size that the system proposes there, and lays its windows out in it.
+TEST_F(Win32FrameTest, OnAScreenOfAnotherScaleTheFrameTakesTheProposedRectangle) {
+    RECT proposed{150, 100, 150 + 975, 100 + 675};
+    SendMessageW(HandleOf(*frame), WM_DPICHANGED, MAKEWPARAM(144, 144),
+                 reinterpret_cast<LPARAM>(&proposed));
+    app.RunUntilIdle();
+    EXPECT_EQ(OuterRect(), (TRect{150, 100, 150 + 975, 100 + 675}));
+    RECT client{};
+    GetClientRect(HandleOf(*frame), &client);
+    EXPECT_EQ(PlaceOf(*view).right, client.right);
+    EXPECT_EQ(PlaceOf(*status).bottom, client.bottom);
+}
+
 TEST_F(Win32FrameTest, MenuBarComesFromTheMenuResource) {
     EXPECT_EQ(GetMenuItemCount(GetMenu(HandleOf(*frame))), 4);
     EXPECT_EQ(PopupTitle(0), "&File");

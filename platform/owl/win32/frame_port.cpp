@@ -82,8 +82,18 @@ public:
     }
 
 protected:
-    bool OnWindowMessage(UINT msg, WPARAM wParam, LPARAM, LRESULT& result) override {
+    bool OnWindowMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
         switch (msg) {
+        case WM_DPICHANGED: {
+            // Moved onto a screen of another scale: the place and size the system proposes
+            // there, which the layout then fills.
+            const auto& proposed = *reinterpret_cast<const RECT*>(lParam);
+            SetWindowPos(Handle(), nullptr, proposed.left, proposed.top,
+                         proposed.right - proposed.left, proposed.bottom - proposed.top,
+                         SWP_NOZORDER | SWP_NOACTIVATE);
+            result = 0;
+            return true;
+        }
         case WM_SIZE:
             // Minimized, the frame keeps its windows as they stand until it is restored.
             if (wParam != SIZE_MINIMIZED)
