@@ -12,7 +12,7 @@ const char* const kUsageText =
     "\n"
     "  (no argument)        the quest list of the newest save game\n"
     "  SUFFIX               the quest list of that save game: 3 for DKSAVE3.SAV\n"
-    "  --list               one line per save game, in directory order\n"
+    "  --list               one line per save game, newest first\n"
     "  --sort               write the save files anew in date order, newest first\n"
     "  --dry-run            with --sort: print the commands it would carry out, in\n"
     "                       order, and change nothing\n"

@@ -12,6 +12,7 @@
 #include "platform/crt/dos_case.h"
 #include "platform/crt/file_read.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -60,6 +61,13 @@ std::vector<crt::FoundFile> FindSaveGames() {
     return matches;
 }
 
+// The later stamp; of one stamp (two saves within the same two seconds), the later whole time.
+bool IsNewer(const crt::FoundFile& a, const crt::FoundFile& b) {
+    if (a.stamp != b.stamp)
+        return IsLater(a.stamp, b.stamp);
+    return a.writeTime > b.writeTime;
+}
+
 }  // namespace
 
 bool FindNewestSave(SaveSuffix& suffix) {
@@ -70,7 +78,7 @@ bool FindNewestSave(SaveSuffix& suffix) {
     }
     const crt::FoundFile* newest = &matches.front();
     for (const auto& match : matches)
-        if (IsLater(match.stamp, newest->stamp))
+        if (IsNewer(match, *newest))
             newest = &match;
     suffix = SuffixOf(newest->name);
     return true;
@@ -78,10 +86,12 @@ bool FindNewestSave(SaveSuffix& suffix) {
 
 namespace {
 
-// Reads the header of every save game in directory order; false at the first that cannot be
-// read, with the reason in LastError.
+// Reads the header of every save game, newest first; false at the first that cannot be read,
+// with the reason in LastError. The order is the same on every file system: directory order
+// is newest first only on a DOS disk once sorted.
 template <typename Visit> bool ForEachSaveGame(Visit visit) {
-    const auto matches = FindSaveGames();
+    auto matches = FindSaveGames();
+    std::stable_sort(matches.begin(), matches.end(), IsNewer);
     if (matches.empty()) {
         SetLastError(kNoSaveGameMessage);
         return false;

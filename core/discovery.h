@@ -26,10 +26,11 @@ SaveSuffix SuffixOf(std::string_view fileName);
 // "DKSAVE3 - Copy.SAV" would open "DKSAVE3 .SAV".
 bool IsSaveGameName(std::string_view fileName);
 
-// The suffix of the save game with the latest stamp; the first found wins a tie.
+// The suffix of the save game with the latest stamp; of one stamp, the latest whole write time
+// wins, and of one time the first found.
 bool FindNewestSave(SaveSuffix& suffix);
 
-// Appends one summary line per save game, in directory order.
+// Appends one summary line per save game, newest first in that same order.
 bool ListSaveGames(QuestList& list);
 
 // The same save games, each with what its summary line is made of.

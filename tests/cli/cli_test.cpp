@@ -3,7 +3,6 @@
 
 #include "core/export_text.h"
 #include "core/quest_reader.h"
-#include "platform/crt/dir_search.h"
 #include "tests/support/example_game.h"
 #include "tests/support/game_directory.h"
 #include "tests/support/temporary_home.h"
@@ -135,16 +134,20 @@ TEST_F(CliTest, SuffixChoosesTheSaveGame) {
     EXPECT_EQ(dash.out.substr(0, 28), "Quests for DKSAVE-1.SAV: Ann");
 }
 
-TEST_F(CliTest, ListPrintsOneLinePerSaveGameInDirectoryOrder) {
+// Newest first whatever order the directory keeps: the days of these stamps follow neither the
+// names nor the order the files were made in.
+TEST_F(CliTest, ListPrintsOneLinePerSaveGameNewestFirst) {
+    const int days[] = {3, 5, 1, 6, 2, 4};
+    for (int i = 0; i < 6; ++i) {
+        gamewriter::SaveGame save = AnnaSave();
+        save.saveName = "Day" + std::to_string(days[i]);
+        Write("DKSAVE" + std::to_string(i) + ".SAV", save, {1997, 1, days[i], 12, 0, 0});
+    }
     std::vector<std::string> expected;
-    const auto previous = std::filesystem::current_path();
-    std::filesystem::current_path(game.Root());
-    for (const auto& file : crt::FindFiles(".\\SAVES\\DKSAVE*.SAV"))
-        expected.push_back(file.name == "DKSAVE3.SAV"
-                               ? " DKSAVE3.SAV: Anna Ulm 1401/4/2  hour 14"
-                               : " DKSAVE12.SAV: Older Ulm 1401/4/2  hour 14");
-    std::filesystem::current_path(previous);
-    ASSERT_EQ(expected.size(), 2u);
+    for (const char* line : {" DKSAVE3.SAV: Day6", " DKSAVE1.SAV: Day5", " DKSAVE5.SAV: Day4",
+                             " DKSAVE0.SAV: Day3", " DKSAVE4.SAV: Day2", " DKSAVE2.SAV: Day1"})
+        expected.push_back(line + std::string(" Ulm 1401/4/2  hour 14"));
+    expected.push_back(" DKSAVE12.SAV: Older Ulm 1401/4/2  hour 14");  // of 1996
 
     const CliRun run = Run({"--list"});
     EXPECT_EQ(run.status, 0);

@@ -8,6 +8,7 @@
 #include "tests/support/example_game.h"
 #include "tests/support/game_directory.h"
 #include "tests/support/sparse_file.h"
+#include "tests/support/write_time.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,13 @@ using gamewriter::LocalTime;
 using gamewriter::SaveGame;
 using gamewriter::SaveWithHeader;
 
+using namespace std::chrono_literals;
+
 constexpr const char* kNoSaveGame = "Couldn't find a savegame (.\\SAVES\\DKSAVE0.SAV).";
+
+// 2024-03-01 10:30:40 UTC, an even second in every time zone of whole minutes: the start of a
+// two-second step of the stamps.
+constexpr crt::WriteTime kEvenSecond{1'709'289'040s};
 
 TEST(SuffixOf, TakesPositionsSixAndSeven) {
     const struct {
@@ -82,14 +89,27 @@ TEST_F(DiscoveryTest, NewestIsTheLatestDateEvenWithAnEarlierTime) {
     EXPECT_EQ(suffix, "2");
 }
 
-TEST_F(DiscoveryTest, NewestOfEqualStampsIsTheOneFoundFirst) {
+// Two saves written within the same two seconds share a stamp; the later whole write time tells
+// which is newer, wherever the directory puts it. Only of one time the first found wins.
+TEST_F(DiscoveryTest, NewestOfOneStampIsTheLaterWriteThenTheOneFoundFirst) {
     for (const char* name : {"DKSAVE4.SAV", "DKSAVE5.SAV", "DKSAVE6.SAV", "DKSAVE7.SAV"})
-        Write(name, {1996, 7, 7, 10, 20, 30});
-    // 10:20:31 falls into the same two-second step.
-    gamewriter::SetLastWriteTime(game.Saves() / "DKSAVE6.SAV", {1996, 7, 7, 10, 20, 31});
+        game.WriteSave(name, {});
+    const auto order = DirectoryOrder();
+    ASSERT_EQ(order.size(), 4u);
+    const std::chrono::nanoseconds parts[] = {1'100'000'000ns, 200'000'000ns, 900'000'000ns,
+                                              1'700'000'000ns};
+    for (std::size_t i = 0; i < order.size(); ++i)
+        SetWriteTime(game.Saves() / order[i], kEvenSecond + parts[i]);
+    ASSERT_EQ(crt::FindFiles(".\\SAVES\\" + order[0]).front().stamp,
+              crt::FindFiles(".\\SAVES\\" + order[3]).front().stamp);
     SaveSuffix suffix;
     ASSERT_TRUE(FindNewestSave(suffix));
-    EXPECT_EQ(suffix, SuffixOf(DirectoryOrder().front()));
+    EXPECT_EQ(suffix, SuffixOf(order[3]));
+
+    for (const std::string& name : order)
+        SetWriteTime(game.Saves() / name, kEvenSecond + 500'000'000ns);
+    ASSERT_TRUE(FindNewestSave(suffix));
+    EXPECT_EQ(suffix, SuffixOf(order.front()));
 }
 
 TEST_F(DiscoveryTest, SingleSaveGameAndTwoCharacterSuffix) {
@@ -167,20 +187,30 @@ TEST_F(DiscoveryTest, NoSaveGameIsReportedByBoth) {
     EXPECT_EQ(LastError(), kNoSaveGame);
 }
 
-TEST_F(DiscoveryTest, SummaryLinesComeInDirectoryOrderWithTheSuffixAtSevenAndEight) {
+// Newest first by stamp, then by whole write time, on every file system: here the first in
+// directory order is the oldest and the last the newest, so directory order is never the one
+// looked for.
+TEST_F(DiscoveryTest, SummaryLinesComeNewestFirstWithTheSuffixAtSevenAndEight) {
     game.WriteSave("DKSAVE3.SAV", SaveWithHeader("Anna", "Ulm", 1401, 3, 2, 14));
     game.WriteSave("DKSAVE0.SAV", {});
     game.WriteSave("DKSAVE12.SAV", {});
+    game.WriteSave("DKSAVEx.SAV", {});
+    const auto order = DirectoryOrder();
+    ASSERT_EQ(order.size(), 4u);
+    const std::vector<std::string> newestFirst(order.rbegin(), order.rend());
+    // The two in the middle share a stamp.
+    const std::chrono::nanoseconds ages[] = {0ns, 3'500'000'000ns, 4'000'000'000ns,
+                                             10'000'000'000ns};
+    for (std::size_t i = 0; i < newestFirst.size(); ++i)
+        SetWriteTime(game.Saves() / newestFirst[i], kEvenSecond - ages[i]);
 
     QuestList list{"before"};
     ASSERT_TRUE(ListSaveGames(list));
-    const auto order = DirectoryOrder();
-    ASSERT_EQ(list.size(), 4u);
-    ASSERT_EQ(order.size(), 3u);
+    ASSERT_EQ(list.size(), 5u);
     EXPECT_EQ(list[0], "before");
-    for (std::size_t i = 0; i < order.size(); ++i) {
+    for (std::size_t i = 0; i < newestFirst.size(); ++i) {
         const std::string& line = list[i + 1];
-        const std::string suffix = SuffixOf(order[i]);
+        const std::string suffix = SuffixOf(newestFirst[i]);
         EXPECT_EQ(line.substr(0, 8 + suffix.size()), " DKSAVE" + suffix + ".") << line;
         if (suffix == "3") {
             EXPECT_EQ(line, " DKSAVE3.SAV: Anna Ulm 1401/4/2  hour 14");
@@ -191,6 +221,11 @@ TEST_F(DiscoveryTest, SummaryLinesComeInDirectoryOrderWithTheSuffixAtSevenAndEig
             EXPECT_EQ(line[8], '2');
         }
     }
+    std::vector<ListedSaveGame> facts;
+    ASSERT_TRUE(ListSaveGameFacts(facts));
+    ASSERT_EQ(facts.size(), 4u);
+    for (std::size_t i = 0; i < newestFirst.size(); ++i)
+        EXPECT_EQ(facts[i].fileName, newestFirst[i]);
 }
 
 TEST_F(DiscoveryTest, SummaryLineFields) {

@@ -1,4 +1,4 @@
-// The save-game chooser through Open: its list in directory order with the first line
+// The save-game chooser through Open: its list newest first with the first line
 // selected, the suffix of the chosen line, Cancel, double clicks, and the failures of listing.
 #include "core/discovery.h"
 #include "platform/crt/file_read.h"
@@ -82,6 +82,22 @@ TEST_F(FileDlgTest, ACopyNamedByExplorerIsNoSaveGame) {
                   shown, [](const std::string& line) { return line.find("Copy") != line.npos; }),
               0);
     EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(FileDlgTest, ListsTheSaveGamesNewestFirst) {
+    WriteThreeSaves();
+    gamewriter::SetLastWriteTime(game.Saves() / "DKSAVE0.SAV", {1995, 1, 1, 12, 0, 0});
+    gamewriter::SetLastWriteTime(game.Saves() / "DKSAVE12.SAV", {1995, 1, 2, 12, 0, 0});
+    Start();
+    std::vector<std::string> shown;
+    Open([&](TDialog& d) {
+        shown = ListLines(d, kList);
+        ClickButton(d, IDCANCEL);
+    });
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[0].rfind(" DKSAVE3.SAV: Three ", 0), 0u) << shown[0];
+    EXPECT_EQ(shown[1].rfind(" DKSAVE12.SAV: Twelve ", 0), 0u) << shown[1];
+    EXPECT_EQ(shown[2].rfind(" DKSAVE0.SAV: Zero ", 0), 0u) << shown[2];
 }
 
 TEST_F(FileDlgTest, ListsEverySaveGameInDirectoryOrderWithTheFirstSelected) {
