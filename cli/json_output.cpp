@@ -84,11 +84,25 @@ std::string QuestsJson(const SaveGameFacts& save, const std::vector<Quest>& ques
     return Document(json);
 }
 
+// Null for a save game that holds all its header calls for; its length and the length due,
+// which is the least one when it ends before a count, for one cut short.
+Json EndsEarlyJson(const std::optional<SaveExtent>& extent) {
+    if (!extent)
+        return Json();
+    return {{"size", extent->size}, {"needed", extent->needed}, {"exact", extent->countsRead}};
+}
+
 std::string SaveGamesJson(const std::vector<ListedSaveGame>& saves) {
     Json json = Json::array();
     for (const ListedSaveGame& listed : saves) {
         Json save = SaveJson(listed.save, listed.fileName);
+        // Fields that a save game cut short does not hold are none, not zeros.
+        if (listed.endsEarly && !listed.endsEarly->HoldsShownHeader()) {
+            for (const char* field : {"save_name", "location", "date", "hour"})
+                save[field] = Json();
+        }
         save["last_write"] = StampText(listed.stamp);
+        save["ends_early"] = EndsEarlyJson(listed.endsEarly);
         json.push_back(save);
     }
     return Document(json);

@@ -7,7 +7,9 @@
 #include "core/last_error.h"
 #include "core/reader_messages.h"
 #include "core/save_directory.h"
+#include "core/save_extent.h"
 #include "core/save_game_facts.h"
+#include "core/save_source.h"
 #include "platform/crt/dir_search.h"
 #include "platform/crt/dos_case.h"
 #include "platform/crt/file_read.h"
@@ -24,9 +26,25 @@ constexpr const char* kSavePattern = ".\\SAVES\\DKSAVE*.SAV";
 constexpr std::size_t kSuffixStart = 6;
 constexpr std::size_t kSuffixSecond = 7;
 
-// " DKSAVE%s.SAV: %s %s %hi/%hi/%hi  hour %hi"
-std::string SummaryLine(const SaveSuffix& suffix, const SaveHeader& header) {
-    return SaveGameLine(" ", suffix, header, "  hour ");
+// " DKSAVE%s.SAV: %s %s %hi/%hi/%hi  hour %hi". A save game cut short is marked, "  (ends early:
+// 5000 of its 47945 bytes)", and shows no fields it does not hold, never zeros for them.
+std::string SummaryLine(const SaveSuffix& suffix, const SaveHeader& header,
+                        const SaveExtent& extent) {
+    if (!extent.EndsEarly())
+        return SaveGameLine(" ", suffix, header, "  hour ");
+    std::string line;
+    if (extent.HoldsShownHeader()) {
+        line = SaveGameLine(" ", suffix, header, "  hour ");
+        line += "  ";
+    } else {
+        line = " ";
+        line += SaveGameFileName(suffix);
+        line += ": ";
+    }
+    line += "(ends early: ";
+    line += HeldBytesText(extent);
+    line += ')';
+    return line;
 }
 
 }  // namespace
@@ -100,15 +118,17 @@ template <typename Visit> bool ForEachSaveGame(Visit visit) {
     const auto saves = crt::InputDirectory::Open(kSaveDirectory);
     for (const auto& match : matches) {
         const std::string path = SaveFilePath(match.name);
-        const auto save = saves ? saves->OpenFile(match.name) : std::nullopt;
-        if (!save) {
+        auto file = saves ? saves->OpenFile(match.name) : std::nullopt;
+        if (!file) {
             SetLastError(CouldntOpenMessage(path));
             return false;
         }
-        // Only the header: a save game is mostly events, which a summary does not show.
+        // Only the header and the counts: a save game is mostly events, which a summary does
+        // not show.
+        const SaveSource save(std::move(*file));
         std::array<std::uint8_t, save_layout::kShownHeaderSize> header;
-        save->ReadAt(0, header);
-        visit(match, ReadSaveHeader(ByteReader(header)));
+        save.ReadAt(0, header);
+        visit(match, ReadSaveHeader(ByteReader(header)), ExtentOf(save));
     }
     return true;
 }
@@ -116,13 +136,16 @@ template <typename Visit> bool ForEachSaveGame(Visit visit) {
 }  // namespace
 
 bool ListSaveGames(QuestList& list) {
-    return ForEachSaveGame([&list](const crt::FoundFile& match, const SaveHeader& header) {
-        list.push_back(SummaryLine(SuffixOf(match.name), header));
-    });
+    return ForEachSaveGame(
+        [&list](const crt::FoundFile& match, const SaveHeader& header, const SaveExtent& extent) {
+            list.push_back(SummaryLine(SuffixOf(match.name), header, extent));
+        });
 }
 
 bool ListSaveGameFacts(std::vector<ListedSaveGame>& list) {
-    return ForEachSaveGame([&list](const crt::FoundFile& match, const SaveHeader& header) {
-        list.push_back({match.name, match.stamp, SaveGameFactsOf(SuffixOf(match.name), header)});
-    });
+    return ForEachSaveGame(
+        [&list](const crt::FoundFile& match, const SaveHeader& header, const SaveExtent& extent) {
+            list.push_back({match.name, match.stamp, SaveGameFactsOf(SuffixOf(match.name), header),
+                            extent.EndsEarly() ? std::optional(extent) : std::nullopt});
+        });
 }

@@ -3,6 +3,7 @@
 // caught half-written is.
 #pragma once
 
+#include "core/file_layout.h"
 #include "core/save_source.h"
 
 #include <cstdint>
@@ -15,6 +16,8 @@ struct SaveExtent {
     bool countsRead = true;
 
     bool EndsEarly() const { return size < needed; }
+    // Whether it holds the fields that its title and summary lines show.
+    bool HoldsShownHeader() const { return size >= save_layout::kShownHeaderSize; }
 };
 
 SaveExtent ExtentOf(const SaveSource& save);

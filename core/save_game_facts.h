@@ -3,7 +3,9 @@
 
 #include "core/deadline.h"
 #include "core/discovery.h"
+#include "core/save_extent.h"
 
+#include <optional>
 #include <string>
 
 // The header fields the lines show; the texts converted as they show them, cp1252.
@@ -19,5 +21,6 @@ struct SaveGameFacts {
 struct ListedSaveGame {
     std::string fileName;
     FileStamp stamp;
-    SaveGameFacts save;
+    SaveGameFacts save;  // zero where it ends before the fields (see HoldsShownHeader)
+    std::optional<SaveExtent> endsEarly;  // for a save game cut short: its length and the one due
 };

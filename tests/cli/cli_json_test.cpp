@@ -2,6 +2,7 @@
 // game of the demo, with the days left counted in the game's calendar.
 #include "tests/cli/run_cli.h"
 
+#include "tests/support/example_game.h"
 #include "tests/support/game_directory.h"
 #include "tests/support/temporary_home.h"
 #include "tools/gamewriter/demo_game.h"
@@ -12,7 +13,9 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -121,6 +124,32 @@ TEST_F(CliJsonTest, SaveGamesAgreeWithTheSummaryLines) {
         EXPECT_EQ(Str(save["file"]), "DKSAVE" + Str(save["suffix"]) + ".SAV");
         EXPECT_EQ(Str(save["last_write"]), LocalStamp(game.Saves() / Str(save["file"])));
     }
+}
+
+// A save game cut short says so, with its length and the least length due; the fields it does
+// not hold are null, not zeros.
+TEST_F(CliJsonTest, SaveGamesCutShortSaySo) {
+    for (const auto& entry : std::filesystem::directory_iterator(game.Saves()))
+        std::filesystem::remove(entry.path());
+    game.WriteSaveBytes("DKSAVE1.SAV", std::vector<std::uint8_t>(50, 'x'));
+    gamewriter::SetLastWriteTime(game.Saves() / "DKSAVE1.SAV", {2001, 1, 1, 0, 0, 0});
+    const std::vector<std::uint8_t> whole = gamewriter::SaveGameBytes(gamewriter::AnnaSave());
+    game.WriteSaveBytes("DKSAVE2.SAV", std::span(whole).first(whole.size() - 1));
+    gamewriter::SetLastWriteTime(game.Saves() / "DKSAVE2.SAV", {2000, 1, 1, 0, 0, 0});
+    game.WriteSaveBytes("DKSAVE3.SAV", whole);
+    gamewriter::SetLastWriteTime(game.Saves() / "DKSAVE3.SAV", {1999, 1, 1, 0, 0, 0});
+
+    const json saves = RunJson({"--json", "--list"});
+    ASSERT_EQ(saves.size(), 3u);
+    EXPECT_EQ(saves[0]["ends_early"], json({{"size", 50}, {"needed", 397}, {"exact", false}}));
+    for (const char* field : {"save_name", "location", "date", "hour"})
+        EXPECT_TRUE(saves[0][field].is_null()) << field;
+    EXPECT_EQ(saves[0]["file"], "DKSAVE1.SAV");
+    EXPECT_EQ(saves[1]["ends_early"],
+              json({{"size", whole.size() - 1}, {"needed", whole.size()}, {"exact", true}}));
+    EXPECT_EQ(saves[1]["save_name"], "Anna");
+    EXPECT_TRUE(saves[2]["ends_early"].is_null());
+    EXPECT_EQ(saves[2]["hour"], 14);
 }
 
 TEST_F(CliJsonTest, QuestsAgreeWithTheQuestLinesOfEverySaveGame) {

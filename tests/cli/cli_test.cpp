@@ -224,6 +224,12 @@ TEST_F(CliTest, ASaveGameCutShortIsAFailure) {
         EXPECT_EQ(run.err, message) << args.size();
     }
     EXPECT_EQ(Run({"12"}).status, 0);
+
+    const CliRun list = Run({"--list"});
+    EXPECT_EQ(list.status, 0);
+    EXPECT_EQ(list.out, " DKSAVE3.SAV: Anna Ulm 1401/4/2  hour 14  (ends early: " +
+                            std::to_string(half) + " of its " + std::to_string(whole.size()) +
+                            " bytes)\n DKSAVE12.SAV: Older Ulm 1401/4/2  hour 14\n");
 }
 
 // Under Wine the Linux device is reached through drive Z: as well.

@@ -248,18 +248,47 @@ TEST_F(DiscoveryTest, SummaryLineFields) {
     }
 }
 
-TEST_F(DiscoveryTest, ShortSaveGameGivesZeroFields) {
-    game.WriteSaveBytes("DKSAVE1.SAV", std::vector<std::uint8_t>{'B', 'o'});
-    game.WriteSaveBytes("DKSAVE2.SAV", {});
-    QuestList list;
-    ASSERT_TRUE(ListSaveGames(list));
-    std::sort(list.begin(), list.end());
-    EXPECT_EQ(list,
-              (QuestList{" DKSAVE1.SAV: Bo  0/1/0  hour 0", " DKSAVE2.SAV:   0/1/0  hour 0"}));
+// A save game that ends before its location block is marked with its length and the length its
+// counts call for; fields it does not hold show as nothing, not as zeros.
+TEST_F(DiscoveryTest, SaveGameCutShortIsMarked) {
+    const std::vector<std::uint8_t> anna = gamewriter::SaveGameBytes(gamewriter::AnnaSave());
+    const std::size_t cut = anna.size() - 100;
+    const struct {
+        std::vector<std::uint8_t> bytes;
+        std::string line;
+    } cases[] = {
+        {{}, " DKSAVE1.SAV: (ends early: 0 of at least 397 bytes)"},
+        {{'B', 'o'}, " DKSAVE1.SAV: (ends early: 2 of at least 397 bytes)"},
+        {{anna.begin(), anna.begin() + 200},
+         " DKSAVE1.SAV: Anna Ulm 1401/4/2  hour 14  (ends early: 200 of at least 397 bytes)"},
+        {{anna.begin(), anna.begin() + static_cast<std::ptrdiff_t>(cut)},
+         " DKSAVE1.SAV: Anna Ulm 1401/4/2  hour 14  (ends early: " + std::to_string(cut) +
+             " of its " + std::to_string(anna.size()) + " bytes)"},
+        {anna, " DKSAVE1.SAV: Anna Ulm 1401/4/2  hour 14"},
+    };
+    for (const auto& c : cases) {
+        game.WriteSaveBytes("DKSAVE1.SAV", c.bytes);
+        QuestList list;
+        ASSERT_TRUE(ListSaveGames(list));
+        EXPECT_EQ(list, QuestList{c.line});
+    }
+
+    std::vector<ListedSaveGame> facts;
+    ASSERT_TRUE(ListSaveGameFacts(facts));
+    ASSERT_EQ(facts.size(), 1u);
+    EXPECT_FALSE(facts[0].endsEarly);
+    game.WriteSaveBytes("DKSAVE1.SAV", std::span(anna).first(cut));
+    facts.clear();
+    ASSERT_TRUE(ListSaveGameFacts(facts));
+    ASSERT_EQ(facts.size(), 1u);
+    ASSERT_TRUE(facts[0].endsEarly);
+    EXPECT_EQ(facts[0].endsEarly->size, static_cast<std::int64_t>(cut));
+    EXPECT_EQ(facts[0].endsEarly->needed, static_cast<std::int64_t>(anna.size()));
+    EXPECT_EQ(facts[0].save.saveName, "Anna");
 }
 
-// A summary needs only the header: a save game of any size is listed at once, and what lies
-// behind the header plays no part.
+// A summary needs only the header and the counts: a save game of any size is listed at once,
+// and what lies behind them plays no part.
 TEST_F(DiscoveryTest, SummaryReadsOnlyTheHeader) {
     const auto path = game.WriteSave("DKSAVE1.SAV", SaveWithHeader("Big", "Ulm", 1402, 0, 1, 8));
     ResizeSparsely(path, std::uintmax_t{8} << 30);
