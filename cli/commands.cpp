@@ -128,7 +128,8 @@ int RunCommand(const Arguments& arguments, std::FILE* out, std::FILE* err) {
     if (arguments.directories.empty())
         EnterFoundGameDirectory(err);
     // On a terminal a control character in a save name or game text would act, not show.
-    LineOutput lines(out, arguments.raw ? RawFormat() : Utf8Format(crt::IsTerminal(out)));
+    const bool terminal = crt::IsTerminal(out);
+    LineOutput lines(out, arguments.raw ? RawFormat(terminal) : Utf8Format(terminal));
     if (!PrintCommand(arguments, lines)) {
         WriteMessage(err, LastError());
         return kFailure;

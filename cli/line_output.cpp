@@ -15,6 +15,7 @@ constexpr std::size_t kBlockSize = 64 * 1024;
 // A terminal's line ends: the export's CR LF becomes LF, and so does a line feed inside a
 // line, which the export writes as CR LF too.
 constexpr std::string_view kPlainLineEnd = "\n";
+constexpr std::string_view kExportLineEnd = "\r\n";
 
 }  // namespace
 
@@ -46,8 +47,9 @@ void LineOutput::WriteHeld() {
     held_ = 0;
 }
 
-const TextFormat& RawFormat() {
-    return TextFormat::Export();
+const TextFormat& RawFormat(bool visibleControls) {
+    static const TextFormat visible(kExportLineEnd, VisibleRawCharacter);
+    return visibleControls ? visible : TextFormat::Export();
 }
 
 const TextFormat& Utf8Format(bool visibleControls) {

@@ -35,8 +35,9 @@ private:
     std::size_t held_ = 0;
 };
 
-// The export's bytes: cp1252, CR LF.
-const TextFormat& RawFormat();
+// The export's bytes: cp1252, CR LF; on a terminal each control character in a line shows in
+// caret notation instead of acting, the other bytes as they are.
+const TextFormat& RawFormat(bool visibleControls);
 
 // UTF-8 with plain line ends; on a terminal each control character in a line shows in caret
 // notation (^[, ^J) instead of acting.

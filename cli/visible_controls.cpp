@@ -23,14 +23,24 @@ void AppendCaret(std::string& shown, unsigned char control) {
     shown += control == kDelete ? '?' : static_cast<char>((control & 0x1F) + '@');
 }
 
+bool IsCp1252Control(unsigned char byte) {
+    return IsC0OrDelete(byte) || IsUnassignedInCp1252(byte);
+}
+
+std::string Caret(unsigned char control) {
+    std::string shown;
+    AppendCaret(shown, control);
+    return shown;
+}
+
 }  // namespace
 
 std::string VisibleCp1252Character(unsigned char byte) {
-    if (!IsC0OrDelete(byte) && !IsUnassignedInCp1252(byte))
-        return Utf8OfCp1252(byte);
-    std::string shown;
-    AppendCaret(shown, byte);
-    return shown;
+    return IsCp1252Control(byte) ? Caret(byte) : Utf8OfCp1252(byte);
+}
+
+std::string VisibleRawCharacter(unsigned char byte) {
+    return IsCp1252Control(byte) ? Caret(byte) : std::string(1, static_cast<char>(byte));
 }
 
 std::string VisibleUtf8Controls(std::string_view message) {

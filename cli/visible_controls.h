@@ -11,6 +11,9 @@
 // cp1252 leaves unassigned count as C1 controls, as the terminal's UTF-8 carries them.
 std::string VisibleCp1252Character(unsigned char byte);
 
+// The same character as its own byte, for cp1252 text shown raw on a terminal.
+std::string VisibleRawCharacter(unsigned char byte);
+
 // A message as the file system and the command line spell it, UTF-8 on this system; its line
 // feeds stay, and bytes of other characters are left alone.
 std::string VisibleUtf8Controls(std::string_view message);

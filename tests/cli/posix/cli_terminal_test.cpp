@@ -1,6 +1,6 @@
 // zarvik-cli on a terminal: control characters from save games and file names show in caret
-// notation instead of acting on the terminal; --raw and files keep the exact bytes; paths in
-// messages are spelt as the file system spells them.
+// notation instead of acting on the terminal, with --raw too; files and pipes keep the exact
+// bytes; paths in messages are spelt as the file system spells them.
 #include "tests/cli/run_cli.h"
 
 #include "tests/support/example_game.h"
@@ -87,10 +87,19 @@ TEST_F(CliTerminalTest, ControlCharactersShowInCaretNotation) {
               "Quests for DKSAVE1.SAV: ^[]0;pwned^GAnna^JX UlmM-^]^? 1401/4/2 hour 14");
 }
 
-TEST_F(CliTerminalTest, RawOutputAndFilesKeepTheExactBytes) {
+// --raw on a terminal writes cp1252 with CR LF, but its control characters show as they do
+// without it; to a file or a pipe it keeps the exact bytes, as without it.
+TEST_F(CliTerminalTest, RawOutputShowsControlsOnATerminalAndFilesKeepTheExactBytes) {
     EXPECT_EQ(RunCli({"--raw", "--list"}, game.Root(), terminal.Name()).status, 0);
-    EXPECT_EQ(terminal.Take(), " DKSAVE1.SAV: \x1B]0;pwned\x07"
-                               "Anna\r\nX Ulm\x9D\x7F 1401/4/2  hour 14\r\n");
+    EXPECT_EQ(terminal.Take(), " DKSAVE1.SAV: ^[]0;pwned^GAnna^JX UlmM-^]^? 1401/4/2  hour 14\r\n");
+    EXPECT_EQ(RunCli({"--raw", "1"}, game.Root(), terminal.Name()).status, 0);
+    const std::string quests = terminal.Take();
+    EXPECT_EQ(quests.substr(0, quests.find('\r')),
+              "Quests for DKSAVE1.SAV: ^[]0;pwned^GAnna^JX UlmM-^]^? 1401/4/2 hour 14");
+
+    const CliRun raw = RunCli({"--raw", "--list"}, game.Root());
+    EXPECT_EQ(raw.out, " DKSAVE1.SAV: \x1B]0;pwned\x07"
+                       "Anna\r\nX Ulm\x9D\x7F 1401/4/2  hour 14\r\n");
     const CliRun toFile = RunCli({"--list"}, game.Root());
     EXPECT_EQ(toFile.out, " DKSAVE1.SAV: \x1B]0;pwned\x07"
                           "Anna\nX Ulm\xC2\x9D\x7F 1401/4/2  hour 14\n");
