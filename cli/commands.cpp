@@ -5,6 +5,7 @@
 #include "cli/line_output.h"
 #include "core/discovery.h"
 #include "core/export_text.h"
+#include "core/game_directory.h"
 #include "core/game_finder.h"
 #include "core/last_error.h"
 #include "core/quest_reader.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr const char* kVersionLine = "zarvik-cli " ZARVIK_VERSION;
 constexpr const char* kSortedLine = "Save games sorted.";
+constexpr const char* kNameOne = "Name one with -C DIR (or --directory DIR).";
 
 // A quest list is printed as the export file holds it, each line written as soon as it is
 // made: the title line, an empty line, then the quests. Or as JSON.
@@ -51,14 +53,23 @@ bool EnterDirectories(const Arguments& arguments, std::FILE* err) {
 }
 
 // Without -C, outside a game directory, the game directory is found as the window finds it.
-void EnterFoundGameDirectory(std::FILE* err) {
+// False, with the reason on `err`, when there is none and the current directory holds neither
+// darkland.lst nor SAVES: one that holds either is the game's, lacking the other.
+bool EnterFoundGameDirectory(std::FILE* err) {
     const auto found = FindGameDirectory();
-    if (!found || found->source == GameDirectorySource::Current ||
-        !crt::ChangeDirectory(found->path))
-        return;
+    if (!found) {
+        const auto current = crt::CurrentDirectory();
+        if (current && CheckGameDirectory(*current) != GameDirectoryCheck::NeitherOfTheTwo)
+            return true;
+        WriteMessage(err, NoGameDirectoryMessage() + "\n" + kNameOne);
+        return false;
+    }
+    if (found->source == GameDirectorySource::Current || !crt::ChangeDirectory(found->path))
+        return true;
     // The path goes out as the file system spells it, which on a terminal is its own encoding.
     const std::string line = "zarvik-cli: using the game directory " + found->path + "\n";
     std::fwrite(line.data(), 1, line.size(), err);
+    return true;
 }
 
 bool PrintList(bool json, LineOutput& out) {
@@ -125,8 +136,8 @@ int RunCommand(const Arguments& arguments, std::FILE* out, std::FILE* err) {
     }
     if (!EnterDirectories(arguments, err))
         return kFailure;
-    if (arguments.directories.empty())
-        EnterFoundGameDirectory(err);
+    if (arguments.directories.empty() && !EnterFoundGameDirectory(err))
+        return kFailure;
     // On a terminal a control character in a save name or game text would act, not show.
     const bool terminal = crt::IsTerminal(out);
     LineOutput lines(out, arguments.raw ? RawFormat(terminal) : Utf8Format(terminal));

@@ -104,6 +104,17 @@ std::optional<FoundGameDirectory> FindGameDirectory() {
     return std::nullopt;
 }
 
+std::string NoGameDirectoryMessage() {
+    std::string message = "No game directory found (a folder that holds darkland.lst and SAVES).\n"
+                          "Looked in the current directory";
+    if (const auto current = crt::CurrentDirectory())
+        message += " " + *current;
+    if (const auto remembered = crt::ReadSetting(kGameDirectoryKey))
+        message += ", in the game directory used last, " + *remembered + ",";
+    message += " and in the places where players keep the game, which the README lists.";
+    return message;
+}
+
 bool RememberGameDirectory(const std::string& path) {
     return crt::WriteSetting(kGameDirectoryKey, path);
 }

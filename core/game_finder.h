@@ -19,5 +19,9 @@ struct FoundGameDirectory {
 // place and the folders right inside it; nullopt when there is none. Reads the settings only.
 std::optional<FoundGameDirectory> FindGameDirectory();
 
+// Where FindGameDirectory looked when it found none, for the user: the current directory, the
+// game directory used last (when one is kept) and the known places.
+std::string NoGameDirectoryMessage();
+
 // Keeps `path`, a host path, as the game directory used last; false when it cannot be kept.
 bool RememberGameDirectory(const std::string& path);

@@ -4,9 +4,12 @@
 
 #include "core/game_finder.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -32,10 +35,44 @@ TEST_F(CliFinderTest, SaysNothingInAGameDirectoryAndDoesNotLookWithDirectoryOpti
     EXPECT_EQ(named.err, "zarvik-cli: Couldn't find a savegame (.\\SAVES\\DKSAVE0.SAV).\n");
 }
 
-TEST_F(CliFinderTest, NothingFoundGivesTheUsualMessage) {
-    const CliRun run = RunCli({}, elsewhere);
-    EXPECT_EQ(run.status, 1);
-    EXPECT_EQ(run.err, "zarvik-cli: Couldn't find a savegame (.\\SAVES\\DKSAVE0.SAV).\n");
+// Found nowhere, it says so, where it looked and how to name one, for every command but those
+// that need no game.
+TEST_F(CliFinderTest, NothingFoundSaysWhereItLookedAndHowToNameOne) {
+    for (const auto& args :
+         std::vector<std::vector<std::string>>{{}, {"3"}, {"--list"}, {"--sort"}}) {
+        const CliRun run = RunCli(args, elsewhere);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_THAT(run.err, testing::StartsWith("zarvik-cli: No game directory found (a folder "
+                                                 "that holds darkland.lst and SAVES).\n"
+                                                 "Looked in the current directory "));
+        EXPECT_THAT(run.err, testing::HasSubstr("elsewhere and in the places where players keep "
+                                                "the game, which the README lists.\n"));
+        EXPECT_THAT(run.err, testing::EndsWith("\nName one with -C DIR (or --directory DIR).\n"));
+    }
+    EXPECT_EQ(RunCli({"--version"}, elsewhere).status, 0);
+
+    ASSERT_TRUE(RememberGameDirectory(game.Root().string()));
+    fs::remove(game.Root() / "darkland.lst");
+    EXPECT_THAT(RunCli({}, elsewhere).err,
+                testing::HasSubstr("elsewhere, in the game directory used last, " +
+                                   game.Root().string() + ", and in the places"));
+}
+
+// A folder of the game's that lacks darkland.lst or SAVES is still the one the user meant: its
+// save games are listed, or its lack of them said as ever.
+TEST_F(CliFinderTest, AFolderWithOneOfTheTwoIsReadAsItIs) {
+    fs::remove(game.Root() / "darkland.lst");
+    const CliRun list = RunCli({"--list"}, game.Root());
+    EXPECT_EQ(list.status, 0);
+    EXPECT_EQ(list.err, "");
+    EXPECT_EQ(list.out, " DKSAVE3.SAV: Anna Ulm 1401/4/2  hour 14\n");
+
+    game.WriteItemList(gamewriter::ExampleItems());
+    fs::remove_all(game.Saves());
+    const CliRun none = RunCli({}, game.Root());
+    EXPECT_EQ(none.status, 1);
+    EXPECT_EQ(none.err, "zarvik-cli: Couldn't find a savegame (.\\SAVES\\DKSAVE0.SAV).\n");
 }
 
 }  // namespace

@@ -198,7 +198,10 @@ TEST_F(CliTest, FailuresPrintTheReasonAndExitWithOne) {
     EXPECT_EQ(noItems.status, 1);
     EXPECT_EQ(noItems.err, "zarvik-cli: Couldn't open \"darkland.lst\".\n");
 
+    // A game directory without save games.
+    game.WriteItemList(gamewriter::ExampleItems());
     std::filesystem::remove_all(game.Saves());
+    std::filesystem::create_directory(game.Saves());
     for (const auto& args : std::vector<std::vector<std::string>>{{}, {"--list"}, {"--raw"}}) {
         const CliRun none = Run(args);
         EXPECT_EQ(none.status, 1);
