@@ -1,0 +1,91 @@
+// DARKLAND.MAP: width and height (big-endian u16), one u32 file offset per row, then the rows,
+// each a run-length code of exactly `width` tiles in bytes RRRCCCCC (repeat 1 to 7, code 0 to
+// 31). A row runs to the next row's offset, the last one to the end of the file.
+#include "core/world_map/terrain_grid.h"
+
+#include "core/world_map/text.h"
+
+#include <cstring>
+#include <string>
+
+namespace world_map {
+namespace {
+
+constexpr std::size_t kHeaderSize = 4;
+constexpr std::size_t kOffsetSize = 4;
+constexpr std::size_t kTableEnd = kHeaderSize + kOffsetSize * kGridHeight;
+constexpr int kRepeatShift = 5;
+constexpr std::uint8_t kCodeMask = 0x1F;
+
+unsigned BigEndian16(const std::uint8_t* bytes) {
+    return static_cast<unsigned>(bytes[0] << 8 | bytes[1]);
+}
+
+std::size_t RowOffset(std::span<const std::uint8_t> bytes, int row) {
+    const std::uint8_t* at = bytes.data() + kHeaderSize + kOffsetSize * row;
+    return static_cast<std::size_t>(at[0] | at[1] << 8 | at[2] << 16) |
+           static_cast<std::size_t>(at[3]) << 24;
+}
+
+std::string Row(int row) {
+    return Text("row ", row);
+}
+
+// Expands one row's runs into `tiles`, which holds kGridWidth; what is wrong, or nothing.
+std::string DecodeRow(std::span<const std::uint8_t> runs, std::uint8_t* tiles, int row) {
+    int filled = 0;
+    for (const std::uint8_t run : runs) {
+        const int repeat = run >> kRepeatShift;
+        if (repeat == 0)
+            return Text(Row(row), " holds a repeat count of 0");
+        if (filled + repeat > kGridWidth)
+            return Text(Row(row), " runs past its ", kGridWidth, " tiles");
+        std::memset(tiles + filled, run & kCodeMask, static_cast<std::size_t>(repeat));
+        filled += repeat;
+    }
+    if (filled < kGridWidth)
+        return Text(Row(row), " ends after ", filled, " of its ", kGridWidth, " tiles");
+    return {};
+}
+
+// What is wrong with the header or the offset table, or nothing.
+std::string TableDamage(std::span<const std::uint8_t> bytes) {
+    if (bytes.size() > kMostMapFileBytes)
+        return Text("it is longer than any map can be (", kMostMapFileBytes, " bytes)");
+    if (bytes.size() < kHeaderSize)
+        return "it ends within its header";
+    const unsigned width = BigEndian16(bytes.data());
+    const unsigned height = BigEndian16(bytes.data() + 2);
+    if (width != kGridWidth || height != kGridHeight)
+        return Text("it is ", width, " x ", height, " tiles, not ", kGridWidth, " x ", kGridHeight);
+    if (bytes.size() < kTableEnd)
+        return "it ends within its table of row offsets";
+    std::size_t previous = kTableEnd;
+    for (int row = 0; row < kGridHeight; ++row) {
+        const std::size_t offset = RowOffset(bytes, row);
+        if (offset < kTableEnd || offset > bytes.size())
+            return Text("the offset of ", Row(row), " lies outside the rows");
+        if (offset < previous)
+            return Text(Row(row), " starts before ", Row(row - 1));
+        previous = offset;
+    }
+    return {};
+}
+
+}  // namespace
+
+Decoded<TerrainGrid> DecodeMapFile(std::span<const std::uint8_t> bytes) {
+    if (std::string damage = TableDamage(bytes); !damage.empty())
+        return Decoded<TerrainGrid>::Damaged(std::move(damage));
+    TerrainGrid grid = TerrainGrid::Blank(kGridWidth, kGridHeight);
+    for (int row = 0; row < kGridHeight; ++row) {
+        const std::size_t start = RowOffset(bytes, row);
+        const std::size_t end = row + 1 < kGridHeight ? RowOffset(bytes, row + 1) : bytes.size();
+        std::string damage = DecodeRow(bytes.subspan(start, end - start), &grid.At(0, row), row);
+        if (!damage.empty())
+            return Decoded<TerrainGrid>::Damaged(std::move(damage));
+    }
+    return {std::move(grid), {}};
+}
+
+}  // namespace world_map
