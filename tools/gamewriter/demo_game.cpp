@@ -1,7 +1,8 @@
-// The demo world and its save games. Coordinates come from the cities' latitude and longitude,
-// so the nearest cities and compass sectors of the demo look right on a map.
+// The demo world, its map and its save games. Coordinates come from the cities' latitude and
+// longitude, so the nearest cities and compass sectors of the demo look right on the map.
 #include "tools/gamewriter/demo_game.h"
 
+#include "tools/gamewriter/demo_map.h"
 #include "tools/gamewriter/game_writer.h"
 
 #include <algorithm>
@@ -176,11 +177,9 @@ private:
     std::uint32_t state_;
 };
 
-// West to east about 1100 map columns, north to south about 1000 map rows.
 Location CityLocation(const City& city) {
-    const auto x = static_cast<std::int16_t>(std::lround((city.longitude - 3.0) * 75.0));
-    const auto y = static_cast<std::int16_t>(std::lround((54.5 - city.latitude) * 130.0));
-    return {x, y, city.name};
+    const MapCell cell = DemoCellOf({city.longitude, city.latitude});
+    return {static_cast<std::int16_t>(cell.x), static_cast<std::int16_t>(cell.y), city.name};
 }
 
 // Every place gets its own name: 24 beginnings times 14 endings.
@@ -194,6 +193,10 @@ constexpr std::array<const char*, 14> kNameEnds = {
     "wald", "hof", "burg", "feld",  "horst", "egg", "wang",
 };
 static_assert(kNameStarts.size() * kNameEnds.size() >= kPlaces);
+
+// The kinds of place by their icon words: castle, monastery, village, inn (a village of the
+// second kind), ruined castle, mines.
+constexpr std::array<std::int16_t, 6> kIconOfKind = {1, 3, 8, 10, 26, 6};
 
 // At most 20 characters: the longest kind word and stem make exactly 20.
 std::string PlaceName(int kind, std::size_t index) {
@@ -215,17 +218,32 @@ std::string PlaceName(int kind, std::size_t index) {
     }
 }
 
-std::vector<Location> World() {
-    std::vector<Location> world;
+std::vector<Location> Cities() {
+    std::vector<Location> cities;
     for (const City& city : kCities)
-        world.push_back(CityLocation(city));
+        cities.push_back(CityLocation(city));
+    return cities;
+}
+
+// Within about 40 km of a city and on land; each names its kind.
+std::vector<Location> World(const std::vector<Location>& cities, const TerrainMap& terrain) {
+    constexpr std::uint8_t kSea = 1;
+    std::vector<Location> world = cities;
     Random random(1402);
     for (std::size_t i = 0; i < kPlaces; ++i) {
-        const Location& near = world[static_cast<std::size_t>(random.Below(92))];
         Location place;
-        place.x = static_cast<std::int16_t>(near.x + random.Between(-45, 45));
-        place.y = static_cast<std::int16_t>(near.y + random.Between(-45, 45));
-        place.name = PlaceName(random.Below(6), i);
+        do {
+            const Location& near = cities[static_cast<std::size_t>(random.Below(92))];
+            place.x = static_cast<std::int16_t>(
+                std::clamp(near.x + random.Between(-13, 13), 0, terrain.width - 1));
+            place.y = static_cast<std::int16_t>(
+                std::clamp(near.y + random.Between(-42, 42), 0, terrain.height - 1));
+        } while (terrain.codes[static_cast<std::size_t>(place.y) * terrain.width + place.x] ==
+                 kSea);
+        const int kind = random.Below(6);
+        place.name = PlaceName(kind, i);
+        place.icon = kIconOfKind[static_cast<std::size_t>(kind)];
+        place.arrival = 0;
         world.push_back(place);
     }
     return world;
@@ -409,7 +427,10 @@ SaveGame MakeSave(const DemoSave& demo, const std::vector<Location>& world, std:
 void WriteDemoGame(const std::filesystem::path& directory) {
     WriteFile(directory / "darkland.lst", ItemListBytes(kItems));
     std::filesystem::create_directories(directory / "SAVES");
-    const std::vector<Location> world = World();
+    const std::vector<Location> cities = Cities();
+    const TerrainMap terrain = DemoTerrain(cities);
+    WriteMapFiles(directory, terrain, DemoSheetBytes(0), DemoSheetBytes(1));
+    const std::vector<Location> world = World(cities, terrain);
     std::uint32_t seed = 7;
     for (const DemoSave& demo : kSaves) {
         const auto path = directory / "SAVES" / demo.fileName;

@@ -1,5 +1,6 @@
-// The demo game directory: an item list and four save games in one world of 92 cities of the
-// Empire and several hundred castles, monasteries, villages and inns. Always the same bytes.
+// The demo game directory: an item list, four save games in one world of 92 cities of the
+// Empire and several hundred castles, monasteries, villages and inns, and the world's map.
+// Always the same bytes.
 #pragma once
 
 #include <filesystem>
@@ -9,7 +10,7 @@ namespace gamewriter {
 // The save game with the most events (460) and a full location table (420 places).
 inline constexpr const char* kLargestDemoSuffix = "3";
 
-// Writes darkland.lst and SAVES/ into `directory`, which must exist.
+// Writes darkland.lst, SAVES/, DARKLAND.MAP and PICS/ into `directory`, which must exist.
 void WriteDemoGame(const std::filesystem::path& directory);
 
 }  // namespace gamewriter

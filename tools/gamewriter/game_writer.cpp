@@ -74,6 +74,10 @@ void WriteEvent(Bytes& bytes, std::size_t at, const Event& event) {
 }
 
 void WriteLocation(Bytes& bytes, std::size_t at, const Location& location) {
+    if (location.icon)
+        bytes.S16(at + 0, *location.icon);
+    if (location.arrival)
+        bytes.S16(at + 12, *location.arrival);
     bytes.S16(at + 4, location.x);
     bytes.S16(at + 6, location.y);
     bytes.Text(at + 38, 20, location.name);

@@ -31,6 +31,10 @@ struct Location {
     std::int16_t x = 0;
     std::int16_t y = 0;
     std::string name;  // cut to 20 bytes; shorter names end with a zero byte
+    // The words at +0 (the kind of place, which picks its picture on the map) and +0x0C;
+    // junk unless set.
+    std::optional<std::int16_t> icon = std::nullopt;
+    std::optional<std::int16_t> arrival = std::nullopt;
 };
 
 struct SaveGame {
