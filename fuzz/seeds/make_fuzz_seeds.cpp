@@ -1,10 +1,12 @@
 // make-fuzz-seeds DIR: writes the seed inputs of each fuzz target into DIR/<target>: for the
-// reader, made with the byte writer, the worked example, its variants at the edges of the
-// layout and the demo game; for the parsers and matchers, the texts the program itself uses.
+// readers, made with the byte writer, the worked example, its variants at the edges of the
+// layout, the demo game and its map; for the parsers and matchers, the texts the program
+// itself uses.
 #include "fuzz/fuzz_input.h"
 #include "tests/support/example_game.h"
 #include "tests/support/game_directory.h"
 #include "tools/gamewriter/demo_game.h"
+#include "tools/gamewriter/map_writer.h"
 
 #include <cstdio>
 #include <exception>
@@ -38,6 +40,10 @@ public:
 
     void Add(const std::vector<std::uint8_t>& items, const SaveGame& save) {
         Add(items, gamewriter::SaveGameBytes(save));
+    }
+
+    void AddBytes(std::span<const std::uint8_t> bytes) {
+        gamewriter::WriteFile(directory_ / ("seed-" + std::to_string(++count_)), bytes);
     }
 
     void AddText(std::string_view text) {
@@ -117,6 +123,34 @@ void AddNames(Seeds& seeds) {
         seeds.AddText(name);
 }
 
+// The map's grid: the demo's world, a plain one, one in runs of every length, and cut short.
+void AddMapFiles(Seeds& seeds, const std::filesystem::path& demo) {
+    seeds.AddBytes(ReadFile(demo / "DARKLAND.MAP"));
+    seeds.AddBytes(gamewriter::MapFileBytes({}));
+    gamewriter::TerrainMap runs;
+    for (std::size_t i = 0; i < runs.codes.size(); ++i)
+        runs.codes[i] = static_cast<std::uint8_t>(i / (1 + i % 11) % 32);
+    auto bytes = gamewriter::MapFileBytes(runs);
+    seeds.AddBytes(bytes);
+    bytes.resize(bytes.size() / 2);
+    seeds.AddBytes(bytes);
+}
+
+// Pictures: the demo's sheets, both codings of a picture with runs and the run mark, a palette
+// of a few colours alone.
+void AddPictures(Seeds& seeds, const std::filesystem::path& demo) {
+    seeds.AddBytes(ReadFile(demo / "PICS" / "MAPICONS.PIC"));
+    seeds.AddBytes(ReadFile(demo / "PICS" / "MAPICON2.PIC"));
+    gamewriter::Picture picture = gamewriter::Picture::Blank(40, 30);
+    for (std::size_t i = 0; i < picture.pixels.size(); ++i)
+        picture.pixels[i] = static_cast<std::uint8_t>(i % 7 == 0 ? 0x90 : i / 13 % 5);
+    const std::vector<gamewriter::Rgb6> palette(256, {10, 20, 30});
+    for (const auto codes : {gamewriter::Codes::kLiterals, gamewriter::Codes::kDictionary})
+        seeds.AddBytes(gamewriter::PicFileBytes(palette, picture, codes));
+    seeds.AddBytes(gamewriter::Chunk(
+        "M0", gamewriter::PalettePayload(std::vector<gamewriter::Rgb6>(4, {63, 0, 9}), 16)));
+}
+
 // Words separated by zero bytes.
 void AddArguments(Seeds& seeds) {
     using namespace std::string_literals;
@@ -138,6 +172,10 @@ int main(int argc, char** argv) {
         AddExampleVariants(seeds);
         const gamewriter::GameDirectory scratch;
         AddDemoGame(seeds, scratch.Root());
+        Seeds maps(root / "map_file_fuzz");
+        AddMapFiles(maps, scratch.Root());
+        Seeds pictures(root / "pic_file_fuzz");
+        AddPictures(pictures, scratch.Root());
         Seeds commandLines(root / "command_line_fuzz");
         AddCommandLines(commandLines);
         Seeds patterns(root / "dos_pattern_fuzz");
