@@ -1,15 +1,21 @@
-# fish completion for zarvik-cli: its options, and the save-game suffixes of the game directory.
+# fish completion for zarvik-cli: its options, the directories of -C, and the suffixes of the
+# save games that zarvik-cli itself lists in the game directory it would use.
 
-# The suffixes of SAVES/DKSAVE*.SAV, any case, in the directory that the -C options lead to.
+# The save games zarvik-cli lists where it would run, after the -C options of the command line;
+# its JSON has one suffix a line.
 function __zarvik_cli_suffixes
-    set -l dir .
     set -l words (commandline -opc)
+    set -l program (string replace -r -- '^~(?=/|$)' $HOME $words[1])
     set -e words[1]
+    set -l arguments
     while set -q words[1]
         set -l word $words[1]
         set -e words[1]
         switch $word
+            case --
+                break
             case -C --directory
+                set -q words[1]; or break
                 set word $words[1]
                 set -e words[1]
             case '--directory=*'
@@ -19,21 +25,9 @@ function __zarvik_cli_suffixes
             case '*'
                 continue
         end
-        test -n "$word"; or continue
-        set word (string replace -r -- '^~' $HOME $word)
-        if string match -q -- '/*' $word
-            set dir $word
-        else
-            set dir $dir/$word
-        end
+        set -a arguments --directory=(string replace -r -- '^~(?=/|$)' $HOME $word)
     end
-    for saves in $dir/*
-        string match -qi -- '*/saves' $saves; and test -d $saves; or continue
-        for file in $saves/*
-            test -f $file; and not test -L $file; or continue
-            string match -ri -- '^dksave(..?)\.sav$' (basename -- $file) | tail -n 1
-        end
-    end
+    $program $arguments --json --list 2>/dev/null | string replace -rf -- '^ *"suffix": "(.*)",$' '$1'
 end
 
 complete -c zarvik-cli -f
@@ -43,6 +37,8 @@ complete -c zarvik-cli -l sort -d 'write the save files anew, newest first'
 complete -c zarvik-cli -l dry-run -d 'with --sort: print the commands and change nothing'
 complete -c zarvik-cli -l raw -d 'the exact bytes of the export file'
 complete -c zarvik-cli -l json -d 'the quests or save games as JSON'
-complete -c zarvik-cli -s C -l directory -x -a '(__fish_complete_directories)' -d 'change to DIR first'
+# The directory alone, whether it follows -C, --directory= or -C in the same word.
+complete -c zarvik-cli -s C -l directory -x -d 'change to DIR first' \
+    -a '(__fish_complete_directories (commandline -ct | string replace -r -- "^(--directory=|-C)" ""))'
 complete -c zarvik-cli -s h -l help -d 'show a short help'
 complete -c zarvik-cli -s V -l version -d 'show the version'
