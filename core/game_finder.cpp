@@ -29,6 +29,7 @@ constexpr KnownPlace kKnownPlaces[] = {
     {Home, "dos"},
     {Home, "GOG Games/Darklands"},
     {Home, "Games/Heroic/Darklands"},
+    {Home, "Games/Darklands"},
     {Home, ".local/share/Steam/steamapps/common/Darklands"},
     {Home, ".steam/steam/steamapps/common/Darklands"},
     {Home, ".var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps/common/Darklands"},

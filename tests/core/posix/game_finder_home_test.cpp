@@ -28,6 +28,8 @@ TEST_F(GameFinder, EachKnownPlaceDirectlyOrOneLevelDownInAnyCase) {
         "dos/DARKLAND",
         "GOG Games/Darklands",
         "Games/Heroic/Darklands",
+        "games/DARKLANDS",
+        "Games/Darklands/DARKLAND",
         ".local/share/Steam/steamapps/common/Darklands",
         ".steam/steam/steamapps/common/Darklands/DARKLAND",
         ".var/app/com.valvesoftware.Steam/.local/share/Steam/steamapps/common/Darklands",
