@@ -10,6 +10,7 @@
 #include "core/last_error.h"
 #include "core/quest_reader.h"
 #include "core/sorter.h"
+#include "core/version_notice.h"
 #include "platform/crt/current_dir.h"
 #include "platform/crt/terminal.h"
 
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr const char* kVersionLine = "zarvik-cli " ZARVIK_VERSION;
+constexpr const char* kVersionText = "zarvik-cli " ZARVIK_VERSION "\n" ZARVIK_VERSION_NOTICE;
 constexpr const char* kSortedLine = "Save games sorted.";
 constexpr const char* kNameOne = "Name one with -C DIR (or --directory DIR).";
 
@@ -131,7 +132,7 @@ int RunCommand(const Arguments& arguments, std::FILE* out, std::FILE* err) {
         return std::fputs(kUsageText, out) >= 0 && std::fflush(out) == 0 ? kSuccess : kFailure;
     if (arguments.command == Command::Version) {
         LineOutput version(out, Utf8Format(false));
-        version.Line(kVersionLine);
+        version.Write(kVersionText);
         return version.Finish() ? kSuccess : kFailure;
     }
     if (!EnterDirectories(arguments, err))

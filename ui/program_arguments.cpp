@@ -1,6 +1,8 @@
 // zarvik [GAMEDIR], --help and --version, with "--" before a folder whose name begins with '-'.
 #include "ui/program_arguments.h"
 
+#include "core/version_notice.h"
+
 const char* const kProgramUsage =
     "Usage: zarvik [GAMEDIR]\n"
     "Shows the open quests of the newest Darklands save game in GAMEDIR, the folder that\n"
@@ -10,7 +12,7 @@ const char* const kProgramUsage =
     "  -h, --help     print this help and exit\n"
     "  -V, --version  print the version and exit\n";
 
-const char* const kProgramVersion = "zarvik " ZARVIK_VERSION "\n";
+const char* const kProgramVersion = "zarvik " ZARVIK_VERSION "\n" ZARVIK_VERSION_NOTICE;
 
 namespace {
 

@@ -289,7 +289,8 @@ TEST_F(CliTest, HelpAndVersionInLongAndShortForm) {
     for (const std::string version : {"--version", "-V"}) {
         const CliRun run = Run({version});
         EXPECT_EQ(run.status, 0);
-        EXPECT_EQ(run.out, "zarvik-cli 1.0\n");
+        EXPECT_EQ(run.out.rfind("zarvik-cli 1.0\nCopyright (C) ", 0), 0u);
+        EXPECT_NE(run.out.find("\nLicense GPLv3+: GNU GPL version 3 or later "), std::string::npos);
         EXPECT_EQ(run.err, "");
     }
 }

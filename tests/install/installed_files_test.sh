@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What an installation of Zarvik holds below its prefix: both programs, stripped and running,
 # the desktop entry, the icons at every size, the manual pages, the completions, the metainfo,
-# the copyright.
+# the copyright with the licence that the programs name.
 #   installed_files_test.sh PREFIX
 set -uo pipefail
 prefix=$1
@@ -16,18 +16,28 @@ for program in zarvik zarvik-cli; do
   [ -x "$binary" ] || { fail "no program bin/$program"; continue; }
   readelf -S --wide "$binary" | grep -qE '\.(symtab|debug_info) ' && fail "bin/$program is not stripped"
 done
+# Both print their name and version, then the same copyright and licence, as GNU programs do,
+# naming the holder and the licence of the copyright file.
+copyright=$prefix/share/doc/zarvik/copyright
+holder=$(sed -n 's/^Copyright: //p' "$copyright" 2>/dev/null)
+grep -qx 'License: GPL-3.0-or-later' "$copyright" 2>/dev/null &&
+  grep -qF '/usr/share/common-licenses/GPL-3' "$copyright" ||
+  fail "share/doc/zarvik/copyright does not give the GPL version 3 or later"
+notice="Copyright (C) $holder.
+License GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>."
 for program in zarvik zarvik-cli; do
   version=$("$prefix/bin/$program" --version) || fail "bin/$program --version failed"
-  [ "$version" = "$program @PROJECT_VERSION@" ] || fail "bin/$program --version printed '$version'"
+  [ "$(head -n 1 <<<"$version")" = "$program @PROJECT_VERSION@" ] &&
+    [ "$(sed -n 2,3p <<<"$version")" = "$notice" ] ||
+    fail "bin/$program --version printed '$version'"
 done
+[ "$("$prefix/bin/zarvik" --version | tail -n +2)" = "$("$prefix/bin/zarvik-cli" --version | tail -n +2)" ] ||
+  fail "bin/zarvik and bin/zarvik-cli print different licences"
 
 [ -s "$prefix/share/applications/zarvik.desktop" ] || fail "no desktop entry"
-[ -s "$prefix/share/metainfo/example.zarvik.Zarvik.metainfo.xml" ] || fail "no metainfo"
-# The licence statement of LICENSE is the copyright's License text, as the Debian format
-# indents it.
-sed 's/^$/./; s/^/ /' '@PROJECT_SOURCE_DIR@/LICENSE' |
-  cmp -s - <(sed '1,/^License:/d' "$prefix/share/doc/zarvik/copyright") ||
-  fail "share/doc/zarvik/copyright does not hold the licence statement of LICENSE"
+grep -qF '<project_license>GPL-3.0-or-later</project_license>' \
+  "$prefix/share/metainfo/example.zarvik.Zarvik.metainfo.xml" 2>/dev/null ||
+  fail "no metainfo with the licence"
 
 # A PNG's width and height are the two big-endian words at byte 16.
 png_size() {

@@ -47,7 +47,9 @@ TEST(ProgramArguments, EachCallGivesItsAction) {
 
 TEST(ProgramArguments, HelpNamesTheCallAndVersionTheProgram) {
     EXPECT_EQ(std::string(kProgramUsage).rfind("Usage: zarvik [GAMEDIR]\n", 0), 0u);
-    EXPECT_EQ(std::string(kProgramVersion), "zarvik " ZARVIK_VERSION "\n");
+    const std::string version = kProgramVersion;
+    EXPECT_EQ(version.rfind("zarvik " ZARVIK_VERSION "\nCopyright (C) ", 0), 0u);
+    EXPECT_NE(version.find("\nLicense GPLv3+: GNU GPL version 3 or later "), std::string::npos);
 }
 
 }  // namespace
