@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # What an installation of Zarvik holds below its prefix: both programs, stripped and running,
 # the desktop entry, the icons at every size, the manual pages, the completions, the metainfo,
-# the copyright with the licence that the programs name.
+# the copyright with the licence that the programs name, the README that zarvik(1) names.
 #   installed_files_test.sh PREFIX
 set -uo pipefail
 prefix=$1
@@ -55,6 +55,12 @@ for page in zarvik zarvik-cli; do
   gzip -dc "$prefix/share/man/man1/$page.1.gz" 2>/dev/null | grep -q "^\.TH ${page^^} 1 " ||
     fail "no manual page $page(1)"
 done
+
+readme=share/doc/zarvik/README.md.gz
+gzip -dc "$prefix/$readme" 2>/dev/null | cmp -s - '@PROJECT_SOURCE_DIR@/README.md' ||
+  fail "no README $readme"
+gzip -dc "$prefix/share/man/man1/zarvik.1.gz" 2>/dev/null | grep -qF "/usr/$readme" ||
+  fail "zarvik(1) does not name the README"
 
 for completion in bash-completion/completions/zarvik-cli zsh/vendor-completions/_zarvik-cli \
   fish/vendor_completions.d/zarvik-cli.fish; do
