@@ -6,10 +6,12 @@
 #include "tests/support/example_game.h"
 #include "tests/support/game_directory.h"
 #include "tests/support/temporary_home.h"
+#include "tests/support/write_time.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <utility>
 #include <vector>
@@ -153,6 +155,28 @@ TEST_F(CliTest, ListPrintsOneLinePerSaveGameNewestFirst) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.out, Joined(expected, "\n"));
     EXPECT_EQ(Run({"--list", "--raw"}).out, Joined(expected, "\r\n"));
+}
+
+// Two saves written within the same two seconds share a DOS stamp: the one written later is the
+// newest and stands first, whichever the directory yields first.
+TEST_F(CliTest, OfTwoSavesOfOneStampTheLaterWrittenIsTheNewest) {
+    using namespace std::chrono_literals;
+    gamewriter::SaveGame later = AnnaSave();
+    later.saveName = "Later";
+    game.WriteSave("DKSAVE5.SAV", later);
+    // 2024-03-01 10:30:40 UTC, an even second wherever the zone is whole minutes from it.
+    const crt::WriteTime step{1'709'289'040s};
+    for (const auto& [first, second] :
+         {std::pair{"DKSAVE3.SAV", "DKSAVE5.SAV"}, std::pair{"DKSAVE5.SAV", "DKSAVE3.SAV"}}) {
+        SetWriteTime(game.Saves() / first, step + 200ms);
+        SetWriteTime(game.Saves() / second, step + 1700ms);
+        const std::string newest = second == std::string("DKSAVE5.SAV") ? "Later" : "Anna";
+        const CliRun run = Run({});
+        EXPECT_EQ(run.out.substr(0, run.out.find('\n')),
+                  "Quests for " + std::string(second) + ": " + newest + " Ulm 1401/4/2 hour 14");
+        const CliRun list = Run({"--list"});
+        EXPECT_EQ(list.out.substr(0, list.out.find(':')), " " + std::string(second));
+    }
 }
 
 // Windows Explorer's copy of a save game, the newest file, is no save game of its own.

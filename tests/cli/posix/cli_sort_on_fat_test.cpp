@@ -1,15 +1,12 @@
-// zarvik-cli --sort on a FAT16 disk, the kind whose directory order the game and DOS list: an
-// image mounted through FUSE, so that no kernel driver or root mount is needed.
+// zarvik-cli --sort on a FAT16 disk, the kind whose directory order the game and DOS list.
 #include "tests/cli/run_cli.h"
+#include "tests/support/posix/fat_disk.h"
 
 #include <fcntl.h>
-#include <stdlib.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <iterator>
@@ -19,44 +16,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-bool Quietly(const std::string& command) {
-    return std::system((command + " >/dev/null 2>&1").c_str()) == 0;
-}
-
-std::string Quoted(const fs::path& path) {
-    return "'" + path.string() + "'";
-}
-
-// A fresh FAT16 image of 16 MiB, mounted writable while it lives.
-class FatDisk {
-public:
-    FatDisk() {
-        std::string pattern = (fs::temp_directory_path() / "zarvik-fat-XXXXXX").string();
-        folder_ = mkdtemp(pattern.data());
-        fs::create_directory(root());
-        const fs::path image = folder_ / "fat16.img";
-        mounted_ = access("/dev/fuse", R_OK | W_OK) == 0 &&
-                   Quietly("truncate -s 16M " + Quoted(image)) &&
-                   Quietly("mkfs.fat -F 16 " + Quoted(image)) &&
-                   Quietly("fusefat -o rw+ " + Quoted(image) + " " + Quoted(root()));
-    }
-    ~FatDisk() {
-        if (mounted_)
-            Quietly("fusermount -u " + Quoted(root()));
-        std::error_code ignored;
-        fs::remove_all(folder_, ignored);
-    }
-    FatDisk(const FatDisk&) = delete;
-    FatDisk& operator=(const FatDisk&) = delete;
-
-    bool mounted() const { return mounted_; }
-    fs::path root() const { return folder_ / "mnt"; }
-
-private:
-    fs::path folder_;
-    bool mounted_ = false;
-};
 
 // FAT keeps last-write times in steps of two seconds, in local time.
 std::time_t Stamp(int day, int hour) {
