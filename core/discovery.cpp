@@ -22,6 +22,9 @@ namespace {
 
 constexpr const char* kSavePattern = ".\\SAVES\\DKSAVE*.SAV";
 
+// What a summary reads of a save game's start at once: a page, one read as cheap as a smaller.
+constexpr std::size_t kSummaryRead = 4096;
+
 // Positions in a save file's name: "DKSAVE" is 0..5.
 constexpr std::size_t kSuffixStart = 6;
 constexpr std::size_t kSuffixSecond = 7;
@@ -124,11 +127,11 @@ template <typename Visit> bool ForEachSaveGame(Visit visit) {
             return false;
         }
         // Only the header and the counts: a save game is mostly events, which a summary does
-        // not show.
+        // not show. One read of its start holds the header and mostly the event count.
         const SaveSource save(std::move(*file));
-        std::array<std::uint8_t, save_layout::kShownHeaderSize> header;
-        save.ReadAt(0, header);
-        visit(match, ReadSaveHeader(ByteReader(header)), ExtentOf(save));
+        std::array<std::uint8_t, kSummaryRead> start;
+        save.ReadAt(0, start);
+        visit(match, ReadSaveHeader(ByteReader(start)), ExtentOf(save, start, match.size));
     }
     return true;
 }

@@ -7,6 +7,7 @@
 #include "core/save_source.h"
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 struct SaveExtent {
@@ -21,6 +22,10 @@ struct SaveExtent {
 };
 
 SaveExtent ExtentOf(const SaveSource& save);
+
+// The same from the save game's first bytes, read already (as many as the caller read, zero
+// behind its end), and its length: a count that lies in them is not read again.
+SaveExtent ExtentOf(const SaveSource& save, std::span<const std::uint8_t> start, std::int64_t size);
 
 // "5000 of its 47945 bytes", or "600 of at least 2797 bytes" where a count was missing.
 std::string HeldBytesText(const SaveExtent& extent);
