@@ -7,6 +7,7 @@
 #include "core/world_map/pic_runs.h"
 #include "core/world_map/text.h"
 
+#include <memory>
 #include <string>
 
 namespace world_map {
@@ -41,9 +42,11 @@ Decoded<IndexedImage> DecodeImageChunk(std::span<const std::uint8_t> payload) {
                        std::vector<std::uint8_t>(std::size_t{width} * height)};
     if (image.pixels.empty())
         return {std::move(image), {}};
+    const std::size_t enough = 2 * image.pixels.size() + 2;
+    const auto stage1 = std::make_unique_for_overwrite<std::uint8_t[]>(enough + kLongestString);
     const LzwBytes bytes =
-        ExpandCodes(payload.subspan(kHeaderSize), largestWidth, 2 * image.pixels.size() + 2);
-    const RunPixels runs = ExpandRuns(bytes.bytes, image.pixels);
+        ExpandCodes(payload.subspan(kHeaderSize), largestWidth, enough, stage1.get());
+    const RunPixels runs = ExpandRuns({stage1.get(), bytes.size}, image.pixels);
     if (runs.filled == image.pixels.size())
         return {std::move(image), {}};
     if (!runs.damage.empty())

@@ -1,10 +1,12 @@
-// The LZW dictionary as chains: each code past the single bytes is an earlier code plus a byte,
-// so a string is written back to front along its chain.
+// The LZW dictionary as places in the output: the string a new code stands for is the previous
+// string and the byte after it, which lie together where the previous string was written, so
+// every string is a copy of an earlier stretch of the output.
 #include "core/world_map/pic_lzw.h"
 
 #include "core/world_map/text.h"
 
 #include <array>
+#include <cstring>
 
 namespace world_map {
 namespace {
@@ -12,6 +14,7 @@ namespace {
 constexpr unsigned kSingleBytes = 256;
 constexpr unsigned kFirstNewCode = 257;  // 256 is never used
 constexpr std::size_t kDictionarySize = std::size_t{1} << kMostCodeWidth;
+static_assert(kLongestString >= kDictionarySize - kFirstNewCode + 1);
 
 class CodeStream {
 public:
@@ -23,8 +26,11 @@ public:
             return false;
         const std::size_t at = bit_ >> 3;
         std::uint32_t bits = 0;
-        for (std::size_t i = 0; i < 3 && at + i < bytes_.size(); ++i)
-            bits |= std::uint32_t{bytes_[at + i]} << (8 * i);
+        if (at + 4 <= bytes_.size())
+            std::memcpy(&bits, bytes_.data() + at, 4);  // the bytes in little-endian order
+        else
+            for (std::size_t i = 0; at + i < bytes_.size(); ++i)
+                bits |= std::uint32_t{bytes_[at + i]} << (8 * i);
         code = (bits >> (bit_ & 7)) & ((1u << width) - 1);
         bit_ += static_cast<std::size_t>(width);
         return true;
@@ -35,79 +41,49 @@ private:
     std::size_t bit_ = 0;
 };
 
-class Dictionary {
-public:
-    Dictionary() {
-        for (unsigned byte = 0; byte < kSingleBytes; ++byte)
-            entries_[byte] = {0, static_cast<std::uint8_t>(byte), static_cast<std::uint8_t>(byte),
-                              1};
-    }
-
-    std::uint8_t First(unsigned code) const { return entries_[code].first; }
-
-    void Add(unsigned code, unsigned prefix, std::uint8_t last) {
-        const Entry& before = entries_[prefix];
-        entries_[code] = {static_cast<std::uint16_t>(prefix), last, before.first,
-                          static_cast<std::uint16_t>(before.length + 1)};
-    }
-
-    // Appends the string of `code` to `out`.
-    void Append(unsigned code, std::vector<std::uint8_t>& out) const {
-        const std::size_t start = out.size();
-        out.resize(start + entries_[code].length);
-        for (;;) {
-            const Entry& entry = entries_[code];
-            out[start + entry.length - 1] = entry.last;
-            if (entry.length == 1)
-                return;
-            code = entry.prefix;
-        }
-    }
-
-private:
-    struct Entry {
-        std::uint16_t prefix;
-        std::uint8_t last;
-        std::uint8_t first;
-        std::uint16_t length;
-    };
-    std::array<Entry, kDictionarySize> entries_;
+// Where each code's string was written first: single bytes are themselves.
+struct Stretch {
+    std::uint32_t start = 0;
+    std::uint32_t length = 0;
 };
 
 }  // namespace
 
-LzwBytes ExpandCodes(std::span<const std::uint8_t> stream, int largestWidth, std::size_t enough) {
-    LzwBytes out;
-    out.bytes.reserve(enough + kDictionarySize);
+LzwBytes ExpandCodes(std::span<const std::uint8_t> stream, int largestWidth, std::size_t enough,
+                     std::uint8_t* out) {
+    LzwBytes result;
     CodeStream codes(stream);
-    Dictionary dictionary;
+    std::array<Stretch, kDictionarySize> strings;
     int width = kLeastCodeWidth;
     unsigned left = 1u << (width - 1);  // codes until the width changes
     unsigned next = kFirstNewCode;
     bool blockStart = true;
-    unsigned previous = 0;
+    Stretch previous;
     unsigned code = 0;
-    while (out.bytes.size() < enough && codes.Read(width, code)) {
-        if (blockStart) {
-            if (code >= kSingleBytes) {
-                out.damage =
-                    Text("its image data begins a dictionary with code ", code, ", not a byte");
-                return out;
-            }
-            out.bytes.push_back(static_cast<std::uint8_t>(code));
+    while (result.size < enough && codes.Read(width, code)) {
+        const auto at = static_cast<std::uint32_t>(result.size);
+        if (code < kSingleBytes) {
+            out[result.size++] = static_cast<std::uint8_t>(code);
+        } else if (blockStart) {
+            result.damage =
+                Text("its image data begins a dictionary with code ", code, ", not a byte");
+            return result;
+        } else if (code == kSingleBytes || code > next) {
+            result.damage =
+                Text("its image data holds code ", code, ", which its dictionary does not hold");
+            return result;
         } else {
-            if (code == kSingleBytes || code > next) {
-                out.damage = Text("its image data holds code ", code,
-                                  ", which its dictionary does not hold");
-                return out;
-            }
-            // The code that is being defined is the previous string and its own first byte.
-            const std::uint8_t first = dictionary.First(code == next ? previous : code);
-            dictionary.Add(next, previous, first);
-            dictionary.Append(code, out.bytes);
-            ++next;
+            // The code being defined is the previous string and that string's own first byte,
+            // which ends where this one begins.
+            const Stretch copied = code < next ? strings[code] : previous;
+            std::memcpy(out + result.size, out + copied.start, copied.length);
+            result.size += copied.length;
+            if (code == next)
+                out[result.size++] = out[previous.start];
         }
-        previous = code;
+        if (!blockStart)
+            strings[next++] = {previous.start, previous.length + 1};
+        previous = {at, static_cast<std::uint32_t>(result.size) - at};
         blockStart = false;
         if (--left == 0) {
             if (width < largestWidth) {
@@ -121,7 +97,7 @@ LzwBytes ExpandCodes(std::span<const std::uint8_t> stream, int largestWidth, std
             }
         }
     }
-    return out;
+    return result;
 }
 
 }  // namespace world_map

@@ -7,20 +7,24 @@
 #include <cstdint>
 #include <span>
 #include <string>
-#include <vector>
 
 namespace world_map {
 
 inline constexpr int kLeastCodeWidth = 9;
 inline constexpr int kMostCodeWidth = 12;
 
+// No string of the dictionary is longer.
+inline constexpr std::size_t kLongestString = std::size_t{1} << kMostCodeWidth;
+
 struct LzwBytes {
-    std::vector<std::uint8_t> bytes;
-    std::string damage;  // set when a bad code stopped the codes after `bytes`
+    std::size_t size = 0;
+    std::string damage;  // set when a bad code stopped the codes after `size` bytes
 };
 
-// The bytes of the codes in `stream` until at least `enough` have come out or the codes end;
-// `largestWidth` lies between kLeastCodeWidth and kMostCodeWidth.
-LzwBytes ExpandCodes(std::span<const std::uint8_t> stream, int largestWidth, std::size_t enough);
+// Writes the bytes of the codes in `stream` into `out` until at least `enough` have come out or
+// the codes end; `out` holds `enough` and kLongestString more. `largestWidth` lies between
+// kLeastCodeWidth and kMostCodeWidth.
+LzwBytes ExpandCodes(std::span<const std::uint8_t> stream, int largestWidth, std::size_t enough,
+                     std::uint8_t* out);
 
 }  // namespace world_map

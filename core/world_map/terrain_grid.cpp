@@ -5,6 +5,8 @@
 
 #include "core/world_map/text.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -31,7 +33,10 @@ std::string Row(int row) {
     return Text("row ", row);
 }
 
-// Expands one row's runs into `tiles`, which holds kGridWidth; what is wrong, or nothing.
+// Expands one row's runs into `tiles`, which has room for kGridWidth and kSpill more: each run
+// is stored as eight bytes, and the next run, or the next row, overwrites what lies beyond it.
+constexpr int kSpill = 7;
+
 std::string DecodeRow(std::span<const std::uint8_t> runs, std::uint8_t* tiles, int row) {
     int filled = 0;
     for (const std::uint8_t run : runs) {
@@ -40,7 +45,8 @@ std::string DecodeRow(std::span<const std::uint8_t> runs, std::uint8_t* tiles, i
             return Text(Row(row), " holds a repeat count of 0");
         if (filled + repeat > kGridWidth)
             return Text(Row(row), " runs past its ", kGridWidth, " tiles");
-        std::memset(tiles + filled, run & kCodeMask, static_cast<std::size_t>(repeat));
+        const std::uint64_t eight = (run & kCodeMask) * std::uint64_t{0x0101010101010101};
+        std::memcpy(tiles + filled, &eight, sizeof eight);
         filled += repeat;
     }
     if (filled < kGridWidth)
@@ -78,13 +84,18 @@ Decoded<TerrainGrid> DecodeMapFile(std::span<const std::uint8_t> bytes) {
     if (std::string damage = TableDamage(bytes); !damage.empty())
         return Decoded<TerrainGrid>::Damaged(std::move(damage));
     TerrainGrid grid = TerrainGrid::Blank(kGridWidth, kGridHeight);
+    // Each row spills into the next, which is decoded after it; the last into a room of its own.
+    std::array<std::uint8_t, kGridWidth + kSpill> last{};
     for (int row = 0; row < kGridHeight; ++row) {
+        const bool isLast = row + 1 == kGridHeight;
         const std::size_t start = RowOffset(bytes, row);
-        const std::size_t end = row + 1 < kGridHeight ? RowOffset(bytes, row + 1) : bytes.size();
-        std::string damage = DecodeRow(bytes.subspan(start, end - start), &grid.At(0, row), row);
+        const std::size_t end = isLast ? bytes.size() : RowOffset(bytes, row + 1);
+        std::string damage = DecodeRow(bytes.subspan(start, end - start),
+                                       isLast ? last.data() : &grid.At(0, row), row);
         if (!damage.empty())
             return Decoded<TerrainGrid>::Damaged(std::move(damage));
     }
+    std::copy_n(last.begin(), kGridWidth, &grid.At(0, kGridHeight - 1));
     return {std::move(grid), {}};
 }
 
