@@ -4,6 +4,7 @@
 // scale 1 (5240 x 3732) against filling the same pixels from the cell cache, every cell's
 // picture copied row by row as it stands (a memcpy per cell row, no transparency, no ground).
 #include "bench/support/paired.h"
+#include "bench/support/plain_read.h"
 #include "bench/support/run_benchmarks.h"
 #include "core/world_map/cell_choice.h"
 #include "core/world_map/map_cache.h"
@@ -12,9 +13,6 @@
 #include "tools/gamewriter/demo_game.h"
 
 #include <benchmark/benchmark.h>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
@@ -25,30 +23,15 @@ namespace {
 namespace fs = std::filesystem;
 using namespace world_map;
 
-// Reads the whole file into `buffer`, which keeps its room from one run to the next.
-void PlainRead(const char* path, std::vector<char>& buffer) {
-    const int fd = open(path, O_RDONLY);
-    std::size_t size = 0;
-    for (ssize_t got = 1; fd >= 0 && got > 0; size += static_cast<std::size_t>(got)) {
-        if (buffer.size() < size + 65536)
-            buffer.resize(size + 65536);
-        got = read(fd, buffer.data() + size, buffer.size() - size);
-        if (got < 0)
-            break;
-    }
-    close(fd);
-    benchmark::DoNotOptimize(buffer.data());
-}
-
 void Decode(benchmark::State& state) {
     std::vector<char> buffer;
     bench::RunPaired(
         state,
         [&] {
             return bench::SecondsOf([&] {
-                PlainRead("DARKLAND.MAP", buffer);
-                PlainRead("PICS/MAPICONS.PIC", buffer);
-                PlainRead("PICS/MAPICON2.PIC", buffer);
+                bench::PlainRead("DARKLAND.MAP", buffer);
+                bench::PlainRead("PICS/MAPICONS.PIC", buffer);
+                bench::PlainRead("PICS/MAPICON2.PIC", buffer);
             });
         },
         [&] {

@@ -2,6 +2,7 @@
 // into the export's bytes and into a quest list, against the floor of plain reads of the save
 // game, the item list and a file of the export's bytes: the least work that moves those bytes.
 #include "bench/support/paired.h"
+#include "bench/support/plain_read.h"
 #include "bench/support/quest_game.h"
 #include "bench/support/run_benchmarks.h"
 #include "core/export_text.h"
@@ -10,9 +11,6 @@
 #include "tests/support/game_directory.h"
 
 #include <benchmark/benchmark.h>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -25,21 +23,6 @@ namespace fs = std::filesystem;
 
 const std::string kSuffix = bench::kQuestSuffix;
 const std::string kSavePath = SaveGamePath(kSuffix);
-
-// Reads the whole file into `buffer`, which keeps its room from one run to the next.
-void PlainRead(const char* path, std::vector<char>& buffer) {
-    const int fd = open(path, O_RDONLY);
-    std::size_t size = 0;
-    for (ssize_t got = 1; fd >= 0 && got > 0; size += static_cast<std::size_t>(got)) {
-        if (buffer.size() < size + 65536)
-            buffer.resize(size + 65536);
-        got = read(fd, buffer.data() + size, buffer.size() - size);
-        if (got < 0)
-            break;
-    }
-    close(fd);
-    benchmark::DoNotOptimize(buffer.data());
-}
 
 // The number of quests, or -1 when the save game cannot be opened.
 int LoadQuestList(QuestList& list) {
@@ -69,9 +52,9 @@ int LoadExportText(ExportSink& sink) {
 double PlainReads(std::vector<char>& buffer) {
     static const std::string save = "SAVES/DKSAVE" + kSuffix + ".SAV";
     return bench::SecondsOf([&] {
-        PlainRead(save.c_str(), buffer);
-        PlainRead("darkland.lst", buffer);
-        PlainRead("output.raw", buffer);
+        bench::PlainRead(save.c_str(), buffer);
+        bench::PlainRead("darkland.lst", buffer);
+        bench::PlainRead("output.raw", buffer);
     });
 }
 
