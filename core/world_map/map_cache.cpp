@@ -32,6 +32,7 @@ void MapCache::SetPlaces(std::span<const MapPlace> places) {
 }
 
 void MapCache::MakeDrawing() {
+    tiles_.Clear();
     if (!map_.game) {
         drawing_ = std::make_unique<SchematicDrawing>(places_);
         return;

@@ -1,10 +1,12 @@
 // What a view of the map keeps: the game directory's map decoded once, its cells' pictures made
-// once, and the choice of every cell's picture worked out once for each save game's places.
+// once, the choice of every cell's picture worked out once for each save game's places, and
+// the pieces of the map it has shown, each drawn once at its scale.
 #pragma once
 
 #include "core/world_map/cell_pictures.h"
 #include "core/world_map/map_drawing.h"
 #include "core/world_map/map_place.h"
+#include "core/world_map/tile_cache.h"
 #include "core/world_map/world_map.h"
 
 #include <memory>
@@ -32,6 +34,11 @@ public:
 
     const MapDrawing& Drawing() const { return *drawing_; }
 
+    // What Drawing().Render gives, from the pieces drawn already where it can.
+    void Render(MapScale scale, PixelRect area, PixelBuffer& out) {
+        tiles_.Render(*drawing_, scale, area, out);
+    }
+
 private:
     void MakeDrawing();
 
@@ -40,6 +47,7 @@ private:
     std::shared_ptr<const CellPictures> pictures_;
     std::vector<MapPlace> places_;
     std::unique_ptr<MapDrawing> drawing_;
+    TileCache tiles_;
 };
 
 }  // namespace world_map
