@@ -1,11 +1,10 @@
-// TApplication over the backend's message loop, with message boxes answered by a test when
-// one stands in.
+// TApplication over the backend's message loop, and its message boxes.
 #include "platform/owl/application.h"
 
 #include "platform/owl/backend/toolkit.h"
 #include "platform/owl/frame_window.h"
 #include "platform/owl/messages.h"
-#include "platform/owl/modal_hook.h"
+#include "platform/owl/modal_answers.h"
 #include "platform/owl/window_styles.h"
 
 namespace {
@@ -98,10 +97,5 @@ void TApplication::EndMessageLoop(int status) {
 
 int TApplication::MessageBox(const TWindow* owner, std::string_view text, std::string_view caption,
                              unsigned type) const {
-    if (TModalHook* hook = ModalHookForTests()) {
-        if (const std::optional<int> answer = hook->MessageBox(owner, text, caption, type))
-            return *answer;
-    }
-    return owl::ShowMessageBox(owner && owner->IsWindow() ? owner->GetPort() : nullptr, text,
-                               caption, type);
+    return owl::AnswerMessageBox(owner, text, caption, type);
 }

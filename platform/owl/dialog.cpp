@@ -8,7 +8,7 @@
 #include "platform/owl/dialog_units.h"
 #include "platform/owl/font.h"
 #include "platform/owl/message_box_types.h"
-#include "platform/owl/modal_hook.h"
+#include "platform/owl/modal_answers.h"
 #include "platform/owl/module.h"
 #include "platform/owl/mul_div.h"
 #include "platform/owl/resource_script.h"
@@ -67,20 +67,15 @@ int TDialog::Execute() {
     EndCode.reset();
     if (!Create())
         return kNotShown;
-    TModalHook* hook = ModalHookForTests();
     if (!EndCode) {
-        // A test answers from inside the modal run, as a person would.
-        const int code = GetDialogPort()->RunModal([this, hook] {
-            if (hook)
-                hook->Shown(*this);
-        });
+        // Whoever answers acts from inside the modal run, as a person does.
+        const int code = GetDialogPort()->RunModal([this] { owl::DialogShown(*this); });
         if (!EndCode)
             EndCode = code;
     }
     // The window goes with the run, so another run sets the dialog up afresh.
     DestroyPort();
-    if (hook)
-        hook->Ended(*this, *EndCode);
+    owl::DialogEnded(*this, *EndCode);
     return *EndCode;
 }
 

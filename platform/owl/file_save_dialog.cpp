@@ -4,7 +4,7 @@
 #include "platform/owl/backend/dialog_port.h"
 #include "platform/owl/file_dialog_flags.h"
 #include "platform/owl/message_box_types.h"
-#include "platform/owl/modal_hook.h"
+#include "platform/owl/modal_answers.h"
 
 #include <filesystem>
 #include <system_error>
@@ -28,11 +28,7 @@ int TFileSaveDialog::Execute() {
     Create();
     auto& port = static_cast<owl::SaveDialogPort&>(*GetPort());
     port.Prepare(Data, GetCaption());
-    TModalHook* hook = ModalHookForTests();
-    const bool saved = port.RunModal([this, hook] {
-        if (hook)
-            hook->Shown(*this);
-    });
+    const bool saved = port.RunModal([this] { owl::DialogShown(*this); });
     const std::string path = saved ? port.ChosenPath() : std::string();
     Data.Error =
         saved && path.size() >= static_cast<std::size_t>(Data.MaxPath) ? FNERR_BUFFERTOOSMALL : 0;
@@ -47,7 +43,6 @@ int TFileSaveDialog::Execute() {
                                                      : std::filesystem::path(port.ShownFolder()),
                                       ignored);
     }
-    if (hook)
-        hook->Ended(*this, result);
+    owl::DialogEnded(*this, result);
     return result;
 }

@@ -2,9 +2,6 @@
 // the one made before it again.
 #pragma once
 
-// Puts the tests' answers in the framework's modal hook; done once, by the first responder.
-void InstallModalAnswers();
-
 template <class Responder> class ActiveStack {
 public:
     ActiveStack(const ActiveStack&) = delete;
@@ -14,10 +11,7 @@ public:
     static Responder* Active() { return top; }
 
 protected:
-    ActiveStack() : Previous(top) {
-        top = static_cast<Responder*>(this);
-        InstallModalAnswers();
-    }
+    ActiveStack() : Previous(top) { top = static_cast<Responder*>(this); }
     ~ActiveStack() { top = Previous; }
 
 private:

@@ -29,7 +29,7 @@ public:
 
     const std::vector<DialogRecord>& Dialogs() const { return Recorded; }
 
-    // From the modal hook: the dialog is shown, and it has ended with the code.
+    // From the tests' modal answers: the dialog is shown, and it has ended with the code.
     void Respond(TDialog& dialog);
     void Ended(const TDialog& dialog, int code);
 

@@ -1,4 +1,4 @@
-// The folder-chooser recorder, answering through the tests' modal hook while it is active.
+// The folder-chooser recorder, answering through the tests' modal answers while it is active.
 #include "platform/owl/testing/folder_dialog_recorder.h"
 
 FolderDialogRecorder::FolderDialogRecorder(Answerer answerer) : Respond(std::move(answerer)) {}

@@ -32,7 +32,7 @@ public:
 
     const std::vector<SaveDialogRecord>& Dialogs() const { return Recorded; }
 
-    // From the modal hook: the dialog is shown, and it has ended with the result.
+    // From the tests' modal answers: the dialog is shown, and it has ended with the result.
     void Respond(TFileSaveDialog& dialog);
     void Ended(const TFileSaveDialog& dialog, int result);
 

@@ -1,0 +1,25 @@
+// The person's side: the system shows every box and dialog, and the person answers them.
+#include "platform/owl/modal_answers.h"
+
+#include "platform/owl/backend/folder_chooser.h"
+#include "platform/owl/backend/toolkit.h"
+#include "platform/owl/window.h"
+
+namespace owl {
+
+int AnswerMessageBox(const TWindow* owner, std::string_view text, std::string_view caption,
+                     unsigned type) {
+    return ShowMessageBox(owner && owner->IsWindow() ? owner->GetPort() : nullptr, text, caption,
+                          type);
+}
+
+std::optional<std::string> AnswerFolderChooser(const TWindow* parent, std::string_view title,
+                                               const std::string& startFolder) {
+    return ChooseFolder(parent ? parent->GetPort() : nullptr, title, startFolder);
+}
+
+void DialogShown(TWindow&) {}
+
+void DialogEnded(const TWindow&, int) {}
+
+}  // namespace owl
