@@ -8,7 +8,7 @@ TControlBar::TControlBar(TWindow* parent, TTileDirection direction, TFont* font)
 
 std::string TControlBar::TooltipText(const TGadget& gadget) {
     const auto* frame = dynamic_cast<const TFrameWindow*>(GetParent());
-    if (!TooltipsOn || !frame || gadget.GetId() <= 0)
+    if (!frame || gadget.GetId() <= 0)
         return {};
     return TooltipFromMenuText(frame->GetMenuItemText(static_cast<unsigned>(gadget.GetId())));
 }

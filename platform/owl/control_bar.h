@@ -12,13 +12,7 @@ public:
     // Takes the font; tooltips are on.
     TControlBar(TWindow* parent, TTileDirection direction = Horizontal, TFont* font = nullptr);
 
-    void EnableTooltip(bool enable) { TooltipsOn = enable; }
-    bool IsTooltipEnabled() const { return TooltipsOn; }
-
     std::string TooltipText(const TGadget& gadget) override;
-
-private:
-    bool TooltipsOn = true;
 };
 
 // A menu item's text as a tooltip: cut at the first tab, every full stop at its end removed,

@@ -17,7 +17,6 @@ public:
     void SetRange(int xRange, int yRange);
     // Clamps into 0..range; a new position shifts the contents and repaints what it uncovers.
     void ScrollTo(int x, int y);
-    void ScrollBy(int dx, int dy) { ScrollTo(XPosition + dx, YPosition + dy); }
 
     // Page steps of the client size; the window's size handling calls these.
     void SetPageSize();

@@ -5,10 +5,9 @@
 #include "platform/owl/dc.h"
 #include "platform/owl/font.h"
 
-TStatusBar::TStatusBar(TWindow* parent, TGadget::TBorderStyle borderStyle, unsigned modeIndicators,
-                       TFont* font)
+TStatusBar::TStatusBar(TWindow* parent, TGadget::TBorderStyle borderStyle, unsigned, TFont* font)
     : TGadgetWindow(parent, Horizontal, font), BorderStyle(borderStyle),
-      ModeIndicators(modeIndicators), Message(new TTextGadget(IDG_MESSAGE, borderStyle)) {
+      Message(new TTextGadget(IDG_MESSAGE, borderStyle)) {
     Message->WideAsPossible = true;
     TGadgetWindow::Insert(*Message);
 }

@@ -14,7 +14,7 @@ constexpr int IDG_MESSAGE = -2;
 class TStatusBar : public TGadgetWindow {
 public:
     // Mode indicators (Caps Lock and the like) are asked for by bits; the program asks
-    // for none, and the layer has none to offer.
+    // for none, and the layer has none to offer: the bits are passed over.
     TStatusBar(TWindow* parent, TGadget::TBorderStyle borderStyle = TGadget::Recessed,
                unsigned modeIndicators = 0, TFont* font = nullptr);
 
@@ -23,7 +23,6 @@ public:
 
     TTextGadget& GetMessageGadget() const { return *Message; }
     TGadget::TBorderStyle GetBorderStyle() const { return BorderStyle; }
-    unsigned GetModeIndicators() const { return ModeIndicators; }
 
     // A text (cp1252, empty for a blank bar) drawn across the whole bar over its gadgets;
     // null ends the hint and shows the gadgets again.
@@ -35,7 +34,6 @@ public:
 
 private:
     TGadget::TBorderStyle BorderStyle;
-    unsigned ModeIndicators;
     TTextGadget* Message;
     std::optional<std::string> Hint;
 };

@@ -196,8 +196,6 @@ TEST_F(GadgetWindowTest, TooltipIsMadeFromTheMenuItemOfTheSameCommand) {
     EXPECT_EQ(Tooltip(CentreOf(ButtonOf(kClientCommand))), "Client");
     EXPECT_EQ(Tooltip(CentreOf(ButtonOf(kChildCommand))), "Child");
     EXPECT_EQ(Tooltip(CentreOf(*tools->Gadgets()[0])), "") << "a separator has none";
-    tools->EnableTooltip(false);
-    EXPECT_EQ(Tooltip(CentreOf(ButtonOf(kClientCommand))), "");
 }
 
 TEST_F(GadgetWindowTest, TooltipReadsTheMenuAsItIsNow) {

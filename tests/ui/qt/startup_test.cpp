@@ -67,7 +67,6 @@ TEST_F(ProgramTest, StatusBarHasItsMessageAreaThenTheViewsTextGadget) {
     Create();
     const TStatusBar& bar = StatusBar();
     EXPECT_EQ(bar.GetBorderStyle(), TGadget::Recessed);
-    EXPECT_EQ(bar.GetModeIndicators(), 0u);
     const TLogFont& font = bar.GetFont().GetLogFont();
     EXPECT_EQ(font.FaceName, "MS Sans Serif");
     EXPECT_EQ(font.Height, -Pixels(6));
@@ -102,7 +101,6 @@ TEST_F(ProgramTest, ToolBarHoldsSeparatorsAndTheFiveButtonsInOrder) {
     const TControlBar& bar = ToolBar();
     EXPECT_EQ(bar.GetDirection(), TGadgetWindow::Vertical);
     EXPECT_EQ(bar.GetHintMode(), TGadgetWindow::EnterHints);
-    EXPECT_TRUE(bar.IsTooltipEnabled());
     const TLogFont& font = bar.GetFont().GetLogFont();
     EXPECT_EQ(font.FaceName, "MS Sans Serif");
     EXPECT_EQ(font.Height, -Pixels(10));
