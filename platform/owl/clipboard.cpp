@@ -6,7 +6,3 @@
 bool TClipboard::SetText(std::string_view utf8) {
     return owl::SetClipboardText(utf8);
 }
-
-std::string TClipboard::GetText() const {
-    return owl::ClipboardText();
-}

@@ -1,7 +1,6 @@
 // The system clipboard, as text that other programs paste.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 class TWindow;
@@ -14,8 +13,6 @@ public:
     // UTF-8 with this system's line ends; replaces what the clipboard held. False when the
     // clipboard could not be taken.
     bool SetText(std::string_view utf8);
-    // What the clipboard holds as text, in UTF-8; empty when it holds none.
-    std::string GetText() const;
 
 private:
     TWindow& Owner;

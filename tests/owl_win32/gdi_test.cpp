@@ -3,6 +3,7 @@
 #include "platform/owl/backend/canvas.h"
 #include "platform/owl/backend/toolkit.h"
 #include "platform/owl/font_constants.h"
+#include "platform/owl/testing/clipboard_text.h"
 #include "platform/owl/win32/gdi_canvas.h"
 #include "platform/owl/win32/gdi_font.h"
 
@@ -193,7 +194,7 @@ TEST(Clipboard, TextGoesThereAsUnicodeAndComesBackAsUtf8) {
     const std::string text = "Br\xC3\xBC"
                              "der vom Rhein\r\nN\xC3\xBCrnberg";
     ASSERT_TRUE(owl::SetClipboardText(text));
-    EXPECT_EQ(owl::ClipboardText(), text);
+    EXPECT_EQ(ClipboardText(), text);
     ASSERT_TRUE(OpenClipboard(nullptr));
     const auto* wide = static_cast<const wchar_t*>(GlobalLock(GetClipboardData(CF_UNICODETEXT)));
     ASSERT_NE(wide, nullptr);

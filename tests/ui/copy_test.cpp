@@ -5,6 +5,7 @@
 #include "platform/crt/line_end.h"
 #include "platform/owl/clipboard.h"
 #include "platform/owl/messages.h"
+#include "platform/owl/testing/clipboard_text.h"
 #include "res/resource_ids.h"
 
 namespace {
@@ -20,7 +21,7 @@ TEST_F(QuestViewTest, CopyPutsTheQuestListOnTheClipboardInUtf8) {
     view->SendMessage(WM_COMMAND, CM_COPY, 0);
 
     const std::string end(crt::LineEnd());
-    const std::string text = clipboard.GetText();
+    const std::string text = ClipboardText();
     EXPECT_EQ(text.substr(0, text.find(end)), "Quests for DKSAVE3.SAV: Anna Ulm 1401/4/2 hour 14");
     EXPECT_NE(text.find(end + end +
                         "  1: Return Silver Cup to Fugger at K\xC3\xB6ln by 1402/03/15 " + end +
@@ -35,7 +36,7 @@ TEST_F(QuestViewTest, CopyBeforeAnyLoadGivesTheEmptyList) {
     clipboard.SetText("before");
     view->CmCopy();
     const std::string end(crt::LineEnd());
-    EXPECT_EQ(clipboard.GetText(), end + end);
+    EXPECT_EQ(ClipboardText(), end + end);
 }
 
 }  // namespace

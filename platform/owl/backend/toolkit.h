@@ -53,9 +53,8 @@ int SmallIconSize();
 // The theme's colour of a COLOR_* element; black for other indexes.
 TColor SystemColor(int index);
 
-// The clipboard's text in UTF-8 with this system's line ends: replaced (false when the
-// clipboard could not be taken), read (empty when it holds none).
+// The clipboard's text replaced, in UTF-8 with this system's line ends; false when the
+// clipboard could not be taken.
 bool SetClipboardText(std::string_view utf8);
-std::string ClipboardText();
 
 }  // namespace owl

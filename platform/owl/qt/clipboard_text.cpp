@@ -15,9 +15,4 @@ bool SetClipboardText(std::string_view utf8) {
     return true;
 }
 
-std::string ClipboardText() {
-    const QClipboard* clipboard = QGuiApplication::clipboard();
-    return clipboard ? clipboard->text().toStdString() : std::string();
-}
-
 }  // namespace owl

@@ -3,6 +3,7 @@
 #include "tests/ui/qt/frame_widget.h"
 
 #include "platform/owl/clipboard.h"
+#include "platform/owl/testing/clipboard_text.h"
 #include "platform/owl/testing/dialog_responder.h"
 #include "platform/owl/testing/input.h"
 #include "platform/owl/testing/save_dialog_responder.h"
@@ -35,7 +36,7 @@ TEST_F(ProgramTest, ReloadOpenSaveAsAndCopyHaveTheirKeys) {
     clipboard.SetText("before");
     TypeKeys(View(), "Ctrl+C");
     app.RunUntilIdle();
-    EXPECT_EQ(clipboard.GetText().rfind("Quests for DKSAVE3.SAV", 0), 0u);
+    EXPECT_EQ(ClipboardText().rfind("Quests for DKSAVE3.SAV", 0), 0u);
 }
 
 TEST_F(ProgramTest, ZoomKeysStepAndReset) {
