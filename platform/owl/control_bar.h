@@ -12,6 +12,7 @@ public:
     // Takes the font; tooltips are on.
     TControlBar(TWindow* parent, TTileDirection direction = Horizontal, TFont* font = nullptr);
 
+protected:
     std::string TooltipText(const TGadget& gadget) override;
 };
 

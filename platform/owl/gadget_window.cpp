@@ -12,8 +12,12 @@ namespace {
 constexpr TParam2 kBarHint = 1;
 }  // namespace
 
+const TResponseTable<TGadgetWindow> TGadgetWindow::Responses = {
+    EvSizeEntry<&TGadgetWindow::EvSize>(),
+};
+
 TGadgetWindow::TGadgetWindow(TWindow* parent, TTileDirection direction, TFont* font)
-    : TWindow(parent), Direction(direction), Font(font ? font : new TGadgetWindowFont()) {}
+    : TWithResponses(parent), Direction(direction), Font(font ? font : new TGadgetWindowFont()) {}
 
 TGadgetWindow::~TGadgetWindow() = default;
 
@@ -145,6 +149,15 @@ void TGadgetWindow::SetupWindow() {
     LayoutSession();
 }
 
+void TGadgetWindow::EvSize(unsigned sizeType, const TSize& clientSize) {
+    TWindow::EvSize(sizeType, clientSize);
+    LayoutSession();
+}
+
+void TGadgetWindow::Paint(TDC& dc, bool, TRect&) {
+    PaintGadgets(dc);
+}
+
 void TGadgetWindow::PaintGadgets(TDC& dc) {
     for (const auto& gadget : Owned)
         gadget->Paint(dc);
@@ -194,6 +207,16 @@ void TGadgetWindow::LButtonUp(const TPoint& point) {
     Capture = nullptr;
     captured->LButtonUp(point);
     MouseMove(point);  // the pointer may have left the gadget while it was held
+}
+
+std::optional<TRect> TGadgetWindow::GadgetBoundsAt(const TPoint& point) const {
+    const TGadget* gadget = GadgetFromPoint(point);
+    return gadget ? std::optional<TRect>(gadget->GetBounds()) : std::nullopt;
+}
+
+std::string TGadgetWindow::TooltipAt(const TPoint& point) {
+    const TGadget* gadget = GadgetFromPoint(point);
+    return gadget ? TooltipText(*gadget) : std::string();
 }
 
 std::string TGadgetWindow::TooltipText(const TGadget&) {

@@ -3,17 +3,22 @@
 // on to the frame's menu-selection tracking.
 #pragma once
 
+#include "platform/owl/backend/frame_port.h"
 #include "platform/owl/gadget.h"
 #include "platform/owl/window.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 class TDC;
 class TFont;
 
-class TGadgetWindow : public TWindow {
+class TGadgetWindow : public TWithResponses<TGadgetWindow, TWindow>, private owl::BarEvents {
 public:
+    static const TResponseTable<TGadgetWindow> Responses;
+
     enum TTileDirection { Horizontal, Vertical };
     enum TPlacement { Before, After };
     // PressHints: a button's hint shows while it is held down; EnterHints: while the pointer
@@ -40,21 +45,12 @@ public:
 
     // The bar's size: across its direction its largest gadget and margins; along it the sum
     // of its gadgets, or for a horizontal bar whatever width it is given.
-    TSize GetDesiredSize() const;
+    TSize GetDesiredSize() const override;
     // Places the gadgets after a change of their number or size.
     void LayoutSession();
     void InvalidateRect(const TRect& rect);
 
     void IdleAction() override;
-
-    // Called by the bar's port.
-    virtual void PaintGadgets(TDC& dc);
-    void MouseMove(const TPoint& point);
-    void MouseLeave();
-    void LButtonDown(const TPoint& point);
-    void LButtonUp(const TPoint& point);
-    // The tooltip of the gadget under the pointer, cp1252; empty for none.
-    virtual std::string TooltipText(const TGadget& gadget);
 
     // Margins around the gadgets and the gap between two of them.
     static constexpr int kMargin = 2;
@@ -63,8 +59,23 @@ public:
 protected:
     std::unique_ptr<owl::WindowPort> MakePort(owl::WindowPort* parent) override;
     void SetupWindow() override;
+    void Paint(TDC& dc, bool erase, TRect& rect) override;
+    virtual void PaintGadgets(TDC& dc);
+    // The tooltip of the gadget under the pointer, cp1252; empty for none.
+    virtual std::string TooltipText(const TGadget& gadget);
+
+    // The gadgets are placed anew in the new size.
+    void EvSize(unsigned sizeType, const TSize& clientSize);
 
 private:
+    // What the bar's port hands it.
+    void MouseMove(const TPoint& point) override;
+    void MouseLeave() override;
+    void LButtonDown(const TPoint& point) override;
+    void LButtonUp(const TPoint& point) override;
+    std::optional<TRect> GadgetBoundsAt(const TPoint& point) const override;
+    std::string TooltipAt(const TPoint& point) override;
+
     void TileGadgets(const TRect& area);
     TRect ClientArea() const;
 

@@ -30,6 +30,7 @@ public:
     bool IsHintShown() const { return Hint.has_value(); }
     const std::string& GetHintText() const;
 
+protected:
     void PaintGadgets(TDC& dc) override;
 
 private:

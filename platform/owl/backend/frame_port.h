@@ -3,12 +3,15 @@
 
 #include "platform/owl/backend/window_port.h"
 #include "platform/owl/decoration_layout.h"
+#include "platform/owl/point.h"
+#include "platform/owl/rect.h"
+#include "platform/owl/size.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 
 class TFrameWindow;
-class TGadgetWindow;
 struct TMenuResource;
 
 namespace owl {
@@ -36,10 +39,29 @@ public:
 std::unique_ptr<FramePort> MakeFramePort(TFrameWindow& frame, WindowEvents& events,
                                          WindowPort* parent);
 
-// A bar of gadgets: it asks the bar for its size (GetDesiredSize), has it paint its gadgets
-// (PaintGadgets), hands it the pointer (MouseMove, MouseLeave, LButtonDown, LButtonUp) and
-// shows its tooltips (TooltipText) whenever the pointer rests on a gadget.
-std::unique_ptr<WindowPort> MakeBarPort(TGadgetWindow& bar, WindowEvents& events,
-                                        WindowPort* parent);
+// What a bar's port asks of its bar of gadgets and hands it, beside what every window reports
+// (WindowEvents: its paint and its size); TGadgetWindow answers it. Points are in the bar's
+// client pixels.
+class BarEvents {
+public:
+    // The size the bar wishes for, which the frame's layout gives it across its edge.
+    virtual TSize GetDesiredSize() const = 0;
+    // The pointer moved over the bar, left it, pressed and released the left button.
+    virtual void MouseMove(const TPoint& point) = 0;
+    virtual void MouseLeave() = 0;
+    virtual void LButtonDown(const TPoint& point) = 0;
+    virtual void LButtonUp(const TPoint& point) = 0;
+    // The bounds of the gadget at the point, within which one tooltip stands; nullopt where
+    // there is none.
+    virtual std::optional<TRect> GadgetBoundsAt(const TPoint& point) const = 0;
+    // The tooltip of the gadget at the point, cp1252, made as it is asked for; empty for none.
+    virtual std::string TooltipAt(const TPoint& point) = 0;
+
+protected:
+    ~BarEvents() = default;
+};
+
+// A bar of gadgets, which shows the bar's tooltips whenever the pointer rests on a gadget.
+std::unique_ptr<WindowPort> MakeBarPort(BarEvents& bar, WindowEvents& events, WindowPort* parent);
 
 }  // namespace owl

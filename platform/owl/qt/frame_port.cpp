@@ -4,10 +4,8 @@
 
 #include "platform/owl/backend/toolkit.h"
 #include "platform/owl/frame_window.h"
-#include "platform/owl/gadget_window.h"
 #include "platform/owl/qt/frame_client_area.h"
 #include "platform/owl/qt/frame_menu.h"
-#include "platform/owl/qt/gadget_bar.h"
 #include "platform/owl/qt/qt_window.h"
 #include "platform/owl/qt/resource_image.h"
 
@@ -70,12 +68,6 @@ std::unique_ptr<FramePort> MakeFramePort(TFrameWindow& frame, WindowEvents& even
     auto* area = new FrameClientArea(outer);
     outer->setCentralWidget(area);
     return std::make_unique<QtFramePort>(frame, events, outer, area);
-}
-
-std::unique_ptr<WindowPort> MakeBarPort(TGadgetWindow& bar, WindowEvents& events,
-                                        WindowPort* parent) {
-    auto* widget = new GadgetBar(bar, ChildHostOf(parent));
-    return std::make_unique<QtPort<WindowPort>>(events, widget, widget, nullptr);
 }
 
 }  // namespace owl

@@ -1,10 +1,8 @@
-// A bar of gadgets: its window hands painting, size and the pointer to its TGadgetWindow, and
+// A bar of gadgets: its window hands the pointer to the bar, paints as every window does, and
 // shows each gadget's tooltip through the common controls' tooltip window.
 #include "platform/owl/backend/frame_port.h"
 #include "platform/owl/win32/bar_tooltip.h"
 
-#include "platform/owl/gadget_window.h"
-#include "platform/owl/paint_dc.h"
 #include "platform/owl/win32/gdi_canvas.h"
 #include "platform/owl/win32/win32_port.h"
 #include "platform/owl/win32/win32_text.h"
@@ -20,7 +18,7 @@ TPoint PointOf(LPARAM lParam) {
 
 class BarPort : public Win32Port<owl::WindowPort>, public WishedSize {
 public:
-    BarPort(TGadgetWindow& bar, owl::WindowEvents& events, HWND parent)
+    BarPort(owl::BarEvents& bar, owl::WindowEvents& events, HWND parent)
         : Win32Port(events), Bar(bar) {
         CreateHandle(WindowClass::Bar, 0, parent);
         MakeTooltip();
@@ -41,19 +39,15 @@ protected:
         switch (msg) {
         case WM_PAINT:
             PaintWindow(Handle(), [this](owl::Canvas& canvas, const TRect& area) {
-                TPaintDC dc(canvas, area);
-                Bar.PaintGadgets(dc);
+                Events.OnPaint(canvas, area);
             });
             return true;
-        case WM_SIZE:
-            Bar.LayoutSession();
-            return false;
         case WM_MOUSEMOVE:
             Pointed(PointOf(lParam));
             return false;
         case WM_MOUSELEAVE:
             Tracking = false;
-            ShowTipFor(nullptr);
+            ShowTipFor(std::nullopt);
             Bar.MouseLeave();
             return false;
         case WM_LBUTTONDOWN:
@@ -103,16 +97,16 @@ private:
             TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, Handle(), 0};
             Tracking = TrackMouseEvent(&track) != FALSE;
         }
-        ShowTipFor(Bar.GadgetFromPoint(point));
+        ShowTipFor(Bar.GadgetBoundsAt(point));
         Bar.MouseMove(point);
     }
 
     // The tool covers the gadget under the pointer; another gadget takes the tip shown away.
-    void ShowTipFor(const TGadget* gadget) {
+    void ShowTipFor(const std::optional<TRect>& gadget) {
         if (gadget == TipGadget || !Tooltip)
             return;
         TipGadget = gadget;
-        const TRect bounds = gadget ? gadget->GetBounds() : TRect{};
+        const TRect bounds = gadget.value_or(TRect{});
         TipArea = {bounds.left, bounds.top, bounds.right, bounds.bottom};
         SendMessageW(Tooltip, TTM_POP, 0, 0);
         TTTOOLINFOW tool = ToolInfo();
@@ -125,17 +119,16 @@ private:
         if (header.hwndFrom != Tooltip || header.code != TTN_GETDISPINFOW)
             return false;
         auto& info = const_cast<NMTTDISPINFOW&>(reinterpret_cast<const NMTTDISPINFOW&>(header));
-        const TGadget* gadget = Bar.GadgetFromPoint(LastPointer);
-        TipText = gadget ? WideFromCp1252(Bar.TooltipText(*gadget)) : std::wstring();
+        TipText = WideFromCp1252(Bar.TooltipAt(LastPointer));
         info.lpszText = TipText.data();
         info.hinst = nullptr;
         result = 0;
         return true;
     }
 
-    TGadgetWindow& Bar;
+    owl::BarEvents& Bar;
     HWND Tooltip = nullptr;
-    const TGadget* TipGadget = nullptr;
+    std::optional<TRect> TipGadget;  // the bounds of the gadget the tool covers
     RECT TipArea{};
     TPoint LastPointer;
     std::wstring TipText;
@@ -151,8 +144,7 @@ HWND TooltipOf(const owl::WindowPort* port) {
 
 namespace owl {
 
-std::unique_ptr<WindowPort> MakeBarPort(TGadgetWindow& bar, WindowEvents& events,
-                                        WindowPort* parent) {
+std::unique_ptr<WindowPort> MakeBarPort(BarEvents& bar, WindowEvents& events, WindowPort* parent) {
     return std::make_unique<BarPort>(bar, events, HandleOf(parent));
 }
 
