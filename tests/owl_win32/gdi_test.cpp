@@ -4,8 +4,8 @@
 #include "platform/owl/backend/toolkit.h"
 #include "platform/owl/font_constants.h"
 #include "platform/owl/testing/clipboard_text.h"
+#include "platform/owl/win32/font_port.h"
 #include "platform/owl/win32/gdi_canvas.h"
-#include "platform/owl/win32/gdi_font.h"
 
 #include <gtest/gtest.h>
 

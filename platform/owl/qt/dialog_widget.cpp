@@ -7,7 +7,7 @@
 #include "platform/owl/messages.h"
 #include "platform/owl/qt/dialog_controls.h"
 #include "platform/owl/qt/dialog_units.h"
-#include "platform/owl/qt/qt_font.h"
+#include "platform/owl/qt/font_port.h"
 #include "platform/owl/qt/text.h"
 #include "platform/owl/resource_script.h"
 #include "platform/owl/window.h"

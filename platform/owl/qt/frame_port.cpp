@@ -6,8 +6,8 @@
 #include "platform/owl/frame_window.h"
 #include "platform/owl/qt/frame_client_area.h"
 #include "platform/owl/qt/frame_menu.h"
+#include "platform/owl/qt/image_port.h"
 #include "platform/owl/qt/qt_window.h"
-#include "platform/owl/qt/resource_image.h"
 
 #include <QMainWindow>
 #include <QMenuBar>

@@ -1,12 +1,11 @@
 // Drawing in the application palette's colours, as the classic controls are drawn.
 #include "platform/owl/qt/qt_canvas.h"
 
-#include "platform/owl/qt/qt_font.h"
-#include "platform/owl/qt/resource_image.h"
+#include "platform/owl/qt/font_port.h"
+#include "platform/owl/qt/image_port.h"
 #include "platform/owl/qt/text.h"
 
 #include <QApplication>
-#include <QBitmap>
 #include <QPainter>
 #include <QPalette>
 #include <QPen>
@@ -16,8 +15,6 @@
 #include <qdrawutil.h>
 
 namespace {
-// Glyphs are drawn on the classic light grey of a button face; it becomes the face of ours.
-constexpr QRgb kGlyphFace = qRgb(192, 192, 192);
 
 QColor QtColor(const TColor& color) {
     return QColor(color.Red, color.Green, color.Blue);
@@ -100,16 +97,3 @@ void QtCanvas::DrawImage(const owl::ImagePort& image, const TPoint& at, bool dis
     }
     Painter.drawPixmap(at.x, at.y, shown);
 }
-
-namespace owl {
-
-std::unique_ptr<ImagePort> LoadImage(const char* path, bool faceIsClear) {
-    QPixmap image = LoadPixmap(path);
-    if (image.isNull())
-        return nullptr;
-    if (faceIsClear)
-        image.setMask(image.createMaskFromColor(kGlyphFace, Qt::MaskInColor));
-    return std::make_unique<QtImage>(image);
-}
-
-}  // namespace owl

@@ -1,9 +1,9 @@
-// The backend's drawing surface over a QPainter, and its images as QPixmaps.
+// The backend's drawing surface over a QPainter.
 #pragma once
 
 #include "platform/owl/backend/canvas.h"
 
-#include <QPixmap>
+#include <QRect>
 
 class QPainter;
 
@@ -24,17 +24,6 @@ public:
 
 private:
     QPainter& Painter;
-};
-
-class QtImage : public owl::ImagePort {
-public:
-    explicit QtImage(const QPixmap& pixmap) : Pixmap(pixmap) {}
-
-    TSize Size() const override { return {Pixmap.width(), Pixmap.height()}; }
-    const QPixmap& Picture() const { return Pixmap; }
-
-private:
-    QPixmap Pixmap;
 };
 
 inline QRect QtRect(const TRect& rect) {

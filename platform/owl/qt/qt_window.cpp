@@ -106,12 +106,3 @@ bool HoldsFocus(const QWidget* outer) {
 }
 
 }  // namespace qt_window
-
-namespace owl {
-
-std::unique_ptr<WindowPort> MakeWindowPort(WindowEvents& events, WindowPort* parent) {
-    auto* area = new ScrolledArea(ChildHostOf(parent));
-    return std::make_unique<QtPort<WindowPort>>(events, area, area->Client(), area);
-}
-
-}  // namespace owl

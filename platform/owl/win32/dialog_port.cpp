@@ -1,9 +1,12 @@
-// The ports of dialogs over DialogWindow, and of their controls over the dialog manager's
-// controls: the list box through its LB_ messages.
+// The ports of dialogs over DialogWindow, of their controls over the dialog manager's
+// controls (the list box through its LB_ messages), and of the Save As dialog over
+// SaveDialogWindow.
 #include "platform/owl/backend/dialog_port.h"
 
+#include "platform/owl/file_save_dialog.h"
 #include "platform/owl/list_box.h"
 #include "platform/owl/win32/dialog_window.h"
+#include "platform/owl/win32/save_dialog.h"
 #include "platform/owl/win32/win32_port.h"
 #include "platform/owl/win32/win32_text.h"
 #include "platform/owl/win32/window_handle.h"
@@ -112,6 +115,11 @@ std::unique_ptr<ControlPort> MakeControlPort(WindowEvents&, int id, WindowPort* 
     const HWND standIn = CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 0, 0, dialog->Handle(),
                                          nullptr, GetModuleHandleW(nullptr), nullptr);
     return std::make_unique<ControlWindow>(standIn, dialog->Alive(), false);
+}
+
+std::unique_ptr<SaveDialogPort> MakeSaveDialogPort(TFileSaveDialog& dialog, WindowEvents&,
+                                                   WindowPort* owner) {
+    return std::make_unique<SaveDialogWindow>(dialog, TopLevelOf(owner));
 }
 
 }  // namespace owl

@@ -2,8 +2,8 @@
 #include "platform/owl/win32/gdi_canvas.h"
 
 #include "platform/crt/win32/wide_text.h"
-#include "platform/owl/win32/gdi_font.h"
-#include "platform/owl/win32/gdi_image.h"
+#include "platform/owl/win32/font_port.h"
+#include "platform/owl/win32/image_port.h"
 #include "platform/owl/win32/win32_text.h"
 
 #include <vector>

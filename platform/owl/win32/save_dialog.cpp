@@ -169,12 +169,3 @@ void SaveDialogWindow::RunShown() {
     if (shown)
         shown();
 }
-
-namespace owl {
-
-std::unique_ptr<SaveDialogPort> MakeSaveDialogPort(TFileSaveDialog& dialog, WindowEvents&,
-                                                   WindowPort* owner) {
-    return std::make_unique<SaveDialogWindow>(dialog, TopLevelOf(owner));
-}
-
-}  // namespace owl

@@ -3,7 +3,7 @@
 #include "platform/owl/application.h"
 #include "platform/owl/gadget_window_font.h"
 #include "platform/owl/mul_div.h"
-#include "platform/owl/qt/qt_font.h"
+#include "platform/owl/qt/font_port.h"
 #include "platform/owl/screen_dc.h"
 
 #include <QFont>

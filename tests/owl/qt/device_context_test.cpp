@@ -4,8 +4,8 @@
 #include "platform/owl/backend/canvas.h"
 #include "platform/owl/font.h"
 #include "platform/owl/paint_dc.h"
+#include "platform/owl/qt/font_port.h"
 #include "platform/owl/qt/qt_canvas.h"
-#include "platform/owl/qt/qt_font.h"
 #include "platform/owl/screen_dc.h"
 
 #include <QApplication>

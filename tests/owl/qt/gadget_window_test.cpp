@@ -5,7 +5,7 @@
 
 #include "platform/owl/gadget_window_font.h"
 #include "platform/owl/mul_div.h"
-#include "platform/owl/qt/qt_font.h"
+#include "platform/owl/qt/font_port.h"
 #include "platform/owl/screen_dc.h"
 #include "platform/owl/system_metrics.h"
 #include "platform/owl/testing/frame_actions.h"

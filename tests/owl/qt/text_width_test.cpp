@@ -2,7 +2,7 @@
 // gives them, in the view's fonts and others, kerned pairs and controls included.
 #include "platform/owl/application.h"
 #include "platform/owl/font.h"
-#include "platform/owl/qt/qt_font.h"
+#include "platform/owl/qt/font_port.h"
 #include "platform/owl/qt/text.h"
 
 #include <QFontMetrics>

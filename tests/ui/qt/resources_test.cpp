@@ -4,7 +4,7 @@
 #include "platform/owl/application.h"
 #include "platform/owl/control_styles.h"
 #include "platform/owl/messages.h"
-#include "platform/owl/qt/resource_image.h"
+#include "platform/owl/qt/image_port.h"
 #include "platform/owl/window_styles.h"
 #include "res/program_resources.h"
 #include "res/resource_ids.h"

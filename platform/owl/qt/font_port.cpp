@@ -1,5 +1,5 @@
 // Logical-font parameters turned into a Qt font, and its measures as a device context gives them.
-#include "platform/owl/qt/qt_font.h"
+#include "platform/owl/qt/font_port.h"
 
 #include "platform/owl/font.h"
 #include "platform/owl/font_constants.h"

@@ -1,5 +1,5 @@
 // Logical-font parameters handed to CreateFontW, and the measures a device context gives.
-#include "platform/owl/win32/gdi_font.h"
+#include "platform/owl/win32/font_port.h"
 
 #include "platform/owl/win32/win32_text.h"
 

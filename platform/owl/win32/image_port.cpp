@@ -1,5 +1,5 @@
 // Bitmap resources read into premultiplied 32-bit pictures that AlphaBlend draws.
-#include "platform/owl/win32/gdi_image.h"
+#include "platform/owl/win32/image_port.h"
 
 #include "platform/owl/win32/resource_name.h"
 #include "platform/owl/win32/win32_window.h"
