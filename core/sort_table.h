@@ -11,7 +11,7 @@ struct SortEntry {
     std::string name;
     std::uint16_t date = 0;
     std::uint16_t time = 0;
-    std::uint32_t size = 0;
+    std::uint64_t size = 0;
 };
 
 inline constexpr std::size_t kSortEntryLimit = 200;

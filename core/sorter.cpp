@@ -98,7 +98,7 @@ bool Collect(Table& table) {
         if (!IsDosFileName(file.name))
             return Fail(Formatted(kNotDosName, file.name.c_str()));
         table.entries.push_back({file.name, file.stamp.date, file.stamp.time, file.size});
-        table.byteTotal += file.size;
+        table.byteTotal += static_cast<std::int64_t>(file.size);
     }
     return true;
 }
@@ -106,8 +106,10 @@ bool Collect(Table& table) {
 // A file takes whole clusters, so each copy needs its size rounded up to the next one.
 std::int64_t SpaceTaken(const Table& table, std::int64_t clusterBytes) {
     std::int64_t taken = 0;
-    for (const SortEntry& entry : table.entries)
-        taken += (entry.size + clusterBytes - 1) / clusterBytes * clusterBytes;
+    for (const SortEntry& entry : table.entries) {
+        const auto size = static_cast<std::int64_t>(entry.size);
+        taken += (size + clusterBytes - 1) / clusterBytes * clusterBytes;
+    }
     return taken;
 }
 

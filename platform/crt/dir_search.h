@@ -18,7 +18,7 @@ using WriteTime = std::chrono::time_point<std::chrono::system_clock, std::chrono
 struct FoundFile {
     std::string name;  // as the file system spells it, without the directory
     DosStamp stamp;    // last-write time in local time
-    std::uint32_t size = 0;
+    std::uint64_t size = 0;
     WriteTime writeTime{};  // the same last-write time whole: it orders two of one stamp
 };
 

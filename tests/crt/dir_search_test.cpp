@@ -95,6 +95,15 @@ TEST(DirSearchTest, WriteTimesBeyondTheRangeStayAtItsEnds) {
     EXPECT_EQ(crt::WriteTimeFrom(std::numeric_limits<std::int64_t>::min(), -999'999'999), first);
 }
 
+TEST(DirSearchTest, ReportsASizeBeyondThirtyTwoBitsWhole) {
+    ScratchDirectory dir;
+    dir.Enter();
+    ResizeSparsely(dir.Write("SAVES/DKSAVE1.SAV", "start"), std::uint64_t{64} << 30);
+    const auto found = crt::FindFiles(".\\SAVES\\DKSAVE*.SAV");
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0].size, std::uint64_t{64} << 30);
+}
+
 TEST(DosStampTest, PacksFieldsIntoTheirBits) {
     EXPECT_EQ(crt::PackDosDate(1980, 1, 1), (1 << 5) | 1);
     EXPECT_EQ(crt::PackDosDate(2024, 3, 1), ((2024 - 1980) << 9) | (3 << 5) | 1);

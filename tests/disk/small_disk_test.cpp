@@ -4,6 +4,7 @@
 #include "platform/crt/free_space.h"
 #include "tests/core/sorter_game.h"
 #include "tests/disk/mounted_disk.h"
+#include "tests/support/sparse_file.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,30 @@ TEST(SmallDiskTest, ACopyOutThatRunsOutOfSpaceLeavesNoDuplicateBehind) {
     // So the next sort is not blocked by copies: only the true free space stops it.
     EXPECT_FALSE(SortIn(disk->root()));
     EXPECT_EQ(LastError().substr(0, 30), "Not enough disk space to sort.");
+}
+
+// A sparse save far larger than 32 bits count takes no space where it stands, but its copy would
+// take all of it: the check counts it whole and refuses before any copy fills the disk.
+TEST(SmallDiskTest, ASaveOfSixtyFourGigabytesIsCountedWhole) {
+    const std::unique_ptr<MountedDisk> disk = MountedDisk::Tmpfs("1m");
+    if (!disk)
+        GTEST_SKIP() << "needs root to mount a tmpfs";
+    fs::create_directory(disk->root() / "SAVES");
+    std::ofstream(disk->root() / "SAVES" / "DKSAVE1.SAV", std::ios::binary) << "the header";
+    const fs::path save = disk->root() / "SAVES" / "DKSAVE1.SAV";
+    ResizeSparsely(save, std::uintmax_t{64} << 30);
+    const auto written = WriteTimeOf(save);  // its bytes are too many to take a picture of
+    // Five gigabytes free: more than 32 bits hold, far less than the copy takes.
+    crt::SetFreeSpaceForTests([] { return crt::FreeSpace{1310720, 1, 4096}; });
+    CommandLog log;
+    EXPECT_FALSE(SortIn(disk->root()));
+    crt::SetFreeSpaceForTests(nullptr);
+    EXPECT_EQ(LastError(), "Not enough disk space to sort.\n(68719478784 bytes are needed)");
+    EXPECT_TRUE(log.lines.empty());
+    EXPECT_EQ(EntriesOf(disk->root() / "SAVES"), std::set<std::string>{"DKSAVE1.SAV"});
+    EXPECT_EQ(fs::file_size(save), std::uintmax_t{64} << 30);
+    EXPECT_EQ(WriteTimeOf(save), written);
+    EXPECT_EQ(EntriesOf(disk->root()), std::set<std::string>{"SAVES"});
 }
 
 }  // namespace

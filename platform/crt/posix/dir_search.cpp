@@ -6,18 +6,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include <limits>
-
 namespace crt {
-namespace {
-
-std::uint32_t SizeOf(const struct stat& info) {
-    constexpr auto limit = std::numeric_limits<std::uint32_t>::max();
-    return info.st_size > static_cast<off_t>(limit) ? limit
-                                                    : static_cast<std::uint32_t>(info.st_size);
-}
-
-}  // namespace
 
 std::vector<FoundFile> ListMatchingFiles(const std::filesystem::path& dir,
                                          std::string_view namePattern) {
@@ -35,7 +24,8 @@ std::vector<FoundFile> ListMatchingFiles(const std::filesystem::path& dir,
         if (fstatat(dirfd(stream.get()), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
             !S_ISREG(info.st_mode))
             continue;
-        found.push_back({std::string(name), DosStampFromTime(info.st_mtime), SizeOf(info),
+        found.push_back({std::string(name), DosStampFromTime(info.st_mtime),
+                         static_cast<std::uint64_t>(info.st_size),
                          WriteTimeFrom(info.st_mtim.tv_sec, info.st_mtim.tv_nsec)});
     }
     return found;

@@ -8,18 +8,14 @@
 
 #include <windows.h>
 
-#include <limits>
-
 namespace crt {
 namespace {
 
 constexpr DWORD kNotPlain =
     FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE;
 
-std::uint32_t SizeOf(const WIN32_FIND_DATAW& entry) {
-    if (entry.nFileSizeHigh != 0)
-        return std::numeric_limits<std::uint32_t>::max();
-    return entry.nFileSizeLow;
+std::uint64_t SizeOf(const WIN32_FIND_DATAW& entry) {
+    return (static_cast<std::uint64_t>(entry.nFileSizeHigh) << 32) | entry.nFileSizeLow;
 }
 
 }  // namespace
