@@ -4,9 +4,9 @@
 #include "platform/crt/posix/directory_stream.h"
 #include "platform/crt/posix/file_descriptor.h"
 #include "platform/crt/posix/folder_sync.h"
+#include "platform/crt/posix/new_name.h"
 
 #include <fcntl.h>
-#include <stdio.h>
 #include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -53,31 +53,6 @@ bool Fill(int copy, int source, const struct stat& sourceInfo) {
     const struct timespec times[2] = {{0, UTIME_OMIT}, sourceInfo.st_mtim};
     return CopyBytes(source, copy) && ModeCopied(copy, sourceInfo.st_mode) &&
            ::futimens(copy, times) == 0;
-}
-
-// Gives the complete copy its name unless that name exists, in one step where the file system
-// can; FAT over FUSE cannot, and there the name is checked just before.
-bool RenameIfNew(const std::string& temporary, const fs::path& target) {
-    if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
-        return true;
-    if (errno != EINVAL && errno != ENOSYS)
-        return false;
-    struct stat existing {};
-    return ::lstat(target.c_str(), &existing) != 0 && errno == ENOENT &&
-           ::rename(temporary.c_str(), target.c_str()) == 0;
-}
-
-// FAT over FUSE stamps a renamed file with the time of the rename, and takes a new time only
-// with both times given; the copy must keep the source's, so they are set once more.
-bool TimeKept(const fs::path& target, const struct stat& sourceInfo) {
-    struct stat info {};
-    if (::lstat(target.c_str(), &info) != 0)
-        return false;
-    if (info.st_mtim.tv_sec == sourceInfo.st_mtim.tv_sec &&
-        info.st_mtim.tv_nsec == sourceInfo.st_mtim.tv_nsec)
-        return true;
-    const struct timespec times[2] = {sourceInfo.st_atim, sourceInfo.st_mtim};
-    return ::utimensat(AT_FDCWD, target.c_str(), times, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 // A copy complete under its temporary name, waiting to take its own.

@@ -1,11 +1,11 @@
-// The FAT16 image made with mkfs.fat and mounted with fusefat in a folder of its own.
+// FAT images made with mkfs.fat, mounted with fusefat and checked with fsck.vfat.
 #include "tests/support/posix/fat_disk.h"
 
 #include <stdlib.h>
 #include <unistd.h>
 
 #include <cstdlib>
-#include <string>
+#include <system_error>
 
 namespace {
 
@@ -21,20 +21,28 @@ std::string Quoted(const fs::path& path) {
 
 }  // namespace
 
-FatDisk::FatDisk() {
+FatDisk::FatDisk(const std::string& size, int bits) {
     std::string pattern = (fs::temp_directory_path() / "zarvik-fat-XXXXXX").string();
     folder_ = mkdtemp(pattern.data());
     fs::create_directory(root());
-    const fs::path image = folder_ / "fat16.img";
+    image_ = folder_ / "fat.img";
     mounted_ = access("/dev/fuse", R_OK | W_OK) == 0 &&
-               Quietly("truncate -s 16M " + Quoted(image)) &&
-               Quietly("mkfs.fat -F 16 " + Quoted(image)) &&
-               Quietly("fusefat -o rw+ " + Quoted(image) + " " + Quoted(root()));
+               Quietly("truncate -s " + size + " " + Quoted(image_)) &&
+               Quietly("mkfs.fat -F " + std::to_string(bits) + " " + Quoted(image_)) &&
+               Quietly("fusefat -o rw+ " + Quoted(image_) + " " + Quoted(root()));
 }
 
 FatDisk::~FatDisk() {
-    if (mounted_)
-        Quietly("fusermount -u " + Quoted(root()));
+    Unmount();
     std::error_code ignored;
     fs::remove_all(folder_, ignored);
+}
+
+void FatDisk::Unmount() {
+    if (mounted_)
+        mounted_ = !Quietly("fusermount -u " + Quoted(root()));
+}
+
+bool FatDisk::Clean() const {
+    return !mounted_ && Quietly("fsck.vfat -n " + Quoted(image_));
 }

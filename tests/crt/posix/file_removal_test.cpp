@@ -1,0 +1,71 @@
+// Deleting on POSIX: what the check finds beforehand, the file's and the folder's flags and the
+// folder's permissions.
+#include "platform/crt/file_removal.h"
+#include "tests/support/posix/unprivileged_user.h"
+#include "tests/support/scratch_directory.h"
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+bool SetFlags(const fs::path& path, int flags) {
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK);
+    const bool set = fd >= 0 && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    if (fd >= 0)
+        close(fd);
+    return set;
+}
+
+TEST(FileRemoval, FlagsOfTheFileOrItsFolderProtectIt) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to set flags";
+    for (const bool onFolder : {false, true}) {
+        for (const int flag : {FS_IMMUTABLE_FL, FS_APPEND_FL}) {
+            SCOPED_TRACE(testing::Message() << (onFolder ? "folder " : "file ") << flag);
+            ScratchDirectory dir;
+            dir.Enter();
+            const fs::path save = dir.Write("SAVES/DKSAVE1.SAV", "one");
+            EXPECT_EQ(crt::CheckRemovable(".\\SAVES\\DKSAVE1.SAV"), crt::FileFault::None);
+            const fs::path flagged = onFolder ? save.parent_path() : save;
+            ASSERT_TRUE(SetFlags(flagged, flag));
+            EXPECT_EQ(crt::CheckRemovable(".\\SAVES\\DKSAVE1.SAV"), crt::FileFault::Protected);
+            SetFlags(flagged, 0);
+        }
+    }
+}
+
+TEST(FileRemoval, TheFolderMustLetTheUserDeleteAndWrite) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to hand files to an ordinary user";
+    ScratchDirectory dir;
+    dir.Enter();
+    fs::permissions(dir.Root(), fs::perms::all);
+    const fs::path own = dir.Write("SAVES/OWN.SAV", "the user's");
+    dir.Write("SAVES/ROOTS.SAV", "root's");
+    ASSERT_EQ(chown(own.c_str(), UnprivilegedUser::kUser, UnprivilegedUser::kUser), 0);
+    // Written by all, but with the sticky bit: each deletes only what is their own.
+    fs::permissions(dir.Root() / "SAVES", fs::perms::all | fs::perms::sticky_bit);
+    {
+        const UnprivilegedUser user;
+        EXPECT_EQ(crt::CheckRemovable(".\\SAVES\\OWN.SAV"), crt::FileFault::None);
+        EXPECT_EQ(crt::CheckRemovable(".\\SAVES\\ROOTS.SAV"), crt::FileFault::NoPermission);
+    }
+    fs::permissions(dir.Root() / "SAVES", fs::perms::owner_all | fs::perms::group_read |
+                                              fs::perms::group_exec | fs::perms::others_read |
+                                              fs::perms::others_exec);
+    {
+        const UnprivilegedUser user;
+        EXPECT_EQ(crt::CheckRemovable(".\\SAVES\\OWN.SAV"), crt::FileFault::NoPermission);
+    }
+}
+
+}  // namespace
