@@ -1,4 +1,5 @@
-// SortSaveGames: copy the save files out, delete them, copy them back newest first, clean up.
+// SortSaveGames: copy the save files out, delete them, copy them back newest first, clean up;
+// one sort per game directory at a time.
 #include "core/sorter.h"
 
 #include "core/dos_file_name.h"
@@ -6,6 +7,7 @@
 #include "core/sort_table.h"
 #include "platform/crt/command_interpreter.h"
 #include "platform/crt/dir_search.h"
+#include "platform/crt/directory_lock.h"
 #include "platform/crt/directory_sync.h"
 #include "platform/crt/free_space.h"
 
@@ -22,6 +24,8 @@ constexpr std::string_view kSaveDirectory = ".\\SAVES";
 constexpr std::string_view kGameDirectory = ".";
 constexpr std::string_view kSaveFiles = ".\\SAVES\\DKSAVE*.??V";
 constexpr std::string_view kScratchFiles = ".\\DKSAVE*.??V";
+// Held for the whole sort: an 8.3 name, which FAT keeps as it is, that no save pattern matches.
+constexpr std::string_view kLockFile = ".\\ZARVIK.LCK";
 constexpr std::int64_t kSpaceMargin = 2048;
 
 constexpr const char* kCopyOutLine = "COPY .\\SAVES\\DKSAVE*.??V > NUL";
@@ -40,6 +44,9 @@ constexpr const char* kScratchInTheWay =
     ".\\SAVES\\ first, then move them away and sort again.";
 constexpr const char* kTooManySaves = "Can't sort: more than 200 save files in .\\SAVES\\";
 constexpr const char* kNotDosName = "Can't sort: .\\SAVES\\%s is not a DOS file name.";
+constexpr const char* kSortRunning =
+    "Can't sort: another sort of this game directory is running. Try again when it has ended.";
+constexpr const char* kNoLock = "Can't sort: .\\ZARVIK.LCK cannot be made in the game directory.";
 
 // The recorded files and the sum of their sizes, wide enough that 200 large files cannot
 // overflow it into a negative need.
@@ -203,6 +210,10 @@ bool Plan(Table& table) {
 }  // namespace
 
 bool SortSaveGames() {
+    const crt::DirectoryLock lock = crt::DirectoryLock::Take(kLockFile);
+    if (lock.fault() != crt::FileFault::None)
+        return Fail(lock.fault() == crt::FileFault::InUse ? kSortRunning : kNoLock);
+    // Only now: a temporary left in the game directory can no longer be another sort's.
     crt::RemoveLeftoverCopies(kGameDirectory);
     crt::RemoveLeftoverCopies(kSaveDirectory);
     Table table;

@@ -78,13 +78,18 @@ inline int PointsOfACleanRun() {
     return counter.count();
 }
 
+inline const std::string kLockFile = "ZARVIK.LCK";
+
 inline bool HasTemporary(const FolderImage& folder) {
     return std::any_of(folder.begin(), folder.end(),
                        [](const auto& entry) { return entry.first.front() == '.'; });
 }
 
-inline FolderImage WithoutTemporaries(FolderImage folder) {
-    std::erase_if(folder, [](const auto& entry) { return entry.first.front() == '.'; });
+// The sorter's own files: the temporaries of its copies and its lock, which a kill leaves.
+inline FolderImage WithoutSortersOwn(FolderImage folder) {
+    std::erase_if(folder, [](const auto& entry) {
+        return entry.first.front() == '.' || entry.first == kLockFile;
+    });
     return folder;
 }
 
@@ -92,8 +97,8 @@ inline FolderImage WithoutTemporaries(FolderImage folder) {
 // the game directory, and otherwise sorts as usual. Either way it clears the temporaries of
 // copies cut off by a kill, and nothing else.
 inline void ExpectNextRunIsSafe(const FolderImage& originals, const SorterGame& game) {
-    const FolderImage saves = WithoutTemporaries(ImageOf(game.saves()));
-    const FolderImage scratch = WithoutTemporaries(ImageOf(game.root()));
+    const FolderImage saves = WithoutSortersOwn(ImageOf(game.saves()));
+    const FolderImage scratch = WithoutSortersOwn(ImageOf(game.root()));
     crt::SetCommandFaultForTests(nullptr);
     if (Family(scratch).empty()) {
         EXPECT_TRUE(SortSaveGames()) << LastError();
@@ -104,6 +109,6 @@ inline void ExpectNextRunIsSafe(const FolderImage& originals, const SorterGame& 
         EXPECT_EQ(ImageOf(game.saves()), saves);
         EXPECT_EQ(ImageOf(game.root()), scratch);
     }
-    EXPECT_FALSE(HasTemporary(ImageOf(game.saves())));
-    EXPECT_FALSE(HasTemporary(ImageOf(game.root())));
+    for (const std::filesystem::path& folder : {game.saves(), game.root()})
+        EXPECT_EQ(WithoutSortersOwn(ImageOf(folder)), ImageOf(folder)) << folder;
 }

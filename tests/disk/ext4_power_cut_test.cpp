@@ -88,7 +88,10 @@ TEST(Ext4PowerCutTest, InTheMiddleOfTheCopyBackEverySaveIsWholeWhereverItsNameSt
         return save.first != "DKSAVE2.SAV" && save.first != "DKSAVE4.SAV";
     });
     EXPECT_EQ(ImageOf(disk->root() / "SAVES"), copiedBack);
-    EXPECT_EQ(ImageOf(disk->root()), originals);
+    // The sort's lock file stays too, until the next sort takes it.
+    FolderImage scratch = ImageOf(disk->root());
+    scratch.erase("ZARVIK.LCK");
+    EXPECT_EQ(scratch, originals);
 }
 
 }  // namespace
