@@ -1,19 +1,27 @@
-// SortSaveGames: copy the save files out, delete them, copy them back newest first, clean up;
-// one sort per game directory at a time.
+// SortSaveGames: copy the save files out, delete them, copy them back newest first, clean up.
+// One sort per game directory at a time; a save is deleted only while it is the very file
+// recorded and its copy is proven by its bytes, and a sort that cannot end puts every save it
+// deleted back.
 #include "core/sorter.h"
 
 #include "core/dos_file_name.h"
 #include "core/last_error.h"
+#include "core/sort_messages.h"
 #include "core/sort_table.h"
 #include "platform/crt/command_interpreter.h"
 #include "platform/crt/dir_search.h"
 #include "platform/crt/directory_lock.h"
 #include "platform/crt/directory_sync.h"
+#include "platform/crt/file_compare.h"
+#include "platform/crt/file_identity.h"
+#include "platform/crt/file_move.h"
+#include "platform/crt/file_removal.h"
 #include "platform/crt/free_space.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
+#include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -32,179 +40,226 @@ constexpr const char* kCopyOutLine = "COPY .\\SAVES\\DKSAVE*.??V > NUL";
 constexpr const char* kDeleteSavesLine = "DEL .\\SAVES\\DKSAVE*.??V > NUL";
 constexpr const char* kDeleteScratchLine = "DEL .\\DKSAVE*.??V > NUL";
 
-constexpr const char* kNoSaveGames = "No save games found in directory .\\SAVES\\\n";
-constexpr const char* kNotEnoughSpace = "Not enough disk space to sort.\n(%lld bytes are needed)";
-constexpr const char* kCannotCopy = "Unable to invoke command interpreter to copy files.";
-constexpr const char* kCannotCopyCommand =
-    "Unable to invoke command interpreter to copy files.\n(command: %s)";
-constexpr const char* kCannotRemove = "Unable to invoke command interpreter to remove files.";
-constexpr const char* kScratchInTheWay =
-    "Can't sort: the game directory already holds save files (.\\DKSAVE*.??V).\n"
-    "These may be your only copies of those save games: copy any that are missing back into "
-    ".\\SAVES\\ first, then move them away and sort again.";
-constexpr const char* kTooManySaves = "Can't sort: more than 200 save files in .\\SAVES\\";
-constexpr const char* kNotDosName = "Can't sort: .\\SAVES\\%s is not a DOS file name.";
-constexpr const char* kSortRunning =
-    "Can't sort: another sort of this game directory is running. Try again when it has ended.";
-constexpr const char* kNoLock = "Can't sort: .\\ZARVIK.LCK cannot be made in the game directory.";
-
-// The recorded files and the sum of their sizes, wide enough that 200 large files cannot
-// overflow it into a negative need.
-struct Table {
-    std::vector<SortEntry> entries;
-    std::int64_t byteTotal = 0;
+// What a run records of one save beside its table entry.
+struct Save {
+    crt::FileIdentity original;             // as it stood in .\SAVES\ when collected
+    bool deleted = false;                   // by this run
+    std::optional<crt::FileIdentity> back;  // the copy made back in .\SAVES\, once made
+    bool backProven = false;                // ... and read back as its copy
 };
 
-template <typename Value> std::string Formatted(const char* format, Value value) {
-    const int size = std::snprintf(nullptr, 0, format, value);
-    std::string text(static_cast<std::size_t>(std::max(size, 0)), '\0');
-    std::snprintf(text.data(), text.size() + 1, format, value);
-    return text;
-}
+// The recorded files and the sum of their sizes, and the copies this run made in the game
+// directory, by name.
+struct Run {
+    std::vector<SortEntry> entries;
+    std::int64_t byteTotal = 0;
+    std::map<std::string, Save> saves;
+    std::map<std::string, crt::FileIdentity> copies;
+};
 
 bool Fail(std::string message) {
     SetLastError(std::move(message));
     return false;
 }
 
+std::string InSaves(const std::string& name) {
+    return ".\\SAVES\\" + name;
+}
+
+std::string InGameDirectory(const std::string& name) {
+    return ".\\" + name;
+}
+
 std::string CopyBackLine(const SortEntry& entry) {
     return "COPY .\\" + entry.name + " .\\SAVES\\" + entry.name + " > NUL";
-}
-
-// The recorded files as a DEL may delete them: only while they stand exactly so.
-std::vector<crt::FoundFile> Checked(const Table& table) {
-    std::vector<crt::FoundFile> checked;
-    for (const SortEntry& entry : table.entries)
-        checked.push_back({entry.name, {entry.date, entry.time}, entry.size});
-    return checked;
-}
-
-bool Run(std::string_view line) {
-    return crt::RunCommandLine(line) == 0;
-}
-
-bool RunDeleting(std::string_view line, const Table& table) {
-    return crt::RunCommandLine(line, Checked(table)) == 0;
 }
 
 // Copies left in the game directory would be overwritten by the copy-out and deleted at the
 // end; they may be the only copies a crashed earlier run left behind.
 bool ScratchAreaIsFree() {
-    return crt::FindFiles(kScratchFiles).empty() || Fail(kScratchInTheWay);
+    return crt::FindFiles(kScratchFiles).empty() || Fail(ScratchInTheWayText());
 }
 
 // Every match must fit the table: no more than it holds, and names that can stand in a
 // command line. Nothing is recorded from a directory that does not fit whole.
-bool Collect(Table& table) {
+bool Collect(Run& run) {
     const std::vector<crt::FoundFile> found = crt::FindFiles(kSaveFiles);
     if (found.empty())
-        return Fail(kNoSaveGames);
+        return Fail(NoSaveGamesText());
     if (found.size() > kSortEntryLimit)
-        return Fail(kTooManySaves);
+        return Fail(TooManySavesText());
     for (const crt::FoundFile& file : found) {
         if (!IsDosFileName(file.name))
-            return Fail(Formatted(kNotDosName, file.name.c_str()));
-        table.entries.push_back({file.name, file.stamp.date, file.stamp.time, file.size});
-        table.byteTotal += static_cast<std::int64_t>(file.size);
+            return Fail(NotDosNameText(file.name));
+        const std::optional<crt::FileIdentity> identity = crt::IdentifyFile(InSaves(file.name));
+        if (!identity)
+            return Fail(ChangedText(InSaves(file.name)));
+        run.entries.push_back({file.name, file.stamp.date, file.stamp.time, identity->size});
+        run.saves[file.name].original = *identity;
+        run.byteTotal += static_cast<std::int64_t>(identity->size);
     }
     return true;
 }
 
 // A file takes whole clusters, so each copy needs its size rounded up to the next one.
-std::int64_t SpaceTaken(const Table& table, std::int64_t clusterBytes) {
+std::int64_t SpaceTaken(const Run& run, std::int64_t clusterBytes) {
     std::int64_t taken = 0;
-    for (const SortEntry& entry : table.entries) {
+    for (const SortEntry& entry : run.entries) {
         const auto size = static_cast<std::int64_t>(entry.size);
         taken += (size + clusterBytes - 1) / clusterBytes * clusterBytes;
     }
     return taken;
 }
 
-bool EnoughSpace(const Table& table) {
+bool EnoughSpace(const Run& run) {
     const crt::FreeSpace space = crt::QueryFreeSpace();
     const bool queried = space.sectorsPerCluster != crt::kFreeSpaceFailed;
     const std::int64_t clusterBytes =
         std::max<std::int64_t>(1, std::int64_t{space.sectorsPerCluster} * space.bytesPerSector);
     const std::int64_t needed =
-        (queried ? SpaceTaken(table, clusterBytes) : table.byteTotal) + kSpaceMargin;
+        (queried ? SpaceTaken(run, clusterBytes) : run.byteTotal) + kSpaceMargin;
     const double freeBytes = static_cast<double>(space.freeClusters) *
                              static_cast<double>(space.sectorsPerCluster) *
                              static_cast<double>(space.bytesPerSector);
-    const bool enough = queried && space.freeClusters > table.entries.size() &&
+    const bool enough = queried && space.freeClusters > run.entries.size() &&
                         static_cast<double>(needed) < freeBytes;
-    return enough || Fail(Formatted(kNotEnoughSpace, static_cast<long long>(needed)));
+    return enough || Fail(NotEnoughSpaceText(needed));
 }
 
-bool IsRecorded(const crt::FoundFile& file, const SortEntry& entry) {
-    return file.name == entry.name && file.size == entry.size &&
-           file.stamp == crt::DosStamp{entry.date, entry.time};
-}
-
-bool AnyIsRecorded(const std::vector<crt::FoundFile>& files, const SortEntry& entry) {
-    return std::any_of(files.begin(), files.end(),
-                       [&](const crt::FoundFile& file) { return IsRecorded(file, entry); });
-}
-
-bool EveryEntryStandsIn(std::string_view pattern, const Table& table) {
-    const std::vector<crt::FoundFile> files = crt::FindFiles(pattern);
-    return std::all_of(table.entries.begin(), table.entries.end(),
-                       [&](const SortEntry& entry) { return AnyIsRecorded(files, entry); });
-}
-
-// Before the originals go: the game directory must hold an intact copy of every entry, and
-// ".\SAVES\" nothing the table does not know (a save the game wrote while the sort ran).
-bool CopiesAreComplete(const Table& table) {
-    const std::vector<crt::FoundFile> saves = crt::FindFiles(kSaveFiles);
-    const bool everySaveRecorded =
-        std::all_of(saves.begin(), saves.end(), [&](const crt::FoundFile& save) {
-            return std::any_of(table.entries.begin(), table.entries.end(),
-                               [&](const SortEntry& entry) { return IsRecorded(save, entry); });
-        });
-    return (EveryEntryStandsIn(kScratchFiles, table) && everySaveRecorded) || Fail(kCannotCopy);
-}
-
-// The copies' bytes reached the disk as they were made; their names must be there as well
-// before the delete that follows, or a power cut could take them with the files they stand for.
-bool NamesOnTheDisk(std::string_view directory) {
-    return crt::SyncDirectory(directory) || Fail(kCannotCopy);
-}
-
-bool CopyOut() {
-    return Run(kCopyOutLine) || Fail(kCannotCopy);
-}
-
-bool DeleteSaves(const Table& table) {
-    return RunDeleting(kDeleteSavesLine, table) || Fail(kCannotRemove);
-}
-
-// The entries behind the first that fails stay in the game directory only.
-bool CopyBack(const Table& table) {
-    for (const SortEntry& entry : table.entries) {
-        const std::string line = CopyBackLine(entry);
-        if (!Run(line))
-            return Fail(Formatted(kCannotCopyCommand, line.c_str()));
+// A save that could be copied out but not deleted, or not written again, would be stranded
+// half-way: the sort refuses it before the first copy.
+bool EverySaveRemovable(const Run& run) {
+    for (const SortEntry& entry : run.entries) {
+        const crt::FileFault fault = crt::CheckRemovable(InSaves(entry.name));
+        if (fault != crt::FileFault::None)
+            return Fail(NotRemovableText(InSaves(entry.name), fault));
     }
     return true;
 }
 
-bool DeleteScratch(const Table& table) {
-    return RunDeleting(kDeleteScratchLine, table) || Fail(kCannotRemove);
+// The refusals and steps 1 and 2: nothing on the disk changes.
+bool Plan(Run& run) {
+    return ScratchAreaIsFree() && Collect(run) && EnoughSpace(run) && EverySaveRemovable(run);
 }
 
-// A run that failed before any original was deleted leaves copies that are mere duplicates;
-// they would block the next sort, so they go, keeping LastError of the step that failed.
-bool RemoveDuplicateCopies(const Table& table) {
-    if (EveryEntryStandsIn(kSaveFiles, table)) {
-        const std::string reason = LastError();
-        RunDeleting(kDeleteScratchLine, table);
-        SetLastError(reason);
+// The copies' bytes reached the disk as they were made; their names must be there as well
+// before a delete that relies on them.
+bool NamesOnTheDisk(std::string_view directory) {
+    return crt::SyncDirectory(directory) || Fail(NotOnTheDiskText(directory));
+}
+
+// Whatever the copy-out made, complete or not, is this run's: the game directory held no save
+// file before it.
+void RecordCopies(Run& run) {
+    for (const crt::FoundFile& file : crt::FindFiles(kScratchFiles))
+        if (const auto identity = crt::IdentifyFile(InGameDirectory(file.name)))
+            run.copies[file.name] = *identity;
+}
+
+bool CopyOut(Run& run) {
+    crt::CommandFault fault;
+    const bool copied = crt::RunCommandLine(kCopyOutLine, &fault) == 0;
+    RecordCopies(run);
+    return copied || Fail(CopyOutFailedText(fault));
+}
+
+// The copy stands as this run made it and holds the bytes of the save, which is still the very
+// file recorded after its bytes were read.
+bool CopyProven(const Run& run, const std::string& name) {
+    const std::string original = InSaves(name);
+    const std::string copy = InGameDirectory(name);
+    const auto made = run.copies.find(name);
+    if (made == run.copies.end())
+        return Fail(CopyDiffersText(copy, original));
+    const bool same = crt::SameBytes(original, copy);
+    if (crt::IdentifyFile(original) != run.saves.at(name).original)
+        return Fail(ChangedText(original));
+    return (same && crt::IdentifyFile(copy) == made->second) ||
+           Fail(CopyDiffersText(copy, original));
+}
+
+// Before the originals go: every one has a proven copy, and ".\SAVES\" holds nothing the table
+// does not know (a save the game wrote while the sort ran).
+bool CopiesProven(const Run& run) {
+    for (const crt::FoundFile& save : crt::FindFiles(kSaveFiles))
+        if (!run.saves.contains(save.name))
+            return Fail(ChangedText(InSaves(save.name)));
+    return std::all_of(run.entries.begin(), run.entries.end(),
+                       [&](const SortEntry& entry) { return CopyProven(run, entry.name); });
+}
+
+bool DeleteSaves(Run& run) {
+    std::vector<crt::CheckedFile> checked;
+    for (const SortEntry& entry : run.entries)
+        checked.push_back({entry.name, run.saves.at(entry.name).original});
+    crt::CommandFault fault;
+    const bool deleted = crt::RunCommandLine(kDeleteSavesLine, checked, &fault) == 0;
+    for (const crt::CheckedFile& file : checked)
+        run.saves.at(file.name).deleted = file.deleted;
+    return deleted || Fail(DeleteFailedText(fault));
+}
+
+// Each copy back is read back as its copy before the next is made.
+bool CopyBack(Run& run) {
+    for (const SortEntry& entry : run.entries) {
+        const std::string line = CopyBackLine(entry);
+        crt::CommandFault fault;
+        if (crt::RunCommandLine(line, &fault) != 0)
+            return Fail(CopyBackFailedText(line, fault));
+        Save& save = run.saves.at(entry.name);
+        const std::string back = InSaves(entry.name);
+        const std::string copy = InGameDirectory(entry.name);
+        save.back = crt::IdentifyFile(back);
+        save.backProven =
+            save.back && crt::SameBytes(copy, back) && crt::IdentifyFile(back) == save.back;
+        if (!save.backProven)
+            return Fail(CopyDiffersText(back, copy));
     }
-    return false;
+    return true;
 }
 
-// Steps 1 and 2, and the refusals before them: nothing on the disk changes.
-bool Plan(Table& table) {
-    return ScratchAreaIsFree() && Collect(table) && EnoughSpace(table);
+bool DeleteScratch(const Run& run) {
+    std::vector<crt::CheckedFile> checked;
+    for (const auto& [name, identity] : run.copies)
+        checked.push_back({name, identity});
+    crt::CommandFault fault;
+    return crt::RunCommandLine(kDeleteScratchLine, checked, &fault) == 0 ||
+           Fail(ScratchNotDeletedText(fault));
+}
+
+// The sort cannot end. Each copy this run made goes back where its save stood when nothing
+// stands there now, and is deleted where its save, or a proven copy of it, or a save the game
+// wrote over it before the sort deleted it, stands; a copy whose name a newer save took after
+// the sort deleted it stays, the only one of its bytes. LastError keeps the message of the step
+// that failed, and says then where the save games are.
+bool Undo(const Run& run) {
+    const std::string reason = LastError();
+    bool anyDeleted = false;
+    std::vector<std::string> onlyCopies;
+    std::vector<std::string> duplicates;
+    for (const auto& [name, copy] : run.copies) {
+        const auto save = run.saves.find(name);
+        const bool deleted = save != run.saves.end() && save->second.deleted;
+        anyDeleted = anyDeleted || deleted;
+        if (deleted && save->second.back && !save->second.backProven)
+            crt::RemoveIfUnchanged(InSaves(name), *save->second.back);
+        if (!crt::IdentifyFile(InSaves(name))) {
+            if (crt::MoveIfUnchanged(InGameDirectory(name), InSaves(name), copy) !=
+                crt::FileFault::None)
+                onlyCopies.push_back(name);
+        } else if (!deleted || save->second.backProven) {
+            duplicates.push_back(name);
+        } else {
+            onlyCopies.push_back(name);
+        }
+    }
+    // The saves' names are on the disk before any duplicate of theirs goes.
+    crt::SyncDirectory(kSaveDirectory);
+    for (const std::string& name : duplicates)
+        crt::RemoveIfUnchanged(InGameDirectory(name), run.copies.at(name));
+    crt::SyncDirectory(kGameDirectory);
+    SetLastError(anyDeleted || !onlyCopies.empty() ? reason + PutBackText(onlyCopies) : reason);
+    return false;
 }
 
 }  // namespace
@@ -212,28 +267,29 @@ bool Plan(Table& table) {
 bool SortSaveGames() {
     const crt::DirectoryLock lock = crt::DirectoryLock::Take(kLockFile);
     if (lock.fault() != crt::FileFault::None)
-        return Fail(lock.fault() == crt::FileFault::InUse ? kSortRunning : kNoLock);
+        return Fail(SortRunningText(kLockFile, lock.fault()));
     // Only now: a temporary left in the game directory can no longer be another sort's.
     crt::RemoveLeftoverCopies(kGameDirectory);
     crt::RemoveLeftoverCopies(kSaveDirectory);
-    Table table;
-    if (!Plan(table))
+    Run run;
+    if (!Plan(run))
         return false;
-    if (!CopyOut())
-        return RemoveDuplicateCopies(table);
-    ExchangeSort(table.entries);
-    if (!CopiesAreComplete(table) || !NamesOnTheDisk(kGameDirectory) || !DeleteSaves(table))
-        return RemoveDuplicateCopies(table);
-    return CopyBack(table) && NamesOnTheDisk(kSaveDirectory) && DeleteScratch(table);
+    if (!CopyOut(run))
+        return Undo(run);
+    ExchangeSort(run.entries);
+    if (!NamesOnTheDisk(kGameDirectory) || !CopiesProven(run) || !DeleteSaves(run) ||
+        !CopyBack(run) || !NamesOnTheDisk(kSaveDirectory))
+        return Undo(run);
+    return DeleteScratch(run);
 }
 
 bool SortCommandLines(std::vector<std::string>& lines) {
-    Table table;
-    if (!Plan(table))
+    Run run;
+    if (!Plan(run))
         return false;
-    ExchangeSort(table.entries);
+    ExchangeSort(run.entries);
     lines = {kCopyOutLine, kDeleteSavesLine};
-    for (const SortEntry& entry : table.entries)
+    for (const SortEntry& entry : run.entries)
         lines.push_back(CopyBackLine(entry));
     lines.push_back(kDeleteScratchLine);
     return true;

@@ -22,10 +22,17 @@ inline const std::string kScratchInTheWay =
     "Can't sort: the game directory already holds save files (.\\DKSAVE*.??V).\n"
     "These may be your only copies of those save games: copy any that are missing back into "
     ".\\SAVES\\ first, then move them away and sort again.";
+inline const std::string kStillInSaves = "\nEvery save game is still in .\\SAVES\\.";
+inline const std::string kAllPutBack = "\nEvery save game is in .\\SAVES\\ again.";
+inline const std::string kLockFile = "ZARVIK.LCK";
 
 // The order a successful sort copies them back in, newest first.
 inline const std::vector<std::string> kSorted = {"DKSAVE0.GMV", "DKSAVE2.SAV", "DKSAVE3.SAV",
                                                  "DKSAVE1.SAV"};
+
+inline std::string CopyBackLine(const std::string& name) {
+    return "COPY .\\" + name + " .\\SAVES\\" + name + " > NUL";
+}
 
 inline void MakeGame(const SorterGame& game) {
     game.Save("DKSAVE1.SAV", std::string(3000, '1'), LocalTime(2024, 3, 1, 10, 0));
@@ -50,23 +57,41 @@ inline void ExpectNoSaveDamaged(const FolderImage& originals, const SorterGame& 
         EXPECT_TRUE(Includes(originals, folder));
 }
 
+// One point of a run: the command's line, the point, its file, and how many files that command
+// came to before it.
+struct ReachedPoint {
+    std::string line;
+    crt::CommandPoint point = crt::CommandPoint::Line;
+    std::string name;
+    int filesBefore = 0;
+};
+
 // Fails (or acts at) the point numbered `target`, counting from 0 over one run.
 class PointCounter {
 public:
     explicit PointCounter(int target) : target_(target) {}
     bool Reached(const crt::CommandEvent& event) {
+        if (event.line != current_)
+            filesBefore_ = 0;
+        current_ = event.line;
+        const int filesBefore = filesBefore_;
+        if (event.point == crt::CommandPoint::File)
+            ++filesBefore_;
         if (count_++ != target_)
             return false;
-        line_ = event.line;
+        reached_ = {std::string(event.line), event.point, std::string(event.name), filesBefore};
         return true;
     }
-    const std::string& line() const { return line_; }
+    const ReachedPoint& reached() const { return reached_; }
+    const std::string& line() const { return reached_.line; }
     int count() const { return count_; }
 
 private:
     int target_;
     int count_ = 0;
-    std::string line_;
+    std::string current_;
+    int filesBefore_ = 0;
+    ReachedPoint reached_;
 };
 
 inline int PointsOfACleanRun() {
@@ -78,18 +103,13 @@ inline int PointsOfACleanRun() {
     return counter.count();
 }
 
-inline const std::string kLockFile = "ZARVIK.LCK";
-
-inline bool HasTemporary(const FolderImage& folder) {
-    return std::any_of(folder.begin(), folder.end(),
-                       [](const auto& entry) { return entry.first.front() == '.'; });
+// The sorter's own files: the temporaries of its copies and its lock, which a kill leaves.
+inline bool IsSortersOwn(const std::string& name) {
+    return name.front() == '.' || name == kLockFile;
 }
 
-// The sorter's own files: the temporaries of its copies and its lock, which a kill leaves.
 inline FolderImage WithoutSortersOwn(FolderImage folder) {
-    std::erase_if(folder, [](const auto& entry) {
-        return entry.first.front() == '.' || entry.first == kLockFile;
-    });
+    std::erase_if(folder, [](const auto& entry) { return IsSortersOwn(entry.first); });
     return folder;
 }
 

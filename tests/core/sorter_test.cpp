@@ -170,6 +170,24 @@ TEST(SorterTest, RefusesWhenTheGameDirectoryAlreadyHoldsSaveFiles) {
     }
 }
 
+// A folder of a save's name in the game directory makes its copy fail: the message names it,
+// not the command interpreter, and nothing is deleted.
+TEST(SorterTest, AFolderNamedLikeASaveInTheGameDirectoryIsNamed) {
+    SorterGame game;
+    game.Save("DKSAVE1.SAV", "one", LocalTime(2024, 3, 1, 10, 0));
+    game.Save("DKSAVE2.SAV", "two", LocalTime(2024, 3, 2, 10, 0));
+    std::filesystem::create_directory(game.root() / "DKSAVE2.SAV");
+    const FolderImage saves = ImageOf(game.saves());
+    EXPECT_FALSE(SortSaveGames());
+    EXPECT_EQ(LastError(),
+              "Can't sort: .\\SAVES\\DKSAVE2.SAV could not be copied to .\\DKSAVE2.SAV: "
+              "its name is taken by a folder, a link or another file.\n"
+              "Every save game is still in .\\SAVES\\.");
+    EXPECT_EQ(ImageOf(game.saves()), saves);
+    EXPECT_EQ(ImageOf(game.root()), FolderImage{});
+    EXPECT_TRUE(std::filesystem::is_directory(game.root() / "DKSAVE2.SAV"));
+}
+
 TEST(SorterTest, OtherFilesInTheGameDirectoryDoNotStandInTheWay) {
     SorterGame game;
     game.Save("DKSAVE1.SAV", "save", LocalTime(2024, 3, 1, 10, 0));

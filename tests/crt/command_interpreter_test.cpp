@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <functional>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -106,6 +110,37 @@ TEST_F(CommandInterpreterTest, DeleteOfNothingSucceedsButOfAMissingFolderFails) 
     EXPECT_EQ(crt::RunCommandLine("DEL .\\SAVES\\DKSAVE*.??V > NUL"), 0);
     EXPECT_EQ(crt::RunCommandLine("DEL .\\DKSAVE*.??V > NUL"), 0);
     EXPECT_NE(crt::RunCommandLine("DEL .\\MISSING\\DKSAVE*.??V > NUL"), 0);
+}
+
+TEST_F(CommandInterpreterTest, AFailedLineSaysWhyAndNamesItsFile) {
+    Save("SAVES/DKSAVE1.SAV", "one");
+    Save("SAVES/DKSAVE2.SAV", "two");
+    fs::create_directory(dir.Root() / "DKSAVE2.SAV");
+    struct Case {
+        const char* line;
+        crt::CommandFault fault;
+    } const cases[] = {
+        {"COPY .\\SAVES\\DKSAVE*.SAV > NUL",
+         {crt::FileFault::NameTaken, ".\\SAVES\\DKSAVE2.SAV", ".\\DKSAVE2.SAV"}},
+        {"COPY .\\SAVES\\DKSAVE2.SAV .\\DKSAVE2.SAV > NUL",
+         {crt::FileFault::NameTaken, ".\\SAVES\\DKSAVE2.SAV", ".\\DKSAVE2.SAV"}},
+        {"COPY .\\SAVES\\DKSAVE9.SAV .\\DKSAVE9.SAV > NUL",
+         {crt::FileFault::Missing, ".\\SAVES\\DKSAVE9.SAV", ".\\DKSAVE9.SAV"}},
+        {"COPY .\\SAVES\\OTHER*.SAV > NUL", {crt::FileFault::Missing, ".\\SAVES\\OTHER*.SAV", ""}},
+        {"DEL .\\MISSING\\DKSAVE*.SAV > NUL",
+         {crt::FileFault::Missing, ".\\MISSING\\DKSAVE*.SAV", ""}},
+        {"RENAME .\\SAVES\\DKSAVE1.SAV .\\DKSAVE1.SAV > NUL", {crt::FileFault::NotRun, "", ""}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        crt::CommandFault fault;
+        EXPECT_NE(crt::RunCommandLine(c.line, &fault), 0);
+        EXPECT_EQ(fault.fault, c.fault.fault);
+        EXPECT_EQ(fault.file, c.fault.file);
+        EXPECT_EQ(fault.copy, c.fault.copy);
+    }
+    EXPECT_EQ(EntriesOf(dir.Root()), (Names{"SAVES", "DKSAVE2.SAV"}));
+    EXPECT_EQ(EntriesOf(dir.Root() / "SAVES"), (Names{"DKSAVE1.SAV", "DKSAVE2.SAV"}));
 }
 
 TEST_F(CommandInterpreterTest, LineNotUnderstoodChangesNothing) {
@@ -218,42 +253,74 @@ TEST_F(CommandInterpreterTest, CopyInProgressIsInvisibleUnderTheTargetName) {
     ExpectCopy("DKSAVE1.SAV", "SAVES/DKSAVE1.SAV");
 }
 
-TEST_F(CommandInterpreterTest, DeleteOfCheckedFilesKeepsEveryOtherAndSaysSo) {
-    Save("SAVES/DKSAVE1.SAV", "1", kMarch1);
-    Save("SAVES/DKSAVE2.SAV", "2", kMarch1);
-    const crt::DosStamp march1 = crt::DosStampFromTime(kMarch1);
-    const crt::DosStamp later = crt::DosStampFromTime(kMarch1 + 60);
+// The files of SAVES as they stand now, ready for a checked DEL.
+std::vector<crt::CheckedFile> CheckedNow(const std::vector<std::string>& names) {
+    std::vector<crt::CheckedFile> checked;
+    for (const std::string& name : names)
+        checked.push_back({name, crt::IdentifyFile(".\\SAVES\\" + name).value()});
+    return checked;
+}
+
+TEST_F(CommandInterpreterTest, DeleteOfCheckedFilesStopsAtTheFirstThatIsNotAsRecorded) {
     struct Case {
         const char* what;
-        std::vector<crt::FoundFile> checked;
-        Names left;
+        std::vector<std::string> listed;
+        std::function<void()> change;  // after recording, before the DEL
+        bool succeeds;
     } const cases[] = {
-        {"both as they stand", {{"DKSAVE1.SAV", march1, 1}, {"DKSAVE2.SAV", march1, 1}}, {}},
-        {"one not listed", {{"DKSAVE1.SAV", march1, 1}}, {"DKSAVE2.SAV"}},
-        {"one of another size",
-         {{"DKSAVE1.SAV", march1, 1}, {"DKSAVE2.SAV", march1, 2}},
-         {"DKSAVE2.SAV"}},
-        {"one of another stamp",
-         {{"DKSAVE1.SAV", later, 1}, {"DKSAVE2.SAV", march1, 1}},
-         {"DKSAVE1.SAV"}},
-        {"names in another case",
-         {{"dksave1.sav", march1, 1}, {"DKSAVE2.SAV", march1, 1}},
-         {"DKSAVE1.SAV"}},
+        {"both as they stand", {"DKSAVE1.SAV", "DKSAVE2.SAV"}, nullptr, true},
+        {"one not listed", {"DKSAVE1.SAV"}, nullptr, false},
+        {"one listed in another case", {"DKSAVE1.SAV", "dksave2.sav"}, nullptr, false},
+        {"one rewritten in place, size and last-write time as they were",
+         {"DKSAVE1.SAV", "DKSAVE2.SAV"},
+         [this] {
+             std::fstream(dir.Root() / "SAVES/DKSAVE2.SAV",
+                          std::ios::in | std::ios::out | std::ios::binary)
+                 << "R";
+             ASSERT_TRUE(SetWriteTime(dir.Root() / "SAVES/DKSAVE2.SAV", kMarch1, 123456789));
+         },
+         false},
+        {"one replaced by a new file of the same name, size and time",
+         {"DKSAVE1.SAV", "DKSAVE2.SAV"},
+         [this] {
+             fs::remove(dir.Root() / "SAVES/DKSAVE2.SAV");
+             Save("SAVES/DKSAVE2.SAV", "R", kMarch1);
+         },
+         false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Save("SAVES/DKSAVE1.SAV", "1", kMarch1);
         Save("SAVES/DKSAVE2.SAV", "2", kMarch1);
-        const int result = crt::RunCommandLine("DEL .\\SAVES\\DKSAVE*.SAV > NUL", c.checked);
-        EXPECT_EQ(result == 0, c.left.empty());
-        EXPECT_EQ(EntriesOf(dir.Root() / "SAVES"), c.left);
+        std::vector<crt::CheckedFile> checked = CheckedNow(c.listed);
+        if (c.change)
+            c.change();
+        const Names before = EntriesOf(dir.Root() / "SAVES");
+        crt::CommandFault fault;
+        const int result = crt::RunCommandLine("DEL .\\SAVES\\DKSAVE*.SAV > NUL", checked, &fault);
+        EXPECT_EQ(result == 0, c.succeeds);
+        Names deleted;
+        for (const crt::CheckedFile& file : checked)
+            if (file.deleted)
+                deleted.insert(file.name);
+        Names left;
+        std::set_difference(before.begin(), before.end(), deleted.begin(), deleted.end(),
+                            std::inserter(left, left.end()));
+        EXPECT_EQ(EntriesOf(dir.Root() / "SAVES"), left);
+        if (c.succeeds) {
+            EXPECT_TRUE(left.empty());
+            continue;
+        }
+        EXPECT_EQ(fault.fault, crt::FileFault::Changed);
+        EXPECT_EQ(fault.file, ".\\SAVES\\DKSAVE2.SAV");
+        EXPECT_EQ(BytesOf(dir.Root() / "SAVES/DKSAVE2.SAV"), c.change ? "R" : "2");
     }
 }
 
 TEST_F(CommandInterpreterTest, DeleteOfCheckedFilesLooksAtEachAsItStandsThen) {
     Save("SAVES/DKSAVE1.SAV", "1", kMarch1);
     Save("SAVES/DKSAVE2.SAV", "2", kMarch1);
-    const crt::DosStamp march1 = crt::DosStampFromTime(kMarch1);
+    std::vector<crt::CheckedFile> checked = CheckedNow({"DKSAVE1.SAV", "DKSAVE2.SAV"});
     // Whichever comes first, the other is rewritten before its turn, keeping its size.
     crt::SetCommandFaultForTests([&](const crt::CommandEvent& event) {
         if (event.point == crt::CommandPoint::File)
@@ -262,10 +329,7 @@ TEST_F(CommandInterpreterTest, DeleteOfCheckedFilesLooksAtEachAsItStandsThen) {
                     Save(fs::path("SAVES") / name, "R", kMarch1 + 3600);
         return false;
     });
-    EXPECT_NE(crt::RunCommandLine("DEL .\\SAVES\\DKSAVE*.SAV > NUL",
-                                  std::vector<crt::FoundFile>{{"DKSAVE1.SAV", march1, 1},
-                                                              {"DKSAVE2.SAV", march1, 1}}),
-              0);
+    EXPECT_NE(crt::RunCommandLine("DEL .\\SAVES\\DKSAVE*.SAV > NUL", checked), 0);
     const Names left = EntriesOf(dir.Root() / "SAVES");
     ASSERT_EQ(left.size(), 1u);
     EXPECT_EQ(BytesOf(dir.Root() / "SAVES" / *left.begin()), "R");

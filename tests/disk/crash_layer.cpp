@@ -65,6 +65,8 @@ extern "C" int syncfs(int fd) {
 
 extern "C" int unlink(const char* path) {
     static const auto system = System<int (*)(const char*)>("unlink");
+    if (active != nullptr && active->Ignores(path))
+        return 0;
     if (active != nullptr)
         active->Removing(AT_FDCWD, path);
     return system(path);
@@ -72,6 +74,8 @@ extern "C" int unlink(const char* path) {
 
 extern "C" int unlinkat(int directoryFd, const char* path, int flags) {
     static const auto system = System<int (*)(int, const char*, int)>("unlinkat");
+    if (active != nullptr && active->Ignores(path))
+        return 0;
     if (active != nullptr)
         active->Removing(directoryFd, path);
     return system(directoryFd, path, flags);
@@ -99,6 +103,11 @@ bool CrashLayer::WouldKeep(const fs::path& folder, const std::string& name,
 bool CrashLayer::HoldsSynced(const fs::path& path, const FileImage& image) const {
     const auto file = files_.find(EntryInode(path));
     return file != files_.end() && file->second == image;
+}
+
+bool CrashLayer::Ignores(const char* path) const {
+    const std::string_view whole = path;
+    return !ignored_.empty() && (whole == ignored_ || whole.ends_with("/" + ignored_));
 }
 
 void CrashLayer::FileSynced(int fd) {

@@ -32,6 +32,11 @@ public:
     // must not come back standing for bytes that never reached the disk.
     bool HoldsSynced(const std::filesystem::path& path, const FileImage& image) const;
 
+    // From now on a delete of the file whose path ends so ("SAVES/DKSAVE3.SAV") reports success
+    // and deletes nothing, as a faulty file system may.
+    void IgnoreRemovalOf(std::string pathEnd) { ignored_ = std::move(pathEnd); }
+    bool Ignores(const char* path) const;
+
     void FileSynced(int fd);
     void FolderSynced(int fd);
     void AllSynced();
@@ -42,6 +47,7 @@ private:
     void TakeFile(const std::filesystem::path& file);
 
     std::filesystem::path root_;
+    std::string ignored_;
     std::map<ino_t, std::map<std::string, ino_t>> names_;  // by folder, as last synced
     std::map<ino_t, FileImage> files_;                     // as last synced
 };

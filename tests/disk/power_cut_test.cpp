@@ -68,6 +68,23 @@ TEST(PowerCutTest, AtEveryMomentOfASortEverySaveIsOnTheDisk) {
     }
 }
 
+// A file system that reports a delete it did not do: the sort finds the save still there, stops
+// and puts back every save it had deleted.
+TEST(PowerCutTest, ADeleteReportedButNotDoneStopsTheSortAndPutsEverySaveBack) {
+    SorterGame game;
+    MakeGame(game);
+    const FolderImage originals = ImageOf(game.saves());
+    CrashLayer disk(game.root());
+    disk.IgnoreRemovalOf("SAVES/DKSAVE3.SAV");
+    EXPECT_FALSE(SortSaveGames());
+    EXPECT_TRUE(
+        LastError().starts_with("Can't sort: .\\SAVES\\DKSAVE3.SAV could not be deleted: the "
+                                "system reported it deleted, but it is still there."))
+        << LastError();
+    EXPECT_EQ(ImageOf(game.saves()), originals);
+    EXPECT_EQ(ImageOf(game.root()), FolderImage{});
+}
+
 TEST(PowerCutTest, AnExportIsOnTheDiskOnceWritten) {
     SorterGame folder;
     folder.Write("QUESTS.TXT", "the old list", LocalTime(2024, 3, 1, 10, 0));

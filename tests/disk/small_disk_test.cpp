@@ -6,6 +6,7 @@
 #include "tests/disk/mounted_disk.h"
 #include "tests/support/sparse_file.h"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -58,7 +59,12 @@ TEST(SmallDiskTest, ACopyOutThatRunsOutOfSpaceLeavesNoDuplicateBehind) {
     crt::SetFreeSpaceForTests([] { return crt::FreeSpace{1u << 20, 1, 4096}; });
     EXPECT_FALSE(SortIn(disk->root()));
     crt::SetFreeSpaceForTests(nullptr);
-    EXPECT_EQ(LastError(), "Unable to invoke command interpreter to copy files.");
+    // The file that found the disk full is named; nothing was deleted.
+    EXPECT_THAT(LastError(),
+                testing::MatchesRegex("Can't sort: \\.\\\\SAVES\\\\DKSAVE[0-9]+\\.SAV "
+                                      "could not be copied to \\.\\\\DKSAVE[0-9]+\\.SAV: "
+                                      "the disk is full\\.\n"
+                                      "Every save game is still in \\.\\\\SAVES\\\\\\."));
     EXPECT_EQ(ImageOf(disk->root() / "SAVES"), saves);
     EXPECT_EQ(ImageOf(disk->root()), FolderImage{});  // no copy, no temporary
 

@@ -2,6 +2,7 @@
 #include "platform/crt/file_copy.h"
 
 #include "platform/crt/posix/directory_stream.h"
+#include "platform/crt/posix/errno_fault.h"
 #include "platform/crt/posix/file_descriptor.h"
 #include "platform/crt/posix/folder_sync.h"
 #include "platform/crt/posix/new_name.h"
@@ -11,7 +12,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <optional>
@@ -55,28 +55,63 @@ bool Fill(int copy, int source, const struct stat& sourceInfo) {
            ::futimens(copy, times) == 0;
 }
 
+// A temporary this run made: its name, and the file it made under it.
+struct Temporary {
+    fs::path path;
+    struct stat made {};
+};
+
+// Removes the temporary only while its name still stands for the file this run made there.
+void RemoveOwn(const Temporary& temporary) {
+    struct stat now {};
+    if (::lstat(temporary.path.c_str(), &now) == 0 && now.st_dev == temporary.made.st_dev &&
+        now.st_ino == temporary.made.st_ino)
+        ::unlink(temporary.path.c_str());
+}
+
+// A temporary of a name of its own in the folder.
+FileDescriptor CreateTemporary(const fs::path& folder, Temporary& temporary) {
+    std::string path = (folder / kTemporaryName).string();
+    FileDescriptor file(::mkostemp(path.data(), O_CLOEXEC));
+    temporary.path = path;
+    if (file.valid() && ::fstat(file.get(), &temporary.made) == 0)
+        return file;
+    if (file.valid())
+        ::unlink(path.c_str());  // made just now, under a name that was free
+    return FileDescriptor();
+}
+
 // A copy complete under its temporary name, waiting to take its own.
 struct Written {
-    std::string temporary;
+    Temporary temporary;
     FileDescriptor file;
     const FileCopy* copy;
     struct stat sourceInfo;
 };
 
-std::optional<Written> WriteTemporary(const FileCopy& copy) {
+std::optional<Written> WriteTemporary(const FileCopy& copy, FileFault& fault) {
     FileDescriptor input(::open(copy.source.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     struct stat sourceInfo {};
-    if (!input.valid() || ::fstat(input.get(), &sourceInfo) != 0 || !S_ISREG(sourceInfo.st_mode))
+    if (!input.valid() || ::fstat(input.get(), &sourceInfo) != 0 || !S_ISREG(sourceInfo.st_mode)) {
+        fault = FileFault::Missing;
         return std::nullopt;
+    }
     struct stat targetInfo {};
-    if (::lstat(copy.target.c_str(), &targetInfo) == 0 || errno != ENOENT)
+    const bool taken = ::lstat(copy.target.c_str(), &targetInfo) == 0;
+    if (taken || errno != ENOENT) {
+        fault = taken ? FileFault::NameTaken : FaultOfErrno(errno);
         return std::nullopt;
-    std::string temporary = (FolderOf(copy.target) / kTemporaryName).string();
-    FileDescriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
-    if (!file.valid())
+    }
+    Temporary temporary;
+    FileDescriptor file = CreateTemporary(FolderOf(copy.target), temporary);
+    if (!file.valid()) {
+        fault = FaultOfErrno(errno);
         return std::nullopt;
+    }
     if (!Fill(file.get(), input.get(), sourceInfo)) {
-        ::unlink(temporary.c_str());
+        fault = FaultOfErrno(errno);
+        file.Close();  // FUSE would keep an open file under a hidden name of its own
+        RemoveOwn(temporary);
         return std::nullopt;
     }
     // Only a start: the disk takes the bytes now, so that the syncs after the last copy find
@@ -87,37 +122,52 @@ std::optional<Written> WriteTemporary(const FileCopy& copy) {
 
 // Every copy on the disk before any takes its name: after a power cut a save's name never
 // stands for bytes that were not written.
-bool AllSynced(std::vector<Written>& written) {
-    return std::all_of(written.begin(), written.end(), [](Written& one) {
-        return ::fsync(one.file.get()) == 0 && one.file.Close();
-    });
+FileFault AllSynced(std::vector<Written>& written) {
+    for (Written& one : written)
+        if (::fsync(one.file.get()) != 0 || !one.file.Close())
+            return FaultOfErrno(errno);
+    return FileFault::None;
 }
 
-bool Named(const Written& one) {
-    return RenameIfNew(one.temporary, one.copy->target) &&
-           TimeKept(one.copy->target, one.sourceInfo);
+FileFault Named(const Written& one) {
+    return RenameIfNew(one.temporary.path, one.copy->target) &&
+                   TimeKept(one.copy->target, one.sourceInfo)
+               ? FileFault::None
+               : FaultOfErrno(errno);
 }
 
 }  // namespace
 
-bool CopyKeepingTimes(std::span<const FileCopy> copies, const MayGoOn& mayGoOn) {
+CopyOutcome CopyKeepingTimes(std::span<const FileCopy> copies, const MayGoOn& mayGoOn) {
+    CopyOutcome outcome;
     std::vector<Written> written;
     for (const FileCopy& copy : copies) {
-        if (!mayGoOn(CopyStep::Copy, copy.target))
+        if (!mayGoOn(CopyStep::Copy, copy.target)) {
+            outcome.fault = FileFault::Failed;
             break;
-        std::optional<Written> one = WriteTemporary(copy);
+        }
+        std::optional<Written> one = WriteTemporary(copy, outcome.fault);
         if (!one)
             break;
         written.push_back(std::move(*one));
     }
     std::size_t named = 0;
-    if (written.size() == copies.size() && AllSynced(written))
-        while (named < written.size() && mayGoOn(CopyStep::Name, written[named].copy->target) &&
-               Named(written[named]))
+    if (written.size() == copies.size())
+        outcome.fault = AllSynced(written);
+    while (outcome.fault == FileFault::None && named < written.size()) {
+        if (!mayGoOn(CopyStep::Name, written[named].copy->target))
+            outcome.fault = FileFault::Failed;
+        else if ((outcome.fault = Named(written[named])) == FileFault::None)
             ++named;
-    for (std::size_t left = named; left < written.size(); ++left)
-        ::unlink(written[left].temporary.c_str());
-    return named == copies.size();
+    }
+    for (std::size_t left = named; left < written.size(); ++left) {
+        written[left].file.Close();
+        RemoveOwn(written[left].temporary);
+    }
+    outcome.stoppedAt = outcome.fault == FileFault::None ? copies.size()
+                        : written.size() < copies.size() ? written.size()
+                                                         : named;
+    return outcome;
 }
 
 void RemoveLeftoverTemporaries(const fs::path& directory) {

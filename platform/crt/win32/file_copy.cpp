@@ -2,6 +2,8 @@
 // which never replace a file.
 #include "platform/crt/file_copy.h"
 
+#include "platform/crt/win32/error_fault.h"
+#include "platform/crt/win32/handle_identity.h"
 #include "platform/crt/win32/scoped_handle.h"
 
 #include <windows.h>
@@ -9,7 +11,6 @@
 #include <array>
 #include <random>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace crt {
@@ -44,6 +45,23 @@ fs::path DirectoryOf(const fs::path& target) {
     return target.has_parent_path() ? target.parent_path() : fs::path(L".");
 }
 
+// A temporary this run made: its name, and the file it made under it.
+struct Temporary {
+    fs::path path;
+    FileIdentity made;
+};
+
+bool SameFile(const FileIdentity& one, const FileIdentity& other) {
+    return one.volume == other.volume && one.file == other.file;
+}
+
+// Removes the temporary only while its name still stands for the file this run made there.
+void RemoveOwn(const Temporary& temporary) {
+    const std::optional<FileIdentity> now = IdentifyHostFile(temporary.path);
+    if (now && SameFile(*now, temporary.made))
+        DeleteFileW(temporary.path.c_str());
+}
+
 // A name not taken yet is found at the first attempt however many copies a batch holds.
 std::wstring TemporaryName() {
     static std::mt19937 random(std::random_device{}());
@@ -61,14 +79,27 @@ bool IsTemporaryName(std::wstring_view name) {
            name.starts_with(kTemporaryStem);
 }
 
-HANDLE CreateTemporary(const fs::path& directory, fs::path& temporary) {
+HANDLE CreateTemporary(const fs::path& directory, Temporary& temporary) {
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        temporary = directory / TemporaryName();
-        const HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                        FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS)
+        temporary.path = directory / TemporaryName();
+        const HANDLE file =
+            CreateFileW(temporary.path.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES, 0, nullptr,
+                        CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE && GetLastError() == ERROR_FILE_EXISTS)
+            continue;
+        const std::optional<FileIdentity> made =
+            file == INVALID_HANDLE_VALUE ? std::nullopt : IdentityOfHandle(file);
+        if (made) {
+            temporary.made = *made;
             return file;
+        }
+        if (file != INVALID_HANDLE_VALUE) {
+            CloseHandle(file);
+            DeleteFileW(temporary.path.c_str());  // made just now, under a name that was free
+        }
+        return INVALID_HANDLE_VALUE;
     }
+    SetLastError(ERROR_FILE_EXISTS);
     return INVALID_HANDLE_VALUE;
 }
 
@@ -78,50 +109,63 @@ bool Fill(HANDLE copy, HANDLE source, const FILETIME& lastWrite) {
            FlushFileBuffers(copy);
 }
 
-// One copy under its temporary name, complete and on the disk; false, with nothing left, when
+// One copy under its temporary name, complete and on the disk; a fault, with nothing left, when
 // the source is no plain file, the target name is taken, or a step fails.
-bool WriteTemporary(const FileCopy& copy, fs::path& temporary) {
+FileFault WriteTemporary(const FileCopy& copy, Temporary& temporary) {
     const FileHandle input(CreateFileW(copy.source.c_str(), GENERIC_READ, kShareAll, nullptr,
                                        OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
     BY_HANDLE_FILE_INFORMATION sourceInfo{};
     if (!input.valid() || !GetFileInformationByHandle(input.get(), &sourceInfo) ||
         (sourceInfo.dwFileAttributes & kNotPlain) != 0)
-        return false;
-    if (GetFileAttributesW(copy.target.c_str()) != INVALID_FILE_ATTRIBUTES ||
-        GetLastError() != ERROR_FILE_NOT_FOUND)
-        return false;
+        return input.valid() ? FileFault::Missing : FaultOfError(GetLastError());
+    if (GetFileAttributesW(copy.target.c_str()) != INVALID_FILE_ATTRIBUTES)
+        return FileFault::NameTaken;
+    if (GetLastError() != ERROR_FILE_NOT_FOUND)
+        return FaultOfError(GetLastError());
     FileHandle output(CreateTemporary(DirectoryOf(copy.target), temporary));
     if (!output.valid())
-        return false;
+        return FaultOfError(GetLastError());
     const bool filled = Fill(output.get(), input.get(), sourceInfo.ftLastWriteTime);
+    const DWORD error = GetLastError();
     // Closed before anything else: an open temporary could be neither moved nor deleted.
     if (output.Close() && filled)
-        return true;
-    DeleteFileW(temporary.c_str());
-    return false;
+        return FileFault::None;
+    RemoveOwn(temporary);
+    return FaultOfError(filled ? GetLastError() : error);
 }
 
 }  // namespace
 
-bool CopyKeepingTimes(std::span<const FileCopy> copies, const MayGoOn& mayGoOn) {
-    std::vector<fs::path> temporaries;
-    bool written = true;
+CopyOutcome CopyKeepingTimes(std::span<const FileCopy> copies, const MayGoOn& mayGoOn) {
+    CopyOutcome outcome;
+    std::vector<Temporary> temporaries;
     for (const FileCopy& copy : copies) {
-        fs::path temporary;
-        written = mayGoOn(CopyStep::Copy, copy.target) && WriteTemporary(copy, temporary);
-        if (!written)
+        Temporary temporary;
+        if (!mayGoOn(CopyStep::Copy, copy.target))
+            outcome.fault = FileFault::Failed;
+        else
+            outcome.fault = WriteTemporary(copy, temporary);
+        if (outcome.fault != FileFault::None)
             break;
         temporaries.push_back(temporary);
     }
     std::size_t named = 0;
     // A move never replaces a name that appeared meanwhile, and returns once it is on the disk.
-    while (written && named < temporaries.size() && mayGoOn(CopyStep::Name, copies[named].target) &&
-           MoveFileExW(temporaries[named].c_str(), copies[named].target.c_str(),
-                       MOVEFILE_WRITE_THROUGH))
-        ++named;
+    while (outcome.fault == FileFault::None && named < temporaries.size()) {
+        if (!mayGoOn(CopyStep::Name, copies[named].target))
+            outcome.fault = FileFault::Failed;
+        else if (!MoveFileExW(temporaries[named].path.c_str(), copies[named].target.c_str(),
+                              MOVEFILE_WRITE_THROUGH))
+            outcome.fault = FaultOfError(GetLastError());
+        else
+            ++named;
+    }
     for (std::size_t i = named; i < temporaries.size(); ++i)
-        DeleteFileW(temporaries[i].c_str());
-    return written && named == copies.size();
+        RemoveOwn(temporaries[i]);
+    outcome.stoppedAt = outcome.fault == FileFault::None     ? copies.size()
+                        : temporaries.size() < copies.size() ? temporaries.size()
+                                                             : named;
+    return outcome;
 }
 
 void RemoveLeftoverTemporaries(const fs::path& directory) {

@@ -25,4 +25,23 @@ TEST(SorterLinkTest, ALinkedSaveDirectoryIsNotSorted) {
     EXPECT_EQ(ImageOf(game.root()), FolderImage{});
 }
 
+// A link of a save's name in the game directory makes its copy fail, naming it; it is neither
+// followed nor replaced, and nothing is deleted.
+TEST(SorterLinkTest, ALinkNamedLikeASaveInTheGameDirectoryIsNamed) {
+    const ScratchDirectory elsewhere;
+    elsewhere.Write("target", "the player's own");
+    SorterGame game;
+    game.Save("DKSAVE1.SAV", "one", LocalTime(2024, 3, 1, 10, 0));
+    fs::create_symlink(elsewhere.Root() / "target", game.root() / "DKSAVE1.SAV");
+    const FolderImage saves = ImageOf(game.saves());
+    EXPECT_FALSE(SortSaveGames());
+    EXPECT_EQ(LastError(),
+              "Can't sort: .\\SAVES\\DKSAVE1.SAV could not be copied to .\\DKSAVE1.SAV: "
+              "its name is taken by a folder, a link or another file.\n"
+              "Every save game is still in .\\SAVES\\.");
+    EXPECT_EQ(ImageOf(game.saves()), saves);
+    EXPECT_TRUE(fs::is_symlink(game.root() / "DKSAVE1.SAV"));
+    EXPECT_EQ(BytesOf(elsewhere.Root() / "target"), "the player's own");
+}
+
 }  // namespace

@@ -1,12 +1,11 @@
 // Deleting on POSIX: what the check finds beforehand, the file's and the folder's flags and the
 // folder's permissions.
 #include "platform/crt/file_removal.h"
+#include "tests/support/posix/file_flags.h"
 #include "tests/support/posix/unprivileged_user.h"
 #include "tests/support/scratch_directory.h"
 
-#include <fcntl.h>
 #include <linux/fs.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -16,14 +15,6 @@
 namespace {
 
 namespace fs = std::filesystem;
-
-bool SetFlags(const fs::path& path, int flags) {
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK);
-    const bool set = fd >= 0 && ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    if (fd >= 0)
-        close(fd);
-    return set;
-}
 
 TEST(FileRemoval, FlagsOfTheFileOrItsFolderProtectIt) {
     if (geteuid() != 0)
@@ -36,9 +27,9 @@ TEST(FileRemoval, FlagsOfTheFileOrItsFolderProtectIt) {
             const fs::path save = dir.Write("SAVES/DKSAVE1.SAV", "one");
             EXPECT_EQ(crt::CheckRemovable(".\\SAVES\\DKSAVE1.SAV"), crt::FileFault::None);
             const fs::path flagged = onFolder ? save.parent_path() : save;
-            ASSERT_TRUE(SetFlags(flagged, flag));
+            ASSERT_TRUE(SetFileFlags(flagged, flag));
             EXPECT_EQ(crt::CheckRemovable(".\\SAVES\\DKSAVE1.SAV"), crt::FileFault::Protected);
-            SetFlags(flagged, 0);
+            SetFileFlags(flagged, 0);
         }
     }
 }

@@ -1,0 +1,55 @@
+// On Windows a save that cannot be deleted (read-only, or held open by the game, DOSBox or a
+// virus scanner) stranded the saves before it: now the sort refuses before the first copy,
+// naming the save (see sorter_obstacle.h).
+#include "tests/core/sorter_obstacle.h"
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Undoes what made the save impossible to delete when it goes.
+class Obstructed {
+public:
+    explicit Obstructed(std::function<void()> undo) : undo_(std::move(undo)) {}
+    ~Obstructed() { undo_(); }
+    Obstructed(const Obstructed&) = delete;
+    Obstructed& operator=(const Obstructed&) = delete;
+
+private:
+    std::function<void()> undo_;
+};
+
+std::shared_ptr<void> ReadOnly(const SorterGame&, const fs::path& save) {
+    if (!SetFileAttributesW(save.c_str(), FILE_ATTRIBUTE_READONLY))
+        return nullptr;
+    return std::make_shared<Obstructed>(
+        [save] { SetFileAttributesW(save.c_str(), FILE_ATTRIBUTE_NORMAL); });
+}
+
+// Another program's open of the save, as it shares the file with others.
+Obstruct OpenSharing(DWORD access, DWORD share) {
+    return [=](const SorterGame&, const fs::path& save) -> std::shared_ptr<void> {
+        const HANDLE file = CreateFileW(save.c_str(), access, share, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (file == INVALID_HANDLE_VALUE)
+            return nullptr;
+        return std::make_shared<Obstructed>([file] { CloseHandle(file); });
+    };
+}
+
+TEST(SorterRemovalTest, ASaveThatCannotBeDeletedIsNamedBeforeAnythingIsCopied) {
+    const std::string inUse = "it is open in another program";
+    ExpectEveryObstacleRefusedByName({
+        {"read-only", "it is read-only", ReadOnly},
+        {"held open with read sharing", inUse, OpenSharing(GENERIC_READ, FILE_SHARE_READ)},
+        {"held open exclusively", inUse, OpenSharing(GENERIC_READ | GENERIC_WRITE, 0)},
+        {"held open sharing all", inUse,
+         OpenSharing(GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE)},
+    });
+}
+
+}  // namespace
