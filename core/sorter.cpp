@@ -111,8 +111,12 @@ std::int64_t SpaceTaken(const Run& run, std::int64_t clusterBytes) {
     return taken;
 }
 
+// A file system that tells no figure cannot be checked: a copy that finds it full stops the
+// sort then, before any delete.
 bool EnoughSpace(const Run& run) {
     const crt::FreeSpace space = crt::QueryFreeSpace();
+    if (space.sectorsPerCluster == crt::kFreeSpaceUnknown)
+        return true;
     const bool queried = space.sectorsPerCluster != crt::kFreeSpaceFailed;
     const std::int64_t clusterBytes =
         std::max<std::int64_t>(1, std::int64_t{space.sectorsPerCluster} * space.bytesPerSector);

@@ -8,6 +8,9 @@ namespace crt {
 
 // A failed query is marked by sectorsPerCluster == kFreeSpaceFailed (all bits set).
 inline constexpr std::int32_t kFreeSpaceFailed = -1;
+// A file system that tells no figure at all (a FUSE driver reporting a disk of no blocks) is
+// marked by sectorsPerCluster == kFreeSpaceUnknown.
+inline constexpr std::int32_t kFreeSpaceUnknown = -2;
 
 struct FreeSpace {
     std::uint64_t freeClusters = 0;

@@ -113,7 +113,8 @@ TEST(SorterTest, NeedsMoreFreeClustersThanFilesAndMoreBytesThanTheirClustersPlus
         {{2, 1, 1u << 30}, false, 2147485696},  // as many free clusters as files
         {{3, 1, 1u << 30}, true, 0},
         {{1000000, crt::kFreeSpaceFailed, 512}, false, 6048},
-        {{4000000000u, 64, 4096}, true, 0},  // a product far beyond 32 bits
+        {{4000000000u, 64, 4096}, true, 0},         // a product far beyond 32 bits
+        {{0, crt::kFreeSpaceUnknown, 0}, true, 0},  // a file system that tells no figure
     };
     for (const SpaceCase& c : cases) {
         SCOPED_TRACE(testing::Message()

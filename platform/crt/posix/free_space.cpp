@@ -10,6 +10,10 @@ FreeSpace FreeSpaceOf(const struct statvfs& info) {
     if (info.f_frsize == 0 || info.f_frsize > std::numeric_limits<std::uint32_t>::max())
         return {};
     FreeSpace space;
+    if (info.f_blocks == 0) {
+        space.sectorsPerCluster = kFreeSpaceUnknown;
+        return space;
+    }
     space.freeClusters = info.f_bavail;
     space.sectorsPerCluster = 1;
     space.bytesPerSector = static_cast<std::uint32_t>(info.f_frsize);

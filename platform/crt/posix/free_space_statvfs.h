@@ -8,7 +8,8 @@
 namespace crt {
 
 // One allocation unit of the file system is one cluster of one sector; the blocks kept for
-// root do not count. A block size of 0, or one that 32 bits cannot hold, is a failed query.
+// root do not count. A block size of 0, or one that 32 bits cannot hold, is a failed query; a
+// disk of no blocks at all, as FAT32 through fusefat reports it, tells nothing.
 FreeSpace FreeSpaceOf(const struct statvfs& info);
 
 }  // namespace crt
