@@ -25,7 +25,7 @@ struct CommandFault {
 // fails.
 //
 // A copy keeps the source's last-write time (and its permissions where the file system holds
-// them), as DOS COPY keeps the time, and is written under a temporary dot-name beside its
+// them), as DOS COPY keeps the time, and is written under a temporary 8.3 name beside its
 // target, then renamed into place: no half-written file ever carries a save game's name. Its
 // bytes are on the disk before it takes its name, so a power cut never leaves a name standing
 // for bytes that were not written; the names reach the disk with SyncDirectory. A copy never

@@ -29,8 +29,8 @@ struct CopyOutcome {
 };
 
 // Copies each source to its target, keeping the source's last-write time and, where the file
-// system holds them, its permission bits. Each copy is written under a temporary dot-name in
-// its target's folder; all are on the disk before the first takes its
+// system holds them, its permission bits. Each copy is written under a temporary 8.3 name
+// (copy_temporary.h) in its target's folder; all are on the disk before the first takes its
 // name, which it does only where that name is free. The names reach the disk when their folders
 // are synced. Copying stops at the first copy that fails or that mayGoOn stops: those named
 // already stand, the others leave no temporary, and no temporary but this run's own is removed.

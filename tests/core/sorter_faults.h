@@ -4,6 +4,7 @@
 
 #include "core/last_error.h"
 #include "core/sorter.h"
+#include "platform/crt/copy_temporary.h"
 #include "platform/crt/dir_search.h"
 #include "tests/core/sorter_game.h"
 
@@ -103,9 +104,14 @@ inline int PointsOfACleanRun() {
     return counter.count();
 }
 
-// The sorter's own files: the temporaries of its copies and its lock, which a kill leaves.
+// The sorter's own files: the temporaries of its copies and its lock.
 inline bool IsSortersOwn(const std::string& name) {
-    return name.front() == '.' || name == kLockFile;
+    return crt::IsCopyTemporaryName(name) || name == kLockFile;
+}
+
+inline bool HasTemporary(const FolderImage& folder) {
+    return std::any_of(folder.begin(), folder.end(),
+                       [](const auto& entry) { return crt::IsCopyTemporaryName(entry.first); });
 }
 
 inline FolderImage WithoutSortersOwn(FolderImage folder) {

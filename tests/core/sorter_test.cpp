@@ -270,20 +270,21 @@ TEST(SorterTest, ClearsTheTemporariesOfCopiesCutOffButNothingLikeThem) {
     SorterGame game;
     game.Save("DKSAVE1.SAV", "save", LocalTime(2024, 3, 1, 10, 0));
     const FolderImage saves = ImageOf(game.saves());
-    for (const char* leftover : {".zarvik-copy-a1B2c3", "SAVES/.zarvik-copy-Zz9_x0"})
+    for (const char* leftover : {"ZARVIK00.TMP", "SAVES/ZARVIKZ9.TMP"})
         game.Write(leftover, "part of a copy", LocalTime(2024, 3, 1, 10, 0));
-    const char* const kept[] = {".zarvik-copy-notes.txt", ".zarvik-copy-", "SAVES/.zarvik-copy"};
+    const char* const kept[] = {"ZARVIK0.TMP", "ZARVIK000.TMP", "zarvik01.tmp", "ZARVIK00.TXT",
+                                "SAVES/ZARVIK_0.TMP"};
     for (const char* name : kept)
         game.Write(name, "the player's own", LocalTime(2024, 3, 1, 10, 0));
-    std::filesystem::create_directory(game.root() / ".zarvik-copy-folder");
+    std::filesystem::create_directory(game.root() / "ZARVIK11.TMP");
 
     ASSERT_TRUE(SortSaveGames()) << LastError();
     EXPECT_EQ(ImageOf(game.saves()).size(), saves.size() + 1);
     EXPECT_TRUE(Includes(ImageOf(game.saves()), saves));
-    EXPECT_EQ(ImageOf(game.root()).size(), 2u);
+    EXPECT_EQ(ImageOf(game.root()).size(), 4u);
     for (const char* name : kept)
         EXPECT_TRUE(std::filesystem::exists(game.root() / name)) << name;
-    EXPECT_TRUE(std::filesystem::is_directory(game.root() / ".zarvik-copy-folder"));
+    EXPECT_TRUE(std::filesystem::is_directory(game.root() / "ZARVIK11.TMP"));
 }
 
 }  // namespace

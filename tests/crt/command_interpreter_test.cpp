@@ -245,10 +245,8 @@ TEST_F(CommandInterpreterTest, CopyInProgressIsInvisibleUnderTheTargetName) {
     });
     ASSERT_EQ(crt::RunCommandLine("COPY .\\DKSAVE1.SAV .\\SAVES\\DKSAVE1.SAV > NUL"), 0);
 
-    // Complete but not yet named: only a short hidden temporary that no search or pattern sees.
-    ASSERT_EQ(during.size(), 1u);
-    EXPECT_TRUE(during.begin()->starts_with(".zarvik-copy-")) << *during.begin();
-    EXPECT_EQ(during.begin()->size(), 19u);
+    // Complete but not yet named: only an 8.3 temporary, which no save pattern matches.
+    EXPECT_EQ(during, Names{"ZARVIK00.TMP"});
     EXPECT_EQ(EntriesOf(dir.Root() / "SAVES"), Names{"DKSAVE1.SAV"});
     ExpectCopy("DKSAVE1.SAV", "SAVES/DKSAVE1.SAV");
 }

@@ -159,13 +159,13 @@ TEST(Win32Commands, ACopyKeepsAnExistingNameAndAFailedOneLeavesNoTemporary) {
 
 TEST(Win32Commands, LeftoverCopiesAreRemovedAndNothingElse) {
     WindowsFolder folder;
-    folder.Write(L"SAVES\\.zarvik-copy-a1B2c3", "cut off");
+    folder.Write(L"SAVES\\ZARVIK0A.TMP", "cut off");
     folder.Write(L"SAVES\\DKSAVE1.SAV", "kept");
-    folder.Write(L"SAVES\\.other", "kept");
-    folder.Write(L"SAVES\\.zarvik-copy-77-0", "only like a leftover, kept");
+    folder.Write(L"SAVES\\ZARVIK0A.TXT", "kept");
+    folder.Write(L"SAVES\\ZARVIK0AB.TMP", "only like a leftover, kept");
     crt::RemoveLeftoverCopies(".\\SAVES");
     EXPECT_EQ(Entries(folder.root() / L"SAVES"),
-              (std::vector<std::wstring>{L".other", L".zarvik-copy-77-0", L"DKSAVE1.SAV"}));
+              (std::vector<std::wstring>{L"DKSAVE1.SAV", L"ZARVIK0A.TXT", L"ZARVIK0AB.TMP"}));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The copies behind COPY: bytes, permissions and last-write times, all synced, then the names.
 #include "platform/crt/file_copy.h"
 
+#include "platform/crt/copy_temporary.h"
 #include "platform/crt/posix/directory_stream.h"
 #include "platform/crt/posix/errno_fault.h"
 #include "platform/crt/posix/file_descriptor.h"
@@ -8,7 +9,6 @@
 #include "platform/crt/posix/new_name.h"
 
 #include <fcntl.h>
-#include <stdlib.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -23,12 +23,6 @@ namespace crt {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Starts with a full stop so that no directory search sees it and no save pattern matches it;
-// the fixed start lets a later run know its own leftovers, and the name stays short whatever
-// the target's.
-constexpr std::string_view kTemporaryStart = ".zarvik-copy-";
-constexpr std::string_view kTemporaryName = ".zarvik-copy-XXXXXX";
 
 bool CopyBytes(int from, int to) {
     std::array<char, 64 * 1024> buffer;
@@ -69,15 +63,22 @@ void RemoveOwn(const Temporary& temporary) {
         ::unlink(temporary.path.c_str());
 }
 
-// A temporary of a name of its own in the folder.
-FileDescriptor CreateTemporary(const fs::path& folder, Temporary& temporary) {
-    std::string path = (folder / kTemporaryName).string();
-    FileDescriptor file(::mkostemp(path.data(), O_CLOEXEC));
-    temporary.path = path;
-    if (file.valid() && ::fstat(file.get(), &temporary.made) == 0)
-        return file;
-    if (file.valid())
-        ::unlink(path.c_str());  // made just now, under a name that was free
+// The first free temporary name from `next` on, which moves past it.
+FileDescriptor CreateTemporary(const fs::path& folder, int& next, Temporary& temporary) {
+    while (next < kCopyTemporaryNames) {
+        temporary.path = folder / CopyTemporaryName(next++);
+        FileDescriptor file(::open(temporary.path.c_str(),
+                                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
+        if (file.valid() && ::fstat(file.get(), &temporary.made) == 0)
+            return file;
+        if (file.valid()) {
+            ::unlink(temporary.path.c_str());  // made just now, under a name that was free
+            return FileDescriptor();
+        }
+        if (errno != EEXIST)
+            return FileDescriptor();
+    }
+    errno = EEXIST;
     return FileDescriptor();
 }
 
@@ -89,7 +90,7 @@ struct Written {
     struct stat sourceInfo;
 };
 
-std::optional<Written> WriteTemporary(const FileCopy& copy, FileFault& fault) {
+std::optional<Written> WriteTemporary(const FileCopy& copy, int& next, FileFault& fault) {
     FileDescriptor input(::open(copy.source.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     struct stat sourceInfo {};
     if (!input.valid() || ::fstat(input.get(), &sourceInfo) != 0 || !S_ISREG(sourceInfo.st_mode)) {
@@ -103,7 +104,7 @@ std::optional<Written> WriteTemporary(const FileCopy& copy, FileFault& fault) {
         return std::nullopt;
     }
     Temporary temporary;
-    FileDescriptor file = CreateTemporary(FolderOf(copy.target), temporary);
+    FileDescriptor file = CreateTemporary(FolderOf(copy.target), next, temporary);
     if (!file.valid()) {
         fault = FaultOfErrno(errno);
         return std::nullopt;
@@ -141,12 +142,13 @@ FileFault Named(const Written& one) {
 CopyOutcome CopyKeepingTimes(std::span<const FileCopy> copies, const MayGoOn& mayGoOn) {
     CopyOutcome outcome;
     std::vector<Written> written;
+    int next = 0;
     for (const FileCopy& copy : copies) {
         if (!mayGoOn(CopyStep::Copy, copy.target)) {
             outcome.fault = FileFault::Failed;
             break;
         }
-        std::optional<Written> one = WriteTemporary(copy, outcome.fault);
+        std::optional<Written> one = WriteTemporary(copy, next, outcome.fault);
         if (!one)
             break;
         written.push_back(std::move(*one));
@@ -175,9 +177,8 @@ void RemoveLeftoverTemporaries(const fs::path& directory) {
     if (!stream)
         return;
     while (const dirent* entry = ::readdir(stream.get())) {
-        const std::string_view name = entry->d_name;
         struct stat info {};
-        if (name.size() == kTemporaryName.size() && name.starts_with(kTemporaryStart) &&
+        if (IsCopyTemporaryName(entry->d_name) &&
             ::fstatat(::dirfd(stream.get()), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
             S_ISREG(info.st_mode))
             ::unlinkat(::dirfd(stream.get()), entry->d_name, 0);

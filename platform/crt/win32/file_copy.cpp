@@ -2,14 +2,15 @@
 // which never replace a file.
 #include "platform/crt/file_copy.h"
 
+#include "platform/crt/copy_temporary.h"
 #include "platform/crt/win32/error_fault.h"
 #include "platform/crt/win32/handle_identity.h"
 #include "platform/crt/win32/scoped_handle.h"
+#include "platform/crt/win32/wide_text.h"
 
 #include <windows.h>
 
 #include <array>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -18,12 +19,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Starts with a full stop so that no directory search sees it, and matches no save pattern;
-// six letters or digits follow, as on every system, so that the next sort finds a kill's
-// leftovers whichever system wrote them, and only those.
-constexpr std::wstring_view kTemporaryStem = L".zarvik-copy-";
-constexpr std::size_t kTemporaryLetters = 6;
-constexpr int kNameAttempts = 100;
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 constexpr DWORD kNotPlain = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT;
 
@@ -62,26 +57,10 @@ void RemoveOwn(const Temporary& temporary) {
         DeleteFileW(temporary.path.c_str());
 }
 
-// A name not taken yet is found at the first attempt however many copies a batch holds.
-std::wstring TemporaryName() {
-    static std::mt19937 random(std::random_device{}());
-    constexpr std::wstring_view letters =
-        L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    std::uniform_int_distribution<std::size_t> pick(0, letters.size() - 1);
-    std::wstring name(kTemporaryStem);
-    for (std::size_t i = 0; i < kTemporaryLetters; ++i)
-        name += letters[pick(random)];
-    return name;
-}
-
-bool IsTemporaryName(std::wstring_view name) {
-    return name.size() == kTemporaryStem.size() + kTemporaryLetters &&
-           name.starts_with(kTemporaryStem);
-}
-
-HANDLE CreateTemporary(const fs::path& directory, Temporary& temporary) {
-    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        temporary.path = directory / TemporaryName();
+// The first free temporary name from `next` on, which moves past it.
+HANDLE CreateTemporary(const fs::path& directory, int& next, Temporary& temporary) {
+    while (next < kCopyTemporaryNames) {
+        temporary.path = directory / WideFromUtf8(CopyTemporaryName(next++));
         const HANDLE file =
             CreateFileW(temporary.path.c_str(), GENERIC_WRITE | FILE_READ_ATTRIBUTES, 0, nullptr,
                         CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -111,7 +90,7 @@ bool Fill(HANDLE copy, HANDLE source, const FILETIME& lastWrite) {
 
 // One copy under its temporary name, complete and on the disk; a fault, with nothing left, when
 // the source is no plain file, the target name is taken, or a step fails.
-FileFault WriteTemporary(const FileCopy& copy, Temporary& temporary) {
+FileFault WriteTemporary(const FileCopy& copy, int& next, Temporary& temporary) {
     const FileHandle input(CreateFileW(copy.source.c_str(), GENERIC_READ, kShareAll, nullptr,
                                        OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
     BY_HANDLE_FILE_INFORMATION sourceInfo{};
@@ -122,7 +101,7 @@ FileFault WriteTemporary(const FileCopy& copy, Temporary& temporary) {
         return FileFault::NameTaken;
     if (GetLastError() != ERROR_FILE_NOT_FOUND)
         return FaultOfError(GetLastError());
-    FileHandle output(CreateTemporary(DirectoryOf(copy.target), temporary));
+    FileHandle output(CreateTemporary(DirectoryOf(copy.target), next, temporary));
     if (!output.valid())
         return FaultOfError(GetLastError());
     const bool filled = Fill(output.get(), input.get(), sourceInfo.ftLastWriteTime);
@@ -139,12 +118,13 @@ FileFault WriteTemporary(const FileCopy& copy, Temporary& temporary) {
 CopyOutcome CopyKeepingTimes(std::span<const FileCopy> copies, const MayGoOn& mayGoOn) {
     CopyOutcome outcome;
     std::vector<Temporary> temporaries;
+    int next = 0;
     for (const FileCopy& copy : copies) {
         Temporary temporary;
         if (!mayGoOn(CopyStep::Copy, copy.target))
             outcome.fault = FileFault::Failed;
         else
-            outcome.fault = WriteTemporary(copy, temporary);
+            outcome.fault = WriteTemporary(copy, next, temporary);
         if (outcome.fault != FileFault::None)
             break;
         temporaries.push_back(temporary);
@@ -170,14 +150,14 @@ CopyOutcome CopyKeepingTimes(std::span<const FileCopy> copies, const MayGoOn& ma
 
 void RemoveLeftoverTemporaries(const fs::path& directory) {
     WIN32_FIND_DATAW entry{};
-    const SearchHandle search(
-        FindFirstFileExW((directory / (std::wstring(kTemporaryStem) + L"*")).c_str(),
-                         FindExInfoBasic, &entry, FindExSearchNameMatch, nullptr, 0));
+    const SearchHandle search(FindFirstFileExW((directory / L"*").c_str(), FindExInfoBasic, &entry,
+                                               FindExSearchNameMatch, nullptr, 0));
     if (!search.valid())
         return;
     do {
-        // The system's matching also tries short names: the long name decides.
-        if (IsTemporaryName(entry.cFileName) &&
+        // Every entry is listed, as the system's matching also tries short names: the long name
+        // decides.
+        if (IsCopyTemporaryName(Utf8FromWide(entry.cFileName)) &&
             (entry.dwFileAttributes & (kNotPlain | FILE_ATTRIBUTE_DEVICE)) == 0)
             DeleteFileW((directory / entry.cFileName).c_str());
     } while (FindNextFileW(search.get(), &entry));
