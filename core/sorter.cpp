@@ -284,7 +284,9 @@ bool SortSaveGames() {
     if (!NamesOnTheDisk(kGameDirectory) || !CopiesProven(run) || !DeleteSaves(run) ||
         !CopyBack(run) || !NamesOnTheDisk(kSaveDirectory))
         return Undo(run);
-    return DeleteScratch(run);
+    // After the last delete both folders' names go to the disk: a power cut then brings back
+    // neither a copy nor an original.
+    return DeleteScratch(run) && NamesOnTheDisk(kGameDirectory) && NamesOnTheDisk(kSaveDirectory);
 }
 
 bool SortCommandLines(std::vector<std::string>& lines) {

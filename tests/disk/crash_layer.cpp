@@ -110,6 +110,15 @@ bool CrashLayer::Ignores(const char* path) const {
     return !ignored_.empty() && (whole == ignored_ || whole.ends_with("/" + ignored_));
 }
 
+std::set<std::string> CrashLayer::SyncedNames(const fs::path& folder) const {
+    std::set<std::string> synced;
+    const auto names = names_.find(FolderInode(folder));
+    if (names != names_.end())
+        for (const auto& entry : names->second)
+            synced.insert(entry.first);
+    return synced;
+}
+
 void CrashLayer::FileSynced(int fd) {
     TakeFile(OpenedAs(fd));
 }

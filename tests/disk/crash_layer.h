@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <string>
 
 // While one lives, the program's fsync, fdatasync and syncfs still reach the system, and each
@@ -36,6 +37,9 @@ public:
     // and deletes nothing, as a faulty file system may.
     void IgnoreRemovalOf(std::string pathEnd) { ignored_ = std::move(pathEnd); }
     bool Ignores(const char* path) const;
+
+    // The names of the folder as it was last synced: those a power cut now would leave there.
+    std::set<std::string> SyncedNames(const std::filesystem::path& folder) const;
 
     void FileSynced(int fd);
     void FolderSynced(int fd);

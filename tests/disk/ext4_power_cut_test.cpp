@@ -94,4 +94,28 @@ TEST(Ext4PowerCutTest, InTheMiddleOfTheCopyBackEverySaveIsWholeWhereverItsNameSt
     EXPECT_EQ(scratch, originals);
 }
 
+// A power cut at any moment after "Save games sorted." brings back no copy of the game
+// directory, which would stop the next sort, and loses nothing.
+TEST(Ext4PowerCutTest, APowerCutAfterTheSortBringsBackNoCopy) {
+    for (const int after : {0, 500, 1500, 3000, 6000}) {
+        SCOPED_TRACE(testing::Message() << "cut " << after << " ms after the sort");
+        const std::unique_ptr<MountedDisk> disk = MountedDisk::Ext4();
+        if (!disk)
+            GTEST_SKIP() << "needs root and a loop device to mount an ext4 image";
+        const FolderImage originals = MakeGame(disk->root());
+        const fs::path previous = fs::current_path();
+        fs::current_path(disk->root());
+        EXPECT_TRUE(SortSaveGames()) << LastError();
+        fs::current_path(previous);
+        std::this_thread::sleep_for(std::chrono::milliseconds(after));
+        EXPECT_TRUE(disk->CutPower());
+        EXPECT_TRUE(disk->Remount());
+        EXPECT_EQ(ImageOf(disk->root() / "SAVES"), originals);
+        // The sort's lock file may come back: the next sort takes it.
+        FolderImage scratch = ImageOf(disk->root());
+        scratch.erase("ZARVIK.LCK");
+        EXPECT_EQ(scratch, FolderImage{});
+    }
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // an export, what was synced holds every save game and the written file.
 #include "core/last_error.h"
 #include "core/sorter.h"
+#include "platform/crt/dir_search.h"
 #include "platform/crt/file_write.h"
 #include "tests/disk/crash_layer.h"
 
@@ -66,6 +67,20 @@ TEST(PowerCutTest, AtEveryMomentOfASortEverySaveIsOnTheDisk) {
         SCOPED_TRACE(testing::Message() << "the command failing at moment " << failing);
         MomentsOfASort(failing);
     }
+}
+
+// Once sorted, both folders' names are on the disk as the sort left them: no copy would come
+// back into the game directory, and every save stands in SAVES.
+TEST(PowerCutTest, OnceSortedNoCopyWouldComeBack) {
+    SorterGame game;
+    MakeGame(game);
+    const FolderImage originals = ImageOf(game.saves());
+    CrashLayer disk(game.root());
+    ASSERT_TRUE(SortSaveGames()) << LastError();
+    for (const std::string& name : disk.SyncedNames(game.root()))
+        EXPECT_FALSE(crt::MatchesDosPattern("DKSAVE*.??V", name)) << name << " would come back";
+    for (const auto& [name, image] : originals)
+        EXPECT_TRUE(disk.WouldKeep(game.saves(), name, image)) << name;
 }
 
 // A file system that reports a delete it did not do: the sort finds the save still there, stops
