@@ -33,8 +33,9 @@ void Enlarge(const UnscaledDraw& draw, int factor, PixelRect area, PixelBuffer& 
 
 void Reduce(const UnscaledDraw& draw, int factor, PixelRect area, PixelBuffer& out) {
     const int sourceWidth = area.width * factor;
-    const int band = static_cast<int>(std::max<std::size_t>(
-        1, kBandPixels / (static_cast<std::size_t>(sourceWidth) * factor * factor)));
+    // Output rows a band: each takes `factor` rows of the map's pixels.
+    const int band = static_cast<int>(
+        std::max<std::size_t>(1, kBandPixels / (static_cast<std::size_t>(sourceWidth) * factor)));
     std::vector<Colour> pixels(static_cast<std::size_t>(sourceWidth) * factor *
                                std::min(band, area.height));
     std::vector<unsigned> sums(static_cast<std::size_t>(area.width) * 3);

@@ -51,6 +51,23 @@ TEST(FullMap, DecodesAndDrawsWhole) {
     const world_map::PixelBuffer reduced =
         Render(drawing, world_map::MapScale::Reduced(8), {0, 0, 655, 467});
     EXPECT_EQ(reduced.At(300, 10), all.At(2400, 80)) << "the sea is all one colour";
+    // Blocks of every band of the reduction, the last row's half beyond the map, as ground.
+    for (const world_map::PixelPoint block :
+         {world_map::PixelPoint{17, 150}, world_map::PixelPoint{400, 301},
+          world_map::PixelPoint{654, 466}}) {
+        unsigned sums[3] = {};
+        for (int y = 8 * block.y; y < 8 * block.y + 8; ++y)
+            for (int x = 8 * block.x; x < 8 * block.x + 8; ++x) {
+                const world_map::Colour colour =
+                    y < all.height && x < all.width ? all.At(x, y) : GroundColour();
+                sums[0] += world_map::Red(colour);
+                sums[1] += world_map::Green(colour);
+                sums[2] += world_map::Blue(colour);
+            }
+        EXPECT_EQ(reduced.At(block.x, block.y),
+                  world_map::Rgb((sums[0] + 32) / 64, (sums[1] + 32) / 64, (sums[2] + 32) / 64))
+            << block.x << "," << block.y;
+    }
 }
 
 }  // namespace
