@@ -8,10 +8,10 @@
 
 namespace {
 
-// The screen may go black: the sort runs the command interpreter.
+// A save the game writes while the files are rewritten may be lost or left out of the order.
 constexpr const char* kSortQuestion =
-    "Sorting save games now?\n\n(This will switch to DOS - so don't be worried\n"
-    " if your monitor gets black for a moment.)";
+    "Sorting save games now?\n\n(The game should not be saving while the files are rewritten:\n"
+    " close it, or stay out of its save screen.)";
 constexpr const char* kSortCaption = "Sort save games";
 constexpr const char* kSortedText = "Save games sorted.";
 constexpr const char* kSortedCaption = "Success!";

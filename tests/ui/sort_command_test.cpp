@@ -16,8 +16,8 @@
 namespace {
 
 constexpr const char* kQuestion =
-    "Sorting save games now?\n\n(This will switch to DOS - so don't be worried\n"
-    " if your monitor gets black for a moment.)";
+    "Sorting save games now?\n\n(The game should not be saving while the files are rewritten:\n"
+    " close it, or stay out of its save screen.)";
 
 class SortCommandTest : public ProgramTest {
 protected:
