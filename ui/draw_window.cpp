@@ -62,6 +62,13 @@ std::string DeadlineCountText(const std::vector<QuestDeadline>& quests) {
     return "Overdue: " + std::to_string(overdue) + ", due soon: " + std::to_string(dueSoon);
 }
 
+// A caption is one line: a tab in a save name would show as the system draws it, if at all.
+std::string CaptionOf(const std::string& title) {
+    std::string caption = kCaptionPrefix + title.substr(std::min(kTitlePrefixLength, title.size()));
+    std::replace(caption.begin(), caption.end(), '\t', ' ');
+    return caption;
+}
+
 void SetGadgetText(TTextGadget* gadget, const char* text) {
     if (gadget)
         gadget->SetText(text);
@@ -253,8 +260,7 @@ bool DrawWindow::ShowSaveGame(const SaveSuffix& suffix) {
     SetGadgetText(DeadlineText, nullptr);
     const std::string& title = TitleLine();
     if (GetParent())
-        GetParent()->SetCaption(kCaptionPrefix +
-                                title.substr(std::min(kTitlePrefixLength, title.size())));
+        GetParent()->SetCaption(CaptionOf(title));
     QuestList->push_back(title);
     const int quests = AppendQuestDeadlines(*QuestList, DueQuests);
     std::erase_if(DueQuests, [](const QuestDeadline& quest) { return !quest.daysLeft; });

@@ -24,6 +24,16 @@ TEST_F(QuestViewTest, LoadSetsCaptionQuestCountAndLines) {
     EXPECT_EQ(view->GetQuestList(), gamewriter::AnnaQuestList());
 }
 
+TEST_F(QuestViewTest, ATabInTheSaveNameShowsAsABlankInTheCaptionOnly) {
+    gamewriter::SaveGame save = gamewriter::AnnaSave();
+    save.saveName = "An\tna\t";
+    WriteSave("3", save);
+    Start();
+    EXPECT_EQ(frame->GetCaption(), "Zarvik - DKSAVE3.SAV: An na  Ulm 1401/4/2 hour 14");
+    EXPECT_EQ(view->GetQuestList().front(), "Quests for DKSAVE3.SAV: An\tna\t Ulm 1401/4/2 hour 14")
+        << "the list keeps the save game's own text";
+}
+
 TEST_F(QuestViewTest, ReloadEmptiesTheListBeforeRefillingIt) {
     WriteSave("3", gamewriter::AnnaSave());
     Start();
