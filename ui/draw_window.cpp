@@ -255,6 +255,7 @@ bool DrawWindow::ShowSaveGame(const SaveSuffix& suffix) {
         return false;
     QuestList->clear();
     DueQuests.clear();
+    ShownSuffix = suffix;
     Invalidate(true);
     SetGadgetText(StatusText, nullptr);
     SetGadgetText(DeadlineText, nullptr);

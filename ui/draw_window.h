@@ -84,6 +84,7 @@ private:
     void SetZoom(int percent);
 
     std::unique_ptr<::QuestList> QuestList;
+    SaveSuffix ShownSuffix;  // of the save game the list holds; empty before any
     std::unique_ptr<TOpenSaveDialog::TData> SaveDialogData;
     TTextGadget* StatusText;
     TTextGadget* DeadlineText;

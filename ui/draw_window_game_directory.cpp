@@ -35,6 +35,7 @@ void DrawWindow::EnterGameDirectory(const std::string& directory) {
     (void)RememberGameDirectory(directory);  // the next start just looks further
     WithoutGameDirectory = false;
     QuestList->clear();
+    ShownSuffix.clear();
     if (StatusText)
         StatusText->SetText(nullptr);
     if (GetParent())

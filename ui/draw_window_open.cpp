@@ -6,8 +6,9 @@
 #include "ui/file_error.h"
 
 // Every run lists the save directory afresh: the dialog and its lines live for this run only.
+// The chooser starts at the save game shown.
 void DrawWindow::CmOpen() {
-    SaveSuffix suffix;
+    SaveSuffix suffix = ShownSuffix;
     auto dialog = std::make_unique<FileDlg>(this, suffix);
     if (dialog->Execute() != IDOK || suffix.empty())
         return;

@@ -6,6 +6,9 @@
 #include "res/resource_ids.h"
 #include "ui/file_error.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace {
 
 // A summary line begins " DKSAVE", so positions 7 and 8 hold the suffix, or its one
@@ -13,6 +16,19 @@ namespace {
 constexpr int kReadLimit = 11;
 constexpr std::size_t kFirstSuffixChar = 7;
 constexpr std::size_t kSecondSuffixChar = 8;
+
+// The suffix a line names: its one or two characters at positions 7 and 8; none for a line
+// too short to hold one.
+SaveSuffix SuffixOfLine(std::string_view line) {
+    SaveSuffix suffix;
+    if (line.size() <= kFirstSuffixChar || line[kFirstSuffixChar] == '\0')
+        return suffix;
+    suffix += line[kFirstSuffixChar];
+    const char second = line.size() > kSecondSuffixChar ? line[kSecondSuffixChar] : '\0';
+    if (second != '.' && second != '\0')
+        suffix += second;
+    return suffix;
+}
 
 }  // namespace
 
@@ -29,7 +45,8 @@ FileDlg::FileDlg(TWindow* parent, SaveSuffix& suffix)
 
 FileDlg::~FileDlg() = default;
 
-// A failure shows no line at all, not even those gathered before it.
+// A failure shows no line at all, not even those gathered before it. The line of the save game
+// the caller names is selected, else the first.
 void FileDlg::SetupWindow() {
     TDialog::SetupWindow();
     if (!ListSaveGames(*SummaryLines)) {
@@ -38,19 +55,17 @@ void FileDlg::SetupWindow() {
     }
     for (const std::string& line : *SummaryLines)
         ListBox.AddString(line.c_str());
-    ListBox.SetSelIndex(0);
+    const auto shown = std::ranges::find_if(
+        *SummaryLines, [this](const std::string& line) { return SuffixOfLine(line) == Suffix; });
+    ListBox.SetSelIndex(
+        shown == SummaryLines->end() ? 0 : static_cast<int>(shown - SummaryLines->begin()));
 }
 
 void FileDlg::CmOk() {
     // Zero-filled, so a line too short to hold a suffix yields none.
     char line[kReadLimit + 1] = {};
-    Suffix.clear();
-    if (ListBox.GetSelString(line, kReadLimit) > 1 && line[kFirstSuffixChar] != '\0') {
-        Suffix += line[kFirstSuffixChar];
-        const char second = line[kSecondSuffixChar];
-        if (second != '.' && second != '\0')
-            Suffix += second;
-    }
+    const int read = ListBox.GetSelString(line, kReadLimit);
+    Suffix = read > 1 ? SuffixOfLine(line) : SaveSuffix();
     TDialog::CmOk();
 }
 

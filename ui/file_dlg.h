@@ -1,5 +1,5 @@
-// The save-game chooser: dialog 212 lists one summary line per save game, the first selected,
-// and hands the suffix of the chosen line back to its caller.
+// The save-game chooser: dialog 212 lists one summary line per save game, the line of the save
+// game shown selected, and hands the suffix of the chosen line back to its caller.
 #pragma once
 
 #include "core/discovery.h"
@@ -13,8 +13,9 @@ class FileDlg : public TWithResponses<FileDlg, TDialog> {
 public:
     static const TResponseTable<FileDlg> Responses;
 
+    // The line of the caller's suffix is selected at first, the first line when none has it.
     // OK writes the chosen line's suffix (at most two characters, empty when no line is
-    // chosen) into the caller's suffix; Cancel leaves it as it is.
+    // chosen) into it; Cancel leaves it as it is.
     FileDlg(TWindow* parent, SaveSuffix& suffix);
     ~FileDlg() override;
 

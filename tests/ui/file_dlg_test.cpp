@@ -100,14 +100,16 @@ TEST_F(FileDlgTest, ListsTheSaveGamesNewestFirst) {
     EXPECT_EQ(shown[2].rfind(" DKSAVE0.SAV: Zero ", 0), 0u) << shown[2];
 }
 
-TEST_F(FileDlgTest, ListsEverySaveGameInDirectoryOrderWithTheFirstSelected) {
+TEST_F(FileDlgTest, ListsEverySaveGameWithTheShownOneSelected) {
     WriteThreeSaves();
     Start();
     std::vector<std::string> shown;
     int selected = -2;
+    int shownLine = -1;
     const DialogRecord record = Open([&](TDialog& d) {
         shown = ListLines(d, kList);
         selected = SelectedLine(d, kList);
+        shownLine = LineOf(d, "DKSAVE3.SAV");
         ClickButton(d, IDCANCEL);
     });
     EXPECT_EQ(record.Caption, "Open save game");
@@ -120,20 +122,51 @@ TEST_F(FileDlgTest, ListsEverySaveGameInDirectoryOrderWithTheFirstSelected) {
                       [&](const std::string& l) { return l.starts_with(std::string(" ") + name); }),
                   1)
             << name;
-    EXPECT_EQ(selected, 0);
+    EXPECT_EQ(selected, shownLine) << "the newest, which the view shows";
 }
 
-TEST_F(FileDlgTest, OkAtOnceLoadsTheFirstLinesSaveGame) {
+// The selection starts where the view stands, so OK at once keeps it; "1" is not "12".
+TEST_F(FileDlgTest, TheLineOfTheShownSaveGameIsSelectedAndOkAtOnceKeepsIt) {
     WriteThreeSaves();
+    gamewriter::SaveGame one = gamewriter::AnnaSave();
+    one.saveName = "One";
+    WriteSave("1", one);
+    gamewriter::SetLastWriteTime(game.Saves() / "DKSAVE1.SAV", {1995, 1, 1, 12, 0, 0});
     Start();
-    ASSERT_EQ(frame->GetCaption(), CaptionOf("3", "Three")) << "the newest, at start";
-    const std::string first = ListedNow().front();
-    const std::string suffix = first.substr(7, first[8] == '.' ? 1 : 2);
-    const std::map<std::string, std::string> names = {
-        {"0", "Zero"}, {"3", "Three"}, {"12", "Twelve"}};
-    EXPECT_EQ(Open([](TDialog& d) { ClickButton(d, IDOK); }).Result, IDOK);
-    EXPECT_EQ(frame->GetCaption(), CaptionOf(suffix, names.at(suffix)));
+    ASSERT_EQ(frame->GetCaption(), CaptionOf("3", "Three"));
+    for (const auto& [file, suffix, name] : {std::tuple{"DKSAVE12.SAV", "12", "Twelve"},
+                                             {"DKSAVE1.SAV", "1", "One"},
+                                             {"DKSAVE0.SAV", "0", "Zero"}}) {
+        Open([&](TDialog& d) {
+            ClickListLine(d, kList, LineOf(d, file));
+            ClickButton(d, IDOK);
+        });
+        int selected = -2;
+        int wanted = -1;
+        EXPECT_EQ(Open([&](TDialog& d) {
+                      selected = SelectedLine(d, kList);
+                      wanted = LineOf(d, file);
+                      ClickButton(d, IDOK);
+                  }).Result,
+                  IDOK);
+        EXPECT_EQ(selected, wanted) << file;
+        EXPECT_EQ(frame->GetCaption(), CaptionOf(suffix, name)) << file;
+    }
     EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(FileDlgTest, WithNothingShownTheFirstLineIsSelected) {
+    WriteThreeSaves();
+    std::filesystem::rename(game.Root() / "darkland.lst", game.Root() / "items.bak");
+    Start();  // the item list is missing: nothing is shown
+    ASSERT_TRUE(view->GetQuestList().empty());
+    std::filesystem::rename(game.Root() / "items.bak", game.Root() / "darkland.lst");
+    int selected = -2;
+    Open([&](TDialog& d) {
+        selected = SelectedLine(d, kList);
+        ClickButton(d, IDCANCEL);
+    });
+    EXPECT_EQ(selected, 0);
 }
 
 TEST_F(FileDlgTest, TheChosenLineGivesItsSuffix) {
@@ -195,7 +228,8 @@ TEST_F(FileDlgTest, ADoubleClickOpensTheLine) {
     EXPECT_EQ(frame->GetCaption(), CaptionOf("12", "Twelve"));
 }
 
-// Save games 0 to 39, each named after its number, in the order of the directory search.
+// Save games 0 to 39, each named after its number, in the order of the directory search; the
+// save game of the first line is the newest, so the view shows it and its line is selected.
 class ChooserKeysTest : public FileDlgTest {
 protected:
     void WriteForty() {
@@ -203,7 +237,12 @@ protected:
             gamewriter::SaveGame save = gamewriter::AnnaSave();
             save.saveName = "Save" + std::to_string(i);
             WriteSave(std::to_string(i), save);
+            gamewriter::SetLastWriteTime(game.Saves() / ("DKSAVE" + std::to_string(i) + ".SAV"),
+                                         {1995, 1, 1, 12, 0, 0});
         }
+        const std::string first = ListedNow().front();
+        gamewriter::SetLastWriteTime(game.Saves() / first.substr(1, first.find(".SAV") + 3),
+                                     {1996, 1, 1, 12, 0, 0});
         Start();
     }
 
