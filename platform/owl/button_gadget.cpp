@@ -95,5 +95,5 @@ void TButtonGadget::CommandEnable() {
     TGadgetWindow* window = GetGadgetWindow();
     TWindow* frame = window ? window->GetParent() : nullptr;
     if (frame)
-        SetEnabled(frame->IsCommandHandled(static_cast<unsigned>(GetId())));
+        SetEnabled(frame->IsCommandEnabled(static_cast<unsigned>(GetId())));
 }

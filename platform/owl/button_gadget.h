@@ -1,5 +1,5 @@
 // A tool-bar button: shows its glyph, sends its command to the bar's frame when it is
-// released over itself, and is enabled at idle time when the command has a handler.
+// released over itself, and is enabled at idle time when its command is.
 #pragma once
 
 #include "platform/owl/gadget.h"

@@ -10,6 +10,10 @@ constexpr unsigned WM_CLOSE = 0x0010;
 constexpr unsigned WM_KEYDOWN = 0x0100;
 constexpr unsigned WM_COMMAND = 0x0111;
 constexpr unsigned WM_MENUSELECT = 0x011F;
+// The framework's own, never the system's: asks a window whether a command can be carried out
+// now; the first parameter holds the command, the second the TCommandEnabler that takes the
+// answer.
+constexpr unsigned WM_COMMAND_ENABLE = 0x7F00;
 
 // First parameter of WM_SIZE.
 constexpr unsigned SIZE_RESTORED = 0;

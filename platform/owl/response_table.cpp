@@ -7,6 +7,8 @@ const TResponseEntry* TResponseEntries::Find(const TMessage& message) const {
     const auto found = std::find_if(Entries.begin(), Entries.end(), [&](const TResponseEntry& e) {
         if (e.Msg != message.Msg)
             return false;
+        if (e.Msg == WM_COMMAND_ENABLE)
+            return e.Id == LoWord(message.Param1);
         if (e.Msg != WM_COMMAND)
             return true;
         return e.Id == LoWord(message.Param1) &&

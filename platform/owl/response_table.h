@@ -2,6 +2,7 @@
 // A class keeps its own table, which names its class, and searches it before its base class's.
 #pragma once
 
+#include "platform/owl/command_enabler.h"
 #include "platform/owl/message.h"
 #include "platform/owl/messages.h"
 #include "platform/owl/size.h"
@@ -18,7 +19,7 @@ inline constexpr int kAnyNotifyCode = -1;
 
 struct TResponseEntry {
     unsigned Msg = 0;
-    unsigned Id = 0;  // the command number or control id of a WM_COMMAND entry
+    unsigned Id = 0;  // the command number or control id of a WM_COMMAND(_ENABLE) entry
     void (*Dispatch)(TWindow& window, const TMessage& message) = nullptr;
     int NotifyCode = kAnyNotifyCode;
 };
@@ -29,7 +30,8 @@ template <class Window> struct TEntryOf : TResponseEntry {};
 // The entries of one class, searched in their order.
 class TResponseEntries {
 public:
-    // The entry for the message; a WM_COMMAND entry must also match the command number.
+    // The entry for the message; a WM_COMMAND or WM_COMMAND_ENABLE entry must also match the
+    // command number.
     const TResponseEntry* Find(const TMessage& message) const;
 
 protected:
@@ -122,4 +124,13 @@ template <unsigned Id, unsigned Code, auto Handler> owl_detail::EntryFor<Handler
                  (static_cast<owl_detail::WindowOf<Handler>&>(window).*Handler)();
              },
              static_cast<int>(Code)}};
+}
+
+// WM_COMMAND_ENABLE for one command: void CeSomething(TCommandEnabler& enabler). Without such
+// an entry a command with a handler is enabled.
+template <unsigned Id, auto Handler> owl_detail::EntryFor<Handler> CommandEnableEntry() {
+    return {{WM_COMMAND_ENABLE, Id, [](TWindow& window, const TMessage& message) {
+                 auto& self = static_cast<owl_detail::WindowOf<Handler>&>(window);
+                 (self.*Handler)(*reinterpret_cast<TCommandEnabler*>(message.Param2));
+             }}};
 }

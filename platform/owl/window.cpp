@@ -155,9 +155,15 @@ void TWindow::EvCommand(const TMessage& message) {
         application->EvCommand(LoWord(message.Param1));
 }
 
-bool TWindow::IsCommandHandled(unsigned id) {
+bool TWindow::IsCommandEnabled(unsigned id) {
+    TCommandEnabler enabler(id);
+    const TMessage enable{WM_COMMAND_ENABLE, id, reinterpret_cast<TParam2>(&enabler)};
     const TMessage command{WM_COMMAND, id, 0};
-    for (const TWindow* window = CommandTarget(); window; window = window->Parent) {
+    for (TWindow* window = CommandTarget(); window; window = window->Parent) {
+        if (const TResponseEntry* entry = window->Find(enable)) {
+            entry->Dispatch(*window, enable);
+            return enabler.GetEnabled();
+        }
         if (window->Find(command))
             return true;
     }

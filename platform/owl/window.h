@@ -67,9 +67,11 @@ public:
     owl::WindowPort* GetPort() const { return Port.get(); }
     const std::vector<TWindow*>& GetChildren() const { return Children; }
 
-    // Whether a command sent to this window would find a handler on its way: the windows
-    // from its command target up through the parents, then the application.
-    bool IsCommandHandled(unsigned id);
+    // Whether a command sent to this window can be carried out now: the first window on its
+    // way (from the command target up through the parents) that has an enabler or a handler
+    // for it decides, an enabler by its answer, a handler by being there; then the
+    // application. Without either the command is disabled.
+    bool IsCommandEnabled(unsigned id);
     // Called when the program has nothing else to do; a window passes it on to its children.
     virtual void IdleAction();
 

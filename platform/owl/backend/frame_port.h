@@ -26,7 +26,7 @@ public:
     // The menu bar made from the resource, in place of any before; null takes it away. A
     // chosen item posts WM_COMMAND to the frame; a highlighted item, popup title or separator,
     // and the menu's closing, are sent as WM_MENUSELECT; a popup's items are enabled as it
-    // opens iff the frame's IsCommandHandled says so.
+    // opens iff the frame's IsCommandEnabled says so.
     virtual void SetMenu(const TMenuResource* menu) = 0;
     // cp1252, as the menu shows it; empty when no item carries the command.
     virtual std::string MenuItemText(unsigned id) const = 0;

@@ -62,17 +62,23 @@ void FrameMenu::AddPopup(int index, const TPopupResource& popup) {
         action->setShortcut(ShortcutOf(text));
         action->setData(item.Id);
         const unsigned id = item.Id;
-        connect(action, &QAction::triggered, this,
-                [this, id] { Frame.PostMessage(WM_COMMAND, id, 0); });
+        connect(action, &QAction::triggered, this, [this, id] {
+            if (Frame.IsCommandEnabled(id))
+                Frame.PostMessage(WM_COMMAND, id, 0);
+        });
     }
     connect(menu, &QMenu::aboutToShow, this, [this, menu, index] { Opened(*menu, index); });
     connect(menu, &QMenu::hovered, this, [this](QAction* action) {
         Select(action->isSeparator() ? 0 : CommandOf(action),
                action->isSeparator() ? MF_SEPARATOR : 0);
     });
-    // Moving from one popup to the next hides the first before the second shows.
-    connect(menu, &QMenu::aboutToHide, this,
-            [this] { QTimer::singleShot(0, this, [this] { CloseIfNoPopupIsOpen(); }); });
+    // Moving from one popup to the next hides the first before the second shows. A disabled
+    // action would keep its shortcut key from asking the route while the popup is closed.
+    connect(menu, &QMenu::aboutToHide, this, [this, menu] {
+        for (QAction* action : menu->actions())
+            action->setEnabled(true);
+        QTimer::singleShot(0, this, [this] { CloseIfNoPopupIsOpen(); });
+    });
     menu->installEventFilter(this);
 }
 
@@ -80,7 +86,7 @@ void FrameMenu::AddPopup(int index, const TPopupResource& popup) {
 void FrameMenu::Opened(QMenu& popup, int index) {
     for (QAction* action : popup.actions()) {
         if (!action->isSeparator())
-            action->setEnabled(Frame.IsCommandHandled(CommandOf(action)));
+            action->setEnabled(Frame.IsCommandEnabled(CommandOf(action)));
     }
     Select(static_cast<unsigned>(index), MF_POPUP);
 }

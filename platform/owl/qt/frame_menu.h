@@ -1,7 +1,7 @@
 // A frame's menu bar made from a menu resource. What happens in it reaches the frame as
 // its messages: a chosen item as a posted command; a highlighted item, popup title or
 // separator, and the menu's closing, as WM_MENUSELECT. Each popup's items are enabled as it
-// opens, iff the frame's command route has a handler for them.
+// opens, iff the frame's command route enables them; a shortcut key asks the route then.
 #pragma once
 
 #include <QMenu>

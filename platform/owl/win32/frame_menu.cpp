@@ -61,6 +61,6 @@ void EnableItems(HMENU popup, TFrameWindow& frame) {
         if (id == 0 || id == static_cast<UINT>(-1))
             continue;  // a separator or a popup
         EnableMenuItem(popup, static_cast<UINT>(i),
-                       MF_BYPOSITION | (frame.IsCommandHandled(id) ? MF_ENABLED : MF_GRAYED));
+                       MF_BYPOSITION | (frame.IsCommandEnabled(id) ? MF_ENABLED : MF_GRAYED));
     }
 }

@@ -4,6 +4,7 @@
 #include "frame_fixture.h"
 
 #include "platform/owl/testing/frame_actions.h"
+#include "platform/owl/testing/input.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -60,13 +61,36 @@ TEST_F(CommandRouteTest, HandledCommandsAreThoseOfTheRouteAndTheApplication) {
     Build();
     Show();
     QtWidgetsOf(*client)->Client()->clearFocus();
-    EXPECT_TRUE(frame->IsCommandHandled(kClientCommand));
-    EXPECT_FALSE(frame->IsCommandHandled(kChildCommand));
-    EXPECT_FALSE(frame->IsCommandHandled(kUnhandledCommand));
-    EXPECT_TRUE(frame->IsCommandHandled(CM_EXIT));
+    EXPECT_TRUE(frame->IsCommandEnabled(kClientCommand));
+    EXPECT_FALSE(frame->IsCommandEnabled(kChildCommand));
+    EXPECT_FALSE(frame->IsCommandEnabled(kUnhandledCommand));
+    EXPECT_TRUE(frame->IsCommandEnabled(CM_EXIT));
     FocusChild();
-    EXPECT_TRUE(frame->IsCommandHandled(kChildCommand));
-    EXPECT_TRUE(frame->IsCommandHandled(kClientCommand));
+    EXPECT_TRUE(frame->IsCommandEnabled(kChildCommand));
+    EXPECT_TRUE(frame->IsCommandEnabled(kClientCommand));
+}
+
+// A shortcut key whenever it is typed, and the menu item as its popup opens, ask the client's
+// enabler, which overrules its handler.
+TEST_F(CommandRouteTest, AnEnablerOnTheRouteDecidesWhetherItsCommandRuns) {
+    Build();
+    Show();
+    for (const bool enabled : {false, true, false}) {
+        client->OtherEnabled = enabled;
+        Calls().clear();
+        EXPECT_EQ(frame->IsCommandEnabled(kOtherClientCommand), enabled);
+        TypeKeys(*client, "Ctrl+T");
+        app.RunUntilIdle();
+        EXPECT_EQ(Calls(),
+                  enabled ? std::vector<std::string>{"client 303"} : std::vector<std::string>{})
+            << enabled;
+    }
+    for (const bool enabled : {false, true}) {
+        client->OtherEnabled = enabled;
+        OpenPopup(*frame, 1);
+        EXPECT_EQ(PopupItems(*frame, 1).at(0).Enabled, enabled);
+        ClosePopup(*frame, 1);
+    }
 }
 
 TEST_F(CommandRouteTest, ExitSentToTheFrameClosesIt) {

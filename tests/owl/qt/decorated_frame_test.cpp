@@ -75,7 +75,7 @@ TEST_F(DecoratedFrameTest, MenuComesFromTheModuleWhenTheFrameIsMade) {
     EXPECT_EQ(Texts(0), (std::vector<std::string>{"&Client...", "C&hild\tCtrl+H", "-", "&Unhandled",
                                                   "&Bare", "E&xit"}));
     EXPECT_EQ(frame->GetMenuItemText(kChildCommand), "C&hild\tCtrl+H");
-    EXPECT_EQ(frame->GetMenuItemText(kOtherClientCommand), "&Other");
+    EXPECT_EQ(frame->GetMenuItemText(kOtherClientCommand), "&Other\tCtrl+T");
     EXPECT_EQ(frame->GetMenuItemText(999), "");
 }
 

@@ -26,8 +26,8 @@
 
 namespace frame_test {
 
-// Commands of the test: the client answers 301 and 303, its child 302; 304 has a string
-// but no handler, 305 neither.
+// Commands of the test: the client answers 301 and 303 (when it lets it), its child 302; 304
+// has a string but no handler, 305 neither.
 constexpr unsigned kClientCommand = 301;
 constexpr unsigned kChildCommand = 302;
 constexpr unsigned kOtherClientCommand = 303;
@@ -54,12 +54,16 @@ public:
     explicit Client() : TWithResponses(nullptr), Inner(new Child(this)) {}
     void CmClient() { Calls().push_back("client 301"); }
     void CmOther() { Calls().push_back("client 303"); }
+    // 303 can be carried out while the test lets it.
+    void CeOther(TCommandEnabler& enabler) { enabler.Enable(OtherEnabled); }
 
     Child* Inner;
+    bool OtherEnabled = true;
 
     static inline const TResponseTable<Client> Responses = {
         CommandEntry<kClientCommand, &Client::CmClient>(),
         CommandEntry<kOtherClientCommand, &Client::CmOther>(),
+        CommandEnableEntry<kOtherClientCommand, &Client::CeOther>(),
     };
 };
 
@@ -77,7 +81,7 @@ protected:
                             {kUnhandledCommand, "&Unhandled"},
                             {kBareCommand, "&Bare"},
                             {CM_EXIT, "E&xit"}}},
-                          {"&More", {{kOtherClientCommand, "&Other"}}}}}};
+                          {"&More", {{kOtherClientCommand, "&Other\tCtrl+T"}}}}}};
         script.Strings = {{kClientCommand, "Client hint"},
                           {kChildCommand, "Child hint\nsecond line"},
                           {kUnhandledCommand, "Unhandled hint"},
