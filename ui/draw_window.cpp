@@ -89,6 +89,11 @@ const TResponseTable<DrawWindow> DrawWindow::Responses = {
     CommandEntry<CM_ZOOMOUT, &DrawWindow::CmZoomOut>(),
     CommandEntry<CM_ZOOMRESET, &DrawWindow::CmZoomReset>(),
     CommandEntry<CM_GAMEDIR, &DrawWindow::CmGameDirectory>(),
+    CommandEnableEntry<CM_RELOAD, &DrawWindow::CeGameDirectoryOpen>(),
+    CommandEnableEntry<CM_OPEN, &DrawWindow::CeGameDirectoryOpen>(),
+    CommandEnableEntry<CM_SAVEAS, &DrawWindow::CeGameDirectoryOpen>(),
+    CommandEnableEntry<CM_SORT, &DrawWindow::CeGameDirectoryOpen>(),
+    CommandEnableEntry<CM_COPY, &DrawWindow::CeGameDirectoryOpen>(),
 };
 
 DrawWindow::DrawWindow(TWindow* parent, TTextGadget* statusText, TTextGadget* deadlineText)
@@ -270,6 +275,12 @@ bool DrawWindow::ShowSaveGame(const SaveSuffix& suffix) {
     DocSizeValid = false;
     UpdateScrollRange();
     return true;
+}
+
+// Without a game directory these would only report missing files, list nothing, or write an
+// empty list.
+void DrawWindow::CeGameDirectoryOpen(TCommandEnabler& enabler) {
+    enabler.Enable(!WithoutGameDirectory);
 }
 
 void DrawWindow::CmReload() {

@@ -48,6 +48,8 @@ public:
     void CmAbout();
     // The quest list onto the clipboard, as text.
     void CmCopy();
+    // Reload, Open, Save As, Sort and Copy need a game directory.
+    void CeGameDirectoryOpen(TCommandEnabler& enabler);
     // The fonts one zoom step larger or smaller, or at their normal size.
     void CmZoomIn();
     void CmZoomOut();

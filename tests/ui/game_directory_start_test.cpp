@@ -2,6 +2,17 @@
 // all, where the window says how to go on instead of a box.
 #include "game_directory_start_fixture.h"
 #include "platform/crt/settings.h"
+#include "platform/owl/button_gadget.h"
+#include "platform/owl/clipboard.h"
+#include "platform/owl/control_bar.h"
+#include "platform/owl/decorated_frame.h"
+#include "platform/owl/testing/clipboard_text.h"
+#include "platform/owl/testing/dialog_responder.h"
+#include "platform/owl/testing/folder_dialog_recorder.h"
+#include "platform/owl/testing/frame_actions.h"
+#include "platform/owl/testing/input.h"
+#include "platform/owl/testing/save_dialog_actions.h"
+#include "platform/owl/testing/save_dialog_responder.h"
 #include "quest_view_fixture.h"
 #include "res/resource_ids.h"
 #include "tests/support/temporary_home.h"
@@ -73,6 +84,62 @@ TEST_F(StartedWindowTest, WithoutAGameDirectoryTheViewSaysHowToChooseOne) {
     app->RunUntilIdle();
     EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_EQ(Painted(), painted);
+}
+
+// A player without a game directory meets no path error, empty chooser or empty export: the
+// commands that need one are disabled, on the tool bar, in the menus and by their keys, until
+// one is chosen.
+TEST_F(StartedWindowTest, WithoutAGameDirectoryItsCommandsAreDisabledUntilOneIsChosen) {
+    Run(EnterGameDirectory(std::nullopt).found);
+    auto& frame = dynamic_cast<TDecoratedFrame&>(*app->GetMainWindow());
+    auto& tools = dynamic_cast<TControlBar&>(*frame.GetDecorations().at(1).first);
+    const auto enabledButtons = [&] {
+        std::vector<int> enabled;
+        for (const TGadget* gadget : tools.Gadgets()) {
+            if (dynamic_cast<const TButtonGadget*>(gadget) && gadget->GetEnabled())
+                enabled.push_back(gadget->GetId());
+        }
+        return enabled;
+    };
+    // The menu's items as their popups would enable them (the framework's own tests open them).
+    const auto enabledItems = [&] {
+        std::vector<unsigned> enabled;
+        for (int popup = 0; popup < 4; ++popup) {
+            for (const MenuItemShown& item : PopupItems(frame, popup)) {
+                if (item.Id != 0 && frame.IsCommandEnabled(item.Id))
+                    enabled.push_back(item.Id);
+            }
+        }
+        return enabled;
+    };
+    TClipboard(View()).SetText("before");
+    {
+        SaveDialogResponder saveAs;
+        DialogResponder chooser;
+        for (const char* keys : {"F5", "Ctrl+O", "Ctrl+S", "Ctrl+C"}) {
+            TypeKeys(View(), keys);
+            app->RunUntilIdle();
+        }
+        EXPECT_TRUE(saveAs.Dialogs().empty());
+        EXPECT_TRUE(chooser.Dialogs().empty());
+        EXPECT_TRUE(boxes.Boxes().empty());
+        EXPECT_EQ(ClipboardText(), "before");
+    }
+
+    EXPECT_EQ(enabledButtons(), std::vector<int>{CM_ABOUT});
+    EXPECT_EQ(enabledItems(), (std::vector<unsigned>{CM_GAMEDIR, CM_EXIT, CM_ZOOMIN, CM_ZOOMOUT,
+                                                     CM_ZOOMRESET, CM_ABOUT}));
+    FolderDialogRecorder folder(
+        [&](const FolderDialogRecord&) { return std::optional(game.Root().string()); });
+    View().SendMessage(WM_COMMAND, CM_GAMEDIR);
+    app->RunUntilIdle();
+    EXPECT_EQ(enabledButtons(),
+              (std::vector<int>{CM_RELOAD, CM_OPEN, CM_SAVEAS, CM_SORT, CM_ABOUT}));
+    SaveDialogResponder saveAs([](TFileSaveDialog& d) { PressCancel(d); });
+    TypeKeys(View(), "Ctrl+S");
+    app->RunUntilIdle();
+    EXPECT_EQ(saveAs.Dialogs().size(), 1u);
+    EXPECT_EQ(enabledItems().size(), 11u);
 }
 
 }  // namespace
