@@ -20,6 +20,7 @@
 #include "ui/zoom.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -37,6 +38,9 @@ constexpr int kArrowStep = 10;
 // New names are accepted, and an existing file is replaced only once the user agrees.
 constexpr std::uint32_t kSaveDialogFlags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY;
 constexpr const char* kSaveDialogExtension = "txt";
+// No limit of the program's own on the chosen path: the system takes what it allows, and a
+// path it refuses is reported when the file cannot be made.
+constexpr int kAnyPathLength = std::numeric_limits<int>::max();
 
 // 9 points on the screen at the normal zoom, as a character height.
 std::unique_ptr<TFont> ViewFont(const char* face, int weight, std::uint8_t pitchAndFamily,
@@ -104,7 +108,7 @@ DrawWindow::DrawWindow(TWindow* parent, TTextGadget* statusText, TTextGadget* de
           .FilterIndex = SavedExportFilterIndex(),
           .InitialDir = "",
           .DefExt = kSaveDialogExtension,
-          .MaxPath = 260,
+          .MaxPath = kAnyPathLength,
           .FileName = "",
           .Error = 0,
       })),
