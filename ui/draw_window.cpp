@@ -104,7 +104,7 @@ DrawWindow::DrawWindow(TWindow* parent, TTextGadget* statusText, TTextGadget* de
     : TWithResponses(parent, nullptr), QuestList(std::make_unique<::QuestList>()),
       SaveDialogData(std::make_unique<TOpenSaveDialog::TData>(TOpenSaveDialog::TData{
           .Flags = kSaveDialogFlags,
-          .Filter = kExportFilter,
+          .Filter = ExportFilter(),
           .FilterIndex = SavedExportFilterIndex(),
           .InitialDir = "",
           .DefExt = kSaveDialogExtension,

@@ -1,5 +1,6 @@
-// The two file types Save As offers: the Windows-1252 file with CR LF, first and the default,
-// and the same lines in UTF-8 with this system's line ends. The choice is kept between runs.
+// The two file types Save As offers: the Windows-1252 file with CR LF, and the same lines in
+// UTF-8 with this system's line ends. This system's own text comes first and is the default:
+// UTF-8 on Linux, Windows-1252 on Windows. The choice is kept between runs.
 #pragma once
 
 #include "core/quest_list.h"
@@ -7,10 +8,9 @@
 #include <string>
 
 // The Save As filter, one entry for each type, in the order of their filter indexes.
-inline constexpr const char* kExportFilter =
-    "Text Files (*.txt)|*.txt|Text Files, UTF-8 (*.txt)|*.txt|";
+std::string ExportFilter();
 
-// The filter index to start the dialog with: 0 (the first type) unless UTF-8 was chosen last.
+// The filter index (from 1) to start the dialog with: the type chosen last, else the first.
 int SavedExportFilterIndex();
 // Keeps the type of the filter index chosen; a settings file that cannot be written only
 // loses the choice.

@@ -30,12 +30,17 @@ protected:
         return responder.Dialogs().empty() ? SaveDialogRecord{} : responder.Dialogs()[0];
     }
 
+    // The name typed into the dialog, as the Windows-1252 file with CR LF.
     static SaveDialogResponder::Answerer Typing(const std::string& name) {
         return [name](TFileSaveDialog& d) {
+            ChooseFileType(d, kWindows1252Type);
             TypeFileName(d, name);
             PressSave(d);
         };
     }
+
+    static constexpr const char* kWindows1252Type = "Text Files (*.txt)";
+    static constexpr const char* kUtf8Type = "Text Files, UTF-8 (*.txt)";
 
     static std::string Bytes(const std::filesystem::path& path) {
         std::ifstream in(path, std::ios::binary);

@@ -152,9 +152,6 @@ TEST_F(ExportTest, TheCurrentDirectoryIsBackAtTheStartAfterEveryRun) {
 
 namespace {
 
-constexpr const char* kWindows1252Type = "Text Files (*.txt)";
-constexpr const char* kUtf8Type = "Text Files, UTF-8 (*.txt)";
-
 class ExportTypeTest : public ExportTest {
 protected:
     // Save As into the file with the type chosen; the type the dialog showed first.
@@ -169,6 +166,15 @@ protected:
         return shown;
     }
 
+    // The type a dialog with these settings starts with.
+    static std::string FilterOf(const TOpenSaveDialog::TData& data) {
+        const std::string& filter = data.Filter;
+        std::size_t start = 0;
+        for (int entry = 1; entry < std::max(data.FilterIndex, 1); ++entry)
+            start = filter.find('|', filter.find('|', start) + 1) + 1;
+        return filter.substr(start, filter.find('|', start) - start);
+    }
+
     void StartWithUmlauts() {
         gamewriter::SaveGame save = SaveWithEvents({ReturnCup()});
         save.locations[gamewriter::kUlm].name = "K\xF6ln";
@@ -177,9 +183,9 @@ protected:
     }
 };
 
-TEST_F(ExportTypeTest, SecondTypeWritesTheLinesInUtf8WithThisSystemsLineEnds) {
+TEST_F(ExportTypeTest, Utf8TypeWritesTheLinesInUtf8WithThisSystemsLineEnds) {
     StartWithUmlauts();
-    EXPECT_EQ(SaveAsType("utf8.txt", kUtf8Type), kWindows1252Type) << "the first type at first";
+    SaveAsType("utf8.txt", kUtf8Type);
     const std::string end(crt::LineEnd());
     EXPECT_EQ(Bytes(out / "utf8.txt"), "Quests for DKSAVE3.SAV: Anna Ulm 1401/4/2 hour 14" + end +
                                            end +
@@ -204,10 +210,10 @@ TEST_F(ExportTypeTest, ChosenTypeIsOfferedFirstNextTimeAndInTheNextRun) {
         PressCancel(d);
     });
     EXPECT_EQ(shown, kUtf8Type);
-    EXPECT_EQ(DrawWindow(nullptr, nullptr).GetSaveDialogData().FilterIndex, 2);
+    EXPECT_EQ(FilterOf(DrawWindow(nullptr, nullptr).GetSaveDialogData()), kUtf8Type);
 
     SaveAsType("b.txt", kWindows1252Type);
-    EXPECT_EQ(DrawWindow(nullptr, nullptr).GetSaveDialogData().FilterIndex, 0);
+    EXPECT_EQ(FilterOf(DrawWindow(nullptr, nullptr).GetSaveDialogData()), kWindows1252Type);
 }
 
 TEST_F(ExportTypeTest, CancelledDialogKeepsTheChoice) {

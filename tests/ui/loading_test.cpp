@@ -136,8 +136,10 @@ TEST_F(QuestViewTest, SaveDialogDataHoldsTheExportSettings) {
     const TOpenSaveDialog::TData& data = view->GetSaveDialogData();
     // Asks before replacing a file, and takes names of files that do not exist yet.
     EXPECT_EQ(data.Flags, 0x0006u);
-    EXPECT_EQ(data.Filter, "Text Files (*.txt)|*.txt|Text Files, UTF-8 (*.txt)|*.txt|");
-    EXPECT_EQ(data.FilterIndex, 0);
+    EXPECT_NE(data.Filter.find("Text Files (*.txt)|*.txt|"), std::string::npos);
+    EXPECT_NE(data.Filter.find("Text Files, UTF-8 (*.txt)|*.txt|"), std::string::npos);
+    EXPECT_EQ(data.Filter.size(), 57u) << "the two types, and nothing else";
+    EXPECT_EQ(data.FilterIndex, 1);
     EXPECT_EQ(data.InitialDir, "");
     EXPECT_EQ(data.DefExt, "txt");
     EXPECT_EQ(data.FileName, "");
