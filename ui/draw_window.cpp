@@ -83,6 +83,7 @@ void SetGadgetText(TTextGadget* gadget, const char* text) {
 const TResponseTable<DrawWindow> DrawWindow::Responses = {
     EvSizeEntry<&DrawWindow::EvSize>(),
     EvKeyDownEntry<&DrawWindow::EvKeyDown>(),
+    EvMouseWheelEntry<&DrawWindow::EvMouseWheel>(),
     CommandEntry<CM_RELOAD, &DrawWindow::CmReload>(),
     CommandEntry<CM_OPEN, &DrawWindow::CmOpen>(),
     CommandEntry<CM_SAVEAS, &DrawWindow::CmSaveAs>(),

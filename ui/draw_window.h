@@ -8,6 +8,7 @@
 #include "platform/owl/directory_watcher.h"
 #include "platform/owl/font.h"
 #include "platform/owl/open_save_dialog.h"
+#include "platform/owl/point.h"
 #include "platform/owl/rect.h"
 #include "platform/owl/size.h"
 #include "platform/owl/text_gadget.h"
@@ -71,6 +72,8 @@ protected:
 private:
     void EvSize(unsigned sizeType, const TSize& clientSize);
     void EvKeyDown(unsigned key, unsigned repeatCount, unsigned flags);
+    // With Ctrl the wheel zooms, a step a notch; else it scrolls.
+    void EvMouseWheel(unsigned modKeys, int zDelta, const TPoint& point);
     void MeasureLines();
     TSize DocumentSize();
     void UpdateScrollRange();
@@ -93,7 +96,8 @@ private:
     std::vector<QuestDeadline> DueQuests;  // those with a due date, in line order
     TSize DocSize;
     bool DocSizeValid;
-    int Zoom;  // percent of the fonts' normal size
+    int Zoom;           // percent of the fonts' normal size
+    int WheelTurn = 0;  // of Ctrl and the wheel, less than a notch not zoomed yet
     std::unique_ptr<TFont> TextFont;
     std::unique_ptr<TFont> TitleFont;
     TRect Margins;

@@ -1,5 +1,6 @@
-// DrawWindow's zoom commands: the fonts rebuilt one step larger or smaller, the lines measured
-// again and the whole view repainted.
+// DrawWindow's zoom commands and Ctrl with the wheel: the fonts rebuilt one step larger or
+// smaller, the lines measured again and the whole view repainted.
+#include "platform/owl/messages.h"
 #include "ui/draw_window.h"
 #include "ui/zoom.h"
 
@@ -13,6 +14,20 @@ void DrawWindow::CmZoomOut() {
 
 void DrawWindow::CmZoomReset() {
     SetZoom(kNormalZoom);
+}
+
+// A fine wheel (a touchpad) turns by less than a notch at a time: the turns add up to steps.
+void DrawWindow::EvMouseWheel(unsigned modKeys, int zDelta, const TPoint&) {
+    if (!(modKeys & MK_CONTROL)) {
+        WheelTurn = 0;
+        DefaultProcessing();
+        return;
+    }
+    WheelTurn += zDelta;
+    for (; WheelTurn >= WHEEL_DELTA; WheelTurn -= WHEEL_DELTA)
+        SetZoom(ZoomedIn(Zoom));
+    for (; WheelTurn <= -WHEEL_DELTA; WheelTurn += WHEEL_DELTA)
+        SetZoom(ZoomedOut(Zoom));
 }
 
 void DrawWindow::SetZoom(int percent) {

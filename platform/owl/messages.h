@@ -10,6 +10,7 @@ constexpr unsigned WM_CLOSE = 0x0010;
 constexpr unsigned WM_KEYDOWN = 0x0100;
 constexpr unsigned WM_COMMAND = 0x0111;
 constexpr unsigned WM_MENUSELECT = 0x011F;
+constexpr unsigned WM_MOUSEWHEEL = 0x020A;
 // The framework's own, never the system's: asks a window whether a command can be carried out
 // now; the first parameter holds the command, the second the TCommandEnabler that takes the
 // answer.
@@ -25,3 +26,10 @@ constexpr unsigned SIZE_MAXIMIZED = 2;
 constexpr unsigned MF_POPUP = 0x0010;
 constexpr unsigned MF_SEPARATOR = 0x0800;
 constexpr unsigned kMenuClosed = 0xFFFF;
+
+// WM_MOUSEWHEEL: the first parameter holds the keys held in its low word (MK_*) and the
+// wheel's turn in its high word, signed, WHEEL_DELTA a notch away from the user; the second
+// the pointer's place on the screen.
+constexpr unsigned MK_SHIFT = 0x0004;
+constexpr unsigned MK_CONTROL = 0x0008;
+constexpr int WHEEL_DELTA = 120;

@@ -5,8 +5,10 @@
 #include "platform/owl/command_enabler.h"
 #include "platform/owl/message.h"
 #include "platform/owl/messages.h"
+#include "platform/owl/point.h"
 #include "platform/owl/size.h"
 
+#include <cstdint>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -107,6 +109,19 @@ template <auto Handler> owl_detail::EntryFor<Handler> EvMenuSelectEntry() {
     return {{WM_MENUSELECT, 0, [](TWindow& window, const TMessage& message) {
                  auto& self = static_cast<owl_detail::WindowOf<Handler>&>(window);
                  (self.*Handler)(LoWord(message.Param1), HiWord(message.Param1), message.Param2);
+             }}};
+}
+
+// WM_MOUSEWHEEL: void EvMouseWheel(unsigned modKeys, int zDelta, const TPoint& point); without
+// it, the window's own scroll bars follow the wheel.
+template <auto Handler> owl_detail::EntryFor<Handler> EvMouseWheelEntry() {
+    return {{WM_MOUSEWHEEL, 0, [](TWindow& window, const TMessage& message) {
+                 auto& self = static_cast<owl_detail::WindowOf<Handler>&>(window);
+                 const auto place = static_cast<std::uintptr_t>(message.Param2);
+                 (self.*Handler)(LoWord(message.Param1),
+                                 static_cast<std::int16_t>(HiWord(message.Param1)),
+                                 TPoint{static_cast<std::int16_t>(LoWord(place)),
+                                        static_cast<std::int16_t>(HiWord(place))});
              }}};
 }
 

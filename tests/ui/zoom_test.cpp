@@ -4,6 +4,7 @@
 #include "platform/crt/settings.h"
 #include "platform/owl/messages.h"
 #include "platform/owl/mul_div.h"
+#include "platform/owl/testing/input.h"
 #include "res/resource_ids.h"
 #include "ui/zoom.h"
 
@@ -58,6 +59,22 @@ TEST_F(QuestViewTest, ZoomScalesBothFontsAndMeasuresTheLinesAgain) {
     view->SendMessage(WM_COMMAND, CM_ZOOMOUT, 0);
     EXPECT_EQ(view->GetZoom(), 90);
     EXPECT_LT(view->GetLineHeight(), lineHeight);
+}
+
+// As on a web page: Ctrl with the wheel zooms, a step a notch, and the view stays where it was;
+// without Ctrl the wheel scrolls and the size stays.
+TEST_F(QuestViewTest, CtrlWithTheWheelZoomsAndTheWheelAloneScrolls) {
+    WriteSave("3", RepeatedSave(20));
+    Start(300, 200);
+    TurnWheel(*view, 1, true);
+    EXPECT_EQ(view->GetZoom(), 110);
+    TurnWheel(*view, -2, true);
+    EXPECT_EQ(view->GetZoom(), 90);
+    EXPECT_EQ(Position(), (TPoint{0, 0}));
+
+    TurnWheel(*view, -1);
+    EXPECT_EQ(view->GetZoom(), 90);
+    EXPECT_GT(Position().y, 0);
 }
 
 TEST_F(QuestViewTest, ZoomStopsAtTheLargestAndSmallestStep) {

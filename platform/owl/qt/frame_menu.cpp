@@ -23,11 +23,18 @@ unsigned CommandOf(const QAction* action) {
 }
 
 // The keys named after the item text's tab ("&Open...\tCtrl+O") choose the item from anywhere
-// in the frame; the menu shows the text as it stands.
-QKeySequence ShortcutOf(const QString& itemText) {
+// in the frame; the menu shows the text as it stands. A plus is typed with Shift on many
+// keyboards, on the key of the equals sign: that key counts without Shift too.
+QList<QKeySequence> ShortcutsOf(const QString& itemText) {
     const qsizetype tab = itemText.indexOf(u'\t');
-    return tab < 0 ? QKeySequence()
-                   : QKeySequence::fromString(itemText.mid(tab + 1), QKeySequence::PortableText);
+    if (tab < 0)
+        return {};
+    const QString keys = itemText.mid(tab + 1);
+    QList<QKeySequence> shortcuts = {QKeySequence::fromString(keys, QKeySequence::PortableText)};
+    if (keys.endsWith(u"++"))
+        shortcuts.append(
+            QKeySequence::fromString(keys.chopped(1) + u'=', QKeySequence::PortableText));
+    return shortcuts;
 }
 
 }  // namespace
@@ -59,7 +66,7 @@ void FrameMenu::AddPopup(int index, const TPopupResource& popup) {
         }
         const QString text = FromCp1252(item.Text);
         QAction* action = menu->addAction(text);
-        action->setShortcut(ShortcutOf(text));
+        action->setShortcuts(ShortcutsOf(text));
         action->setData(item.Id);
         const unsigned id = item.Id;
         connect(action, &QAction::triggered, this, [this, id] {

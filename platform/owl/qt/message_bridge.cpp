@@ -14,6 +14,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <QWidget>
 
 namespace {
@@ -59,6 +60,8 @@ bool MessageBridge::OnClientEvent(QEvent* event) {
             return false;  // a frame's own widget draws itself
         Paint(*static_cast<QPaintEvent*>(event));
         return true;
+    case QEvent::Wheel:
+        return !SendWheel(*static_cast<QWheelEvent*>(event));
     case QEvent::KeyPress: {
         const auto* key = static_cast<QKeyEvent*>(event);
         const unsigned virtualKey = VirtualKeyOf(key->key());
@@ -86,6 +89,20 @@ bool MessageBridge::OnOuterEvent(QEvent* event) {
     default:
         return false;
     }
+}
+
+// The window's own scroll bars follow the wheel unless the window takes it itself.
+bool MessageBridge::SendWheel(const QWheelEvent& wheel) {
+    const Qt::KeyboardModifiers modifiers = wheel.modifiers();
+    const unsigned keys = (modifiers.testFlag(Qt::ControlModifier) ? MK_CONTROL : 0u) |
+                          (modifiers.testFlag(Qt::ShiftModifier) ? MK_SHIFT : 0u);
+    const QPoint angle = wheel.angleDelta();
+    const int turn = angle.y() != 0 ? angle.y() : angle.x();
+    const QPoint place = wheel.globalPosition().toPoint();
+    const KeyStateScope keyState(modifiers);
+    return Events.OnMessage(
+        {WM_MOUSEWHEEL, MakeParam1(keys, static_cast<unsigned>(turn)),
+         MakeParam2(static_cast<unsigned>(place.x()), static_cast<unsigned>(place.y()))});
 }
 
 void MessageBridge::SendSize() {

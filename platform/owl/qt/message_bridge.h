@@ -1,10 +1,11 @@
-// Turns the Qt events of a window's widgets into what its port reports: size, key and close
-// messages, posted messages, painting, and scroll bars moved by the user.
+// Turns the Qt events of a window's widgets into what its port reports: size, key, wheel and
+// close messages, posted messages, painting, and scroll bars moved by the user.
 #pragma once
 
 #include <QObject>
 
 class QPaintEvent;
+class QWheelEvent;
 class QWidget;
 class ScrolledArea;
 
@@ -23,6 +24,8 @@ private:
     bool OnClientEvent(QEvent* event);
     bool OnOuterEvent(QEvent* event);
     void SendSize();
+    // True when the window leaves the wheel to the default handling.
+    bool SendWheel(const QWheelEvent& wheel);
     void Paint(const QPaintEvent& event);
     unsigned SizeType() const;
 

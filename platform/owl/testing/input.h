@@ -12,3 +12,7 @@ void PressKey(TWindow& window, unsigned virtualKey, bool ctrl = false);
 // The keys typed into the window's client area as a person types them, shortcuts included:
 // "F5", "Ctrl+O", "Ctrl++".
 void TypeKeys(TWindow& window, const char* keys);
+
+// The wheel over the window's client area turned by the notches, away from the user when
+// positive, with Ctrl held or not.
+void TurnWheel(TWindow& window, int notches, bool ctrl = false);

@@ -35,7 +35,9 @@ protected:
             Scrolled(msg == WM_HSCROLL ? SB_HORZ : SB_VERT, LOWORD(wParam));
             return true;
         case WM_MOUSEWHEEL:
-            Wheel(GET_WHEEL_DELTA_WPARAM(wParam));
+            // The window may take the wheel itself; else its scroll bars follow it.
+            if (Events.OnMessage({msg, wParam, lParam}))
+                Wheel(GET_WHEEL_DELTA_WPARAM(wParam));
             return true;
         case WM_LBUTTONDOWN:
             SetFocus();

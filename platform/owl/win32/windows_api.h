@@ -83,6 +83,8 @@
 #undef MB_YESNOCANCEL
 #undef MF_POPUP
 #undef MF_SEPARATOR
+#undef MK_CONTROL
+#undef MK_SHIFT
 #undef MessageBox
 #undef NONANTIALIASED_QUALITY
 #undef OFN_FILEMUSTEXIST
@@ -138,11 +140,13 @@
 #undef VK_SPACE
 #undef VK_TAB
 #undef VK_UP
+#undef WHEEL_DELTA
 #undef WM_CLOSE
 #undef WM_COMMAND
 #undef WM_CREATE
 #undef WM_KEYDOWN
 #undef WM_MENUSELECT
+#undef WM_MOUSEWHEEL
 #undef WM_PAINT
 #undef WM_SIZE
 #undef WS_BORDER

@@ -39,12 +39,13 @@ TEST_F(ProgramTest, ReloadOpenSaveAsAndCopyHaveTheirKeys) {
     EXPECT_EQ(ClipboardText().rfind("Quests for DKSAVE3.SAV", 0), 0u);
 }
 
+// Ctrl+= is Ctrl++ without the Shift that the plus needs on many keyboards.
 TEST_F(ProgramTest, ZoomKeysStepAndReset) {
     StartProgram();
     const struct {
         const char* keys;
         int zoom;
-    } steps[] = {{"Ctrl++", 110}, {"Ctrl++", 125}, {"Ctrl+0", 100}, {"Ctrl+-", 90}};
+    } steps[] = {{"Ctrl++", 110}, {"Ctrl+=", 125}, {"Ctrl+0", 100}, {"Ctrl+-", 90}};
     for (const auto& step : steps) {
         TypeKeys(View(), step.keys);
         app.RunUntilIdle();

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QTest>
+#include <QWheelEvent>
 
 void ActivateWindow(TWindow& window) {
     if (window.IsWindow())
@@ -35,4 +36,15 @@ void TypeKeys(TWindow& window, const char* keys) {
     client->window()->activateWindow();
     (void)QTest::qWaitForWindowActive(client->window());
     QTest::keySequence(client, QKeySequence::fromString(keys, QKeySequence::PortableText));
+}
+
+void TurnWheel(TWindow& window, int notches, bool ctrl) {
+    if (!window.IsWindow())
+        return;
+    QWidget* client = QtWidgetsOf(window)->Client();
+    const QPointF inside(client->width() / 2.0, client->height() / 2.0);
+    QWheelEvent wheel(inside, client->mapToGlobal(inside), QPoint(), QPoint(0, notches * 120),
+                      Qt::NoButton, ctrl ? Qt::ControlModifier : Qt::NoModifier, Qt::NoScrollPhase,
+                      false);
+    QCoreApplication::sendEvent(client, &wheel);
 }

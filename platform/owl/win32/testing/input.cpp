@@ -108,3 +108,13 @@ void TypeKeys(TWindow& window, const char* keys) {
     PostMessageW(target, WM_KEYUP, key->virtualKey, kReleased);
     owl::DispatchPendingMessages();
 }
+
+// Sent to the window itself, as the system sends the wheel to the window under the pointer.
+void TurnWheel(TWindow& window, int notches, bool ctrl) {
+    const HWND target = HandleOf(window);
+    if (!target)
+        return;
+    const HeldControl held(ctrl);
+    const auto turn = static_cast<WORD>(static_cast<short>(notches * WHEEL_DELTA));
+    SendMessageW(target, WM_MOUSEWHEEL, MAKEWPARAM(ctrl ? MK_CONTROL : 0, turn), 0);
+}
