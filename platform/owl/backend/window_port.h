@@ -42,8 +42,8 @@ public:
     virtual void SetTitle(std::string_view text) = 0;
     // Left and top are 0.
     virtual TRect ClientRect() const = 0;
-    // A top-level window: the outer frame's position and the window's size; a child: its
-    // place in its parent's client area.
+    // A top-level window: its outer rectangle, the window manager's frame included; a child:
+    // its place in its parent's client area.
     virtual void Move(int x, int y, int width, int height) = 0;
     // SW_* commands; whether the window was visible before.
     virtual bool Show(int cmdShow) = 0;

@@ -2,6 +2,7 @@
 #include "platform/owl/qt/qt_window.h"
 
 #include "platform/owl/qt/message_bridge.h"
+#include "platform/owl/qt/outer_rect.h"
 #include "platform/owl/qt/posted_message.h"
 #include "platform/owl/qt/scrolled_area.h"
 #include "platform/owl/window.h"
@@ -71,13 +72,10 @@ bool Show(QWidget* outer, int cmdShow) {
 }
 
 void Move(QWidget* outer, int x, int y, int width, int height) {
-    if (outer->isWindow()) {
-        // Position of the outer frame, size of the window itself.
-        outer->move(x, y);
-        outer->resize(width, height);
-    } else {
+    if (outer->isWindow())
+        SetOuterRect(*outer, x, y, width, height);
+    else
         outer->setGeometry(x, y, width, height);
-    }
 }
 
 Qt::Orientation OrientationOf(owl::ScrollAxis axis) {

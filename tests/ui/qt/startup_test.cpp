@@ -160,8 +160,7 @@ TEST_F(ProgramTest, EveryMenuItemIsEnabledAsItsPopupOpens) {
 
 TEST_F(ProgramTest, FrameOpensAtItsRectangle) {
     StartProgram();
-    EXPECT_EQ(FrameWidget(Frame()).frameGeometry().topLeft(), QPoint(75, 50));
-    EXPECT_EQ(FrameWidget(Frame()).size(), QSize(650, 450));
+    EXPECT_EQ(FrameWidget(Frame()).frameGeometry(), QRect(75, 50, 650, 450));
 }
 
 TEST_F(ProgramTest, BarsAndViewShareTheFrameAsLaidDown) {
@@ -316,8 +315,8 @@ TEST(SmallScreenStart, FrameKeepsItsRectangleOnAScreenSmallerThanIt) {
     ASSERT_TRUE(app.Start());
     app.RunUntilIdle();
     const QWidget& frame = *QtWidgetsOf(*app.GetMainWindow())->Outer();
-    EXPECT_EQ(frame.frameGeometry().topLeft(), QPoint(75, 50));
-    EXPECT_EQ(frame.size(), QSize(650, 450));
+    EXPECT_EQ(frame.frameGeometry(), QRect(75, 50, 650, 450));
+    EXPECT_LT(frame.width(), 650) << "the offscreen platform's frame is around it";
 }
 
 }  // namespace
