@@ -1,5 +1,6 @@
 // ZarvikApp::InitMainWindow: the quest view in the main frame with its status bar, its
-// vertical tool bar, its menu and its icons, built in this order.
+// vertical tool bar, its menu and its icons, built in this order, at the place the frame had
+// when it last closed.
 #include "ui/zarvikapp.h"
 
 #include "platform/owl/button_gadget.h"
@@ -11,6 +12,7 @@
 #include "platform/owl/text_gadget.h"
 #include "res/resource_ids.h"
 #include "ui/draw_window.h"
+#include "ui/window_place.h"
 
 namespace {
 
@@ -36,11 +38,11 @@ void ZarvikApp::InitMainWindow() {
     if (!GameDirectoryFound)
         view->SetWithoutGameDirectory();
     auto* frame = new TDecoratedFrame(nullptr, kFrameCaption, view, true);
-    // Not fitted to the screen: the frame opens here whatever the screen's size.
-    frame->Attr.X = 75;
-    frame->Attr.Y = 50;
-    frame->Attr.W = 650;
-    frame->Attr.H = 450;
+    const TRect place = StartPlace();
+    frame->Attr.X = place.left;
+    frame->Attr.Y = place.top;
+    frame->Attr.W = place.Width();
+    frame->Attr.H = place.Height();
 
     auto* statusBar = new TStatusBar(frame, TGadget::Recessed, 0, nullptr);
     statusBar->Insert(*statusText, TGadgetWindow::After);
@@ -66,4 +68,10 @@ void ZarvikApp::InitMainWindow() {
     GetMainWindow()->AssignMenu(kMenu);
     GetMainWindow()->SetIcon(GetModule(), IDI_LARGE);
     GetMainWindow()->SetIconSm(GetModule(), IDI_SMALL);
+}
+
+bool ZarvikApp::CanClose() {
+    if (const TFrameWindow* frame = GetMainWindow())
+        SavePlace(frame->GetRestoredRect());
+    return true;
 }

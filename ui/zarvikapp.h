@@ -11,6 +11,9 @@ public:
                        bool gameDirectoryFound = true)
         : TApplication(name, module), GameDirectoryFound(gameDirectoryFound) {}
 
+    // Keeps the frame's place for the next start.
+    bool CanClose() override;
+
 protected:
     void InitMainWindow() override;
 

@@ -59,6 +59,10 @@ public:
     // enables the commands of its bars.
     void IdleAction();
 
+    // Asked when the main window is about to close, before anything goes; false keeps it
+    // open. The place for what a program keeps of its windows.
+    virtual bool CanClose() { return true; }
+
 protected:
     // Called once by Start before any window exists; sets the main window.
     virtual void InitMainWindow();

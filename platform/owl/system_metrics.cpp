@@ -1,4 +1,5 @@
-// The sizing border as Win32 draws it by default; the small icon as the window system sizes it.
+// The sizing border as Win32 draws it by default; the small icon and the work area as the window
+// system has them.
 #include "platform/owl/system_metrics.h"
 
 #include "platform/owl/backend/toolkit.h"
@@ -18,4 +19,8 @@ int GetSystemMetrics(int index) {
     default:
         return 0;
     }
+}
+
+TRect GetWorkArea(const TRect& near) {
+    return owl::WorkAreaNear(near);
 }

@@ -1,5 +1,8 @@
-// The system's measures that the layer's bars and icons follow, by their Win32 indexes.
+// The system's measures that the layer's bars and icons follow, by their Win32 indexes, and the
+// screen's work area that windows are placed in.
 #pragma once
+
+#include "platform/owl/rect.h"
 
 constexpr int SM_CXFRAME = 32;  // width of a sizing border
 constexpr int SM_CYFRAME = 33;
@@ -8,3 +11,7 @@ constexpr int SM_CYSMICON = 50;
 
 // 0 for an index not listed here.
 int GetSystemMetrics(int index);
+
+// Where windows may go: the work area (without panels and task bars) of the screen that holds
+// most of the rectangle, else of the primary screen.
+TRect GetWorkArea(const TRect& near);

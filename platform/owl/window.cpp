@@ -189,10 +189,14 @@ void TWindow::EvKeyDown(unsigned, unsigned, unsigned) {
     DefaultProcessing();
 }
 
+// The main window closes only when the application agrees; then the message loop ends.
 void TWindow::EvClose() {
     TApplication* application = GetApplication();
-    if (application && application->GetMainWindow() == this)
+    if (application && application->GetMainWindow() == this) {
+        if (!application->CanClose())
+            return;
         application->EndMessageLoop();
+    }
     DefaultProcessing();
 }
 
@@ -225,6 +229,10 @@ bool TWindow::MoveWindow(int x, int y, int width, int height) {
         return false;
     Port->Move(x, y, width, height);
     return true;
+}
+
+TRect TWindow::GetRestoredRect() const {
+    return IsWindow() ? Port->RestoredRect() : TRect{};
 }
 
 int TWindow::MessageBox(std::string_view text, std::string_view caption, unsigned type) {

@@ -59,6 +59,9 @@ public:
     // Asks the window to close, as its close box does: WM_CLOSE decides.
     void CloseWindow();
     bool MoveWindow(int x, int y, int width, int height);
+    // A top-level window's outer rectangle, on the screen, as it stands when neither minimized
+    // nor maximized; empty before the window is made.
+    TRect GetRestoredRect() const;
     // A message box owned by this window, its text and caption in UTF-8; returns the IDxxx
     // code of the button pressed.
     int MessageBox(std::string_view text, std::string_view caption, unsigned type = MB_OK);

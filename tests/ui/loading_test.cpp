@@ -154,6 +154,7 @@ TEST_F(QuestViewTest, StartDirectoryIsTheDirectoryAtConstruction) {
 // The program's own start-up: the frame at its place with its caption, the view as its
 // client, without a status gadget, and the first load done from the message loop.
 TEST(ZarvikAppStart, FrameWithTheViewLoadsTheNewestSaveGame) {
+    TemporaryHome home;  // no place kept from an earlier run
     gamewriter::GameDirectory game;
     game.Enter();
     game.WriteItemList(gamewriter::ExampleItems());

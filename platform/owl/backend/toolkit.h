@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/owl/color.h"
+#include "platform/owl/rect.h"
 
 #include <functional>
 #include <memory>
@@ -48,6 +49,9 @@ bool IsKeyDown(unsigned virtualKey);
 // The screen's logical pixels per inch; 0 without a screen.
 int ScreenPixelsPerInchX();
 int ScreenPixelsPerInchY();
+// The part of the screen that windows may take (without panels and task bars), of the screen
+// that holds most of the rectangle, or of the primary screen when none holds any of it.
+TRect WorkAreaNear(const TRect& rect);
 // The side of a small icon, as the window system sizes it.
 int SmallIconSize();
 // The theme's colour of a COLOR_* element; black for other indexes.

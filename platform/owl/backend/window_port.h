@@ -45,6 +45,9 @@ public:
     // A top-level window: its outer rectangle, the window manager's frame included; a child:
     // its place in its parent's client area.
     virtual void Move(int x, int y, int width, int height) = 0;
+    // A top-level window's outer rectangle as it stands when neither minimized nor maximized,
+    // in screen pixels; a child's place in its parent's client area.
+    virtual TRect RestoredRect() const = 0;
     // SW_* commands; whether the window was visible before.
     virtual bool Show(int cmdShow) = 0;
     // As the close box does: WM_CLOSE decides.

@@ -78,6 +78,24 @@ void Move(QWidget* outer, int x, int y, int width, int height) {
         outer->setGeometry(x, y, width, height);
 }
 
+// A maximized or minimized window knows its restored size without the frame, which is as it
+// stands now.
+TRect RestoredRect(const QWidget* outer) {
+    if (!outer->isWindow()) {
+        const QRect place = outer->geometry();
+        return {place.left(), place.top(), place.left() + place.width(),
+                place.top() + place.height()};
+    }
+    const QRect frame = outer->frameGeometry();
+    const QRect window = outer->geometry();
+    const QRect normal =
+        outer->windowState() == Qt::WindowNoState ? window : outer->normalGeometry();
+    return {normal.left() - (window.left() - frame.left()),
+            normal.top() - (window.top() - frame.top()),
+            normal.right() + 1 + (frame.right() - window.right()),
+            normal.bottom() + 1 + (frame.bottom() - window.bottom())};
+}
+
 Qt::Orientation OrientationOf(owl::ScrollAxis axis) {
     return axis == owl::ScrollAxis::Horizontal ? Qt::Horizontal : Qt::Vertical;
 }

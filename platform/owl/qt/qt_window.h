@@ -45,6 +45,7 @@ namespace qt_window {
 void Post(QWidget* client, const TMessage& message);
 bool Show(QWidget* outer, int cmdShow);
 void Move(QWidget* outer, int x, int y, int width, int height);
+TRect RestoredRect(const QWidget* outer);
 void SetScrollBar(ScrolledArea* area, owl::ScrollAxis axis, int range, int page, int position);
 void ShowScrollBar(ScrolledArea* area, owl::ScrollAxis axis, bool shown);
 // The focus widget is the outer widget or inside it.
@@ -64,6 +65,7 @@ public:
     void Move(int x, int y, int width, int height) override {
         qt_window::Move(Outer(), x, y, width, height);
     }
+    TRect RestoredRect() const override { return qt_window::RestoredRect(Outer()); }
     bool Show(int cmdShow) override { return qt_window::Show(Outer(), cmdShow); }
     void Close() override { Outer()->close(); }
     void Invalidate() override { Client()->update(); }

@@ -90,6 +90,24 @@ int ScreenPixelsPerInchY() {
     return screen ? static_cast<int>(std::lround(screen->logicalDotsPerInchY())) : 0;
 }
 
+TRect WorkAreaNear(const TRect& rect) {
+    const QRect wanted(rect.left, rect.top, rect.Width(), rect.Height());
+    const QScreen* best = QGuiApplication::primaryScreen();
+    int bestShare = -1;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect common = screen->geometry().intersected(wanted);
+        const int share = common.isEmpty() ? 0 : common.width() * common.height();
+        if (share > bestShare) {
+            best = screen;
+            bestShare = share;
+        }
+    }
+    if (!best)
+        return {};
+    const QRect area = best->availableGeometry();
+    return {area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
+}
+
 int SmallIconSize() {
     const QStyle* style = QApplication::style();
     return style ? style->pixelMetric(QStyle::PM_SmallIconSize) : kSmallIcon;

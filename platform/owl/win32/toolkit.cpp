@@ -104,6 +104,16 @@ int ScreenPixelsPerInchY() {
     return ScreenCaps(LOGPIXELSY);
 }
 
+TRect WorkAreaNear(const TRect& rect) {
+    const RECT wanted{rect.left, rect.top, rect.right, rect.bottom};
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromRect(&wanted, MONITOR_DEFAULTTOPRIMARY), &monitor))
+        return {};
+    const RECT& area = monitor.rcWork;
+    return {area.left, area.top, area.right, area.bottom};
+}
+
 int SmallIconSize() {
     return SystemMetric(SM_CXSMICON);
 }

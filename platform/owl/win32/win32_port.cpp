@@ -64,6 +64,31 @@ void Move(HWND hwnd, int x, int y, int width, int height) {
         MoveWindow(hwnd, x, y, width, height, TRUE);
 }
 
+// A minimized or maximized window keeps its restored place counted from the work area's corner.
+TRect RestoredRect(HWND hwnd) {
+    RECT r{};
+    if (!Exists(hwnd))
+        return {};
+    if (!IsTopLevel(hwnd)) {
+        GetWindowRect(hwnd, &r);
+        MapWindowPoints(HWND_DESKTOP, GetParent(hwnd), reinterpret_cast<POINT*>(&r), 2);
+        return {r.left, r.top, r.right, r.bottom};
+    }
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    if (!(IsIconic(hwnd) || IsZoomed(hwnd)) || !GetWindowPlacement(hwnd, &placement)) {
+        GetWindowRect(hwnd, &r);
+        return {r.left, r.top, r.right, r.bottom};
+    }
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(hwnd, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const int dx = monitor.rcWork.left - monitor.rcMonitor.left;
+    const int dy = monitor.rcWork.top - monitor.rcMonitor.top;
+    const RECT& normal = placement.rcNormalPosition;
+    return {normal.left + dx, normal.top + dy, normal.right + dx, normal.bottom + dy};
+}
+
 bool Show(HWND hwnd, int cmdShow) {
     return Exists(hwnd) && ShowWindow(hwnd, cmdShow) != 0;
 }

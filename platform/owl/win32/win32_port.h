@@ -14,6 +14,7 @@ bool IsTopLevel(HWND hwnd);
 void SetTitle(HWND hwnd, std::string_view text);
 TRect ClientRect(HWND hwnd);
 void Move(HWND hwnd, int x, int y, int width, int height);
+TRect RestoredRect(HWND hwnd);
 bool Show(HWND hwnd, int cmdShow);
 void Close(HWND hwnd);
 void Invalidate(HWND hwnd);
@@ -43,6 +44,7 @@ public:
     void Move(int x, int y, int width, int height) override {
         win32_port::Move(Hwnd(), x, y, width, height);
     }
+    TRect RestoredRect() const override { return win32_port::RestoredRect(Hwnd()); }
     bool Show(int cmdShow) override { return win32_port::Show(Hwnd(), cmdShow); }
     void Close() override { win32_port::Close(Hwnd()); }
     void Invalidate() override { win32_port::Invalidate(Hwnd()); }

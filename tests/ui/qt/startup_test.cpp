@@ -303,8 +303,10 @@ private:
     QTemporaryFile config;
 };
 
-TEST(SmallScreenStart, FrameKeepsItsRectangleOnAScreenSmallerThanIt) {
+// The frame's outer rectangle, the frame the offscreen platform draws included, fits the screen.
+TEST(SmallScreenStart, FrameFitsAScreenSmallerThanIt) {
     SmallScreen screen;
+    TemporaryHome home;  // no place kept from an earlier run
     gamewriter::GameDirectory game;
     game.Enter();
     game.WriteItemList(gamewriter::ExampleItems());
@@ -315,8 +317,8 @@ TEST(SmallScreenStart, FrameKeepsItsRectangleOnAScreenSmallerThanIt) {
     ASSERT_TRUE(app.Start());
     app.RunUntilIdle();
     const QWidget& frame = *QtWidgetsOf(*app.GetMainWindow())->Outer();
-    EXPECT_EQ(frame.frameGeometry(), QRect(75, 50, 650, 450));
-    EXPECT_LT(frame.width(), 650) << "the offscreen platform's frame is around it";
+    EXPECT_EQ(frame.frameGeometry(), QRect(0, 30, 640, 450));
+    EXPECT_LT(frame.width(), 640) << "the offscreen platform's frame is around it";
 }
 
 }  // namespace
