@@ -7,15 +7,25 @@
 #include <QIcon>
 #include <QPixmap>
 
+#include <memory>
+
+class QSvgRenderer;
+
+// A bitmap, and the drawing of it where there is one: on a screen that scales (200 %, say) the
+// drawing is rendered for the screen's pixels, where the bitmap would be blown up blocky.
 class QtImage : public owl::ImagePort {
 public:
-    explicit QtImage(const QPixmap& pixmap) : Pixmap(pixmap) {}
+    QtImage(const QPixmap& pixmap, std::shared_ptr<QSvgRenderer> drawing);
+    ~QtImage() override;
 
     TSize Size() const override { return {Pixmap.width(), Pixmap.height()}; }
-    const QPixmap& Picture() const { return Pixmap; }
+    // For a device of that many device pixels to a pixel.
+    const QPixmap& Picture(qreal devicePixelRatio) const;
 
 private:
     QPixmap Pixmap;
+    std::shared_ptr<QSvgRenderer> Drawing;  // null: none
+    mutable QPixmap Rendered;               // at the last ratio asked for
 };
 
 // A null pixmap or icon when there is no path or its file cannot be read.

@@ -89,7 +89,8 @@ void QtCanvas::DrawEdge(const TRect& rect, owl::EdgeStyle style, int lineWidth) 
 }
 
 void QtCanvas::DrawImage(const owl::ImagePort& image, const TPoint& at, bool disabled) {
-    QPixmap shown = static_cast<const QtImage&>(image).Picture();
+    QPixmap shown =
+        static_cast<const QtImage&>(image).Picture(Painter.device()->devicePixelRatioF());
     if (disabled) {
         QStyleOption option;
         option.palette = QApplication::palette();

@@ -3,6 +3,7 @@
 // route shared by menu and tool bar, and Exit.
 #include "tests/ui/program_fixture.h"
 #include "tests/ui/qt/frame_widget.h"
+#include "tests/ui/qt/offscreen_screen.h"
 
 #include "platform/owl/backend/canvas.h"
 #include "platform/owl/messages.h"
@@ -284,28 +285,9 @@ TEST_F(ProgramTest, ExitClosesTheFrameAndRunReturns) {
 
 namespace {
 
-// The offscreen platform with one screen of 640 x 480 pixels, for the programs made while
-// the object lives.
-class SmallScreen {
-public:
-    SmallScreen() : Previous(qgetenv("QT_QPA_PLATFORM")) {
-        config.open();
-        config.write(R"({"screens": [{"name": "small", "x": 0, "y": 0, "width": 640,
-                          "height": 480, "logicalDpi": 96, "logicalBaseDpi": 96,
-                          "dpr": 1}]})");
-        config.flush();
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toUtf8());
-    }
-    ~SmallScreen() { qputenv("QT_QPA_PLATFORM", Previous); }
-
-private:
-    QByteArray Previous;
-    QTemporaryFile config;
-};
-
 // The frame's outer rectangle, the frame the offscreen platform draws included, fits the screen.
 TEST(SmallScreenStart, FrameFitsAScreenSmallerThanIt) {
-    SmallScreen screen;
+    OffscreenScreen screen(640, 480);
     TemporaryHome home;  // no place kept from an earlier run
     gamewriter::GameDirectory game;
     game.Enter();
