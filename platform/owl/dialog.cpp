@@ -35,6 +35,40 @@ std::unique_ptr<TFont> FontOf(const TDialogTemplate& dialogTemplate) {
                                    VARIABLE_PITCH | FF_SWISS);
 }
 
+TWindow* TopLevelOf(TWindow* window) {
+    while (window && window->GetParent())
+        window = window->GetParent();
+    return window;
+}
+
+// The deepest window of the tree that holds the keyboard focus; null when none does.
+TWindow* FocusHolderIn(TWindow* root) {
+    if (!root || !root->IsWindow() || !root->GetPort()->HasFocus())
+        return nullptr;
+    TWindow* holder = root;
+    for (bool deeper = true; deeper;) {
+        deeper = false;
+        for (TWindow* child : holder->GetChildren()) {
+            if (child->IsWindow() && child->GetPort()->HasFocus()) {
+                holder = child;
+                deeper = true;
+                break;
+            }
+        }
+    }
+    return holder;
+}
+
+bool IsInTree(const TWindow* root, const TWindow* window) {
+    if (root == window)
+        return true;
+    for (const TWindow* child : root->GetChildren()) {
+        if (IsInTree(child, window))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 const TResponseTable<TDialog> TDialog::Responses = {
@@ -65,6 +99,10 @@ int TDialog::Execute() {
     if (!Template)
         return kNotShown;
     EndCode.reset();
+    // The keyboard goes back where it was once the dialog is gone, whatever the window
+    // manager activates then.
+    TWindow* const owner = TopLevelOf(GetParent());
+    TWindow* const focused = FocusHolderIn(owner);
     if (!Create())
         return kNotShown;
     if (!EndCode) {
@@ -75,6 +113,8 @@ int TDialog::Execute() {
     }
     // The window goes with the run, so another run sets the dialog up afresh.
     DestroyPort();
+    if (focused && IsInTree(owner, focused) && focused->IsWindow())
+        focused->GetPort()->SetFocus();
     owl::DialogEnded(*this, *EndCode);
     return *EndCode;
 }

@@ -56,6 +56,7 @@ public:
     virtual void InvalidateRect(const TRect& rect) = 0;
     // OnMessage later, from the message loop, after what is being handled now.
     virtual void Post(const TMessage& message) = 0;
+    // The keyboard focus to this window; its top-level window becomes the active one.
     virtual void SetFocus() = 0;
     // The keyboard focus is in this window or in a window inside it.
     virtual bool HasFocus() const = 0;

@@ -116,6 +116,12 @@ void ShowScrollBar(ScrolledArea* area, owl::ScrollAxis axis, bool shown) {
         area->ShowBar(OrientationOf(axis), shown);
 }
 
+void SetFocus(QWidget* client) {
+    if (client->isVisible())
+        client->activateWindow();
+    client->setFocus();
+}
+
 bool HoldsFocus(const QWidget* outer) {
     const QWidget* focus = QApplication::focusWidget();
     return outer && focus && (outer == focus || outer->isAncestorOf(focus));

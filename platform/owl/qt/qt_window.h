@@ -48,6 +48,8 @@ void Move(QWidget* outer, int x, int y, int width, int height);
 TRect RestoredRect(const QWidget* outer);
 void SetScrollBar(ScrolledArea* area, owl::ScrollAxis axis, int range, int page, int position);
 void ShowScrollBar(ScrolledArea* area, owl::ScrollAxis axis, bool shown);
+// The keyboard to the widget, its window made the active one.
+void SetFocus(QWidget* client);
 // The focus widget is the outer widget or inside it.
 bool HoldsFocus(const QWidget* outer);
 }  // namespace qt_window
@@ -73,7 +75,7 @@ public:
         Client()->update(r.left, r.top, r.Width(), r.Height());
     }
     void Post(const TMessage& message) override { qt_window::Post(Client(), message); }
-    void SetFocus() override { Client()->setFocus(); }
+    void SetFocus() override { qt_window::SetFocus(Client()); }
     bool HasFocus() const override { return qt_window::HoldsFocus(Outer()); }
     void ScrollClient(int dx, int dy) override { Client()->scroll(dx, dy); }
     void SetScrollBar(owl::ScrollAxis axis, int range, int page, int position) override {
