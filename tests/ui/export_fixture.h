@@ -39,6 +39,21 @@ protected:
         };
     }
 
+    // The types the dialog lists and the one it starts with; the name is then saved at once.
+    struct TypesShown {
+        std::vector<std::string> filters;
+        std::string selected;
+    };
+    TypesShown SaveAtOnce(const std::string& name) {
+        TypesShown shown;
+        SaveAs([&](TFileSaveDialog& d) {
+            shown = {ShownFilters(d), SelectedFilter(d)};
+            TypeFileName(d, name);
+            PressSave(d);
+        });
+        return shown;
+    }
+
     static constexpr const char* kWindows1252Type = "Text Files (*.txt)";
     static constexpr const char* kUtf8Type = "Text Files, UTF-8 (*.txt)";
 

@@ -9,16 +9,9 @@ TEST_F(ExportTest, Utf8WithLineFeedsIsTheFirstType) {
     save.locations[gamewriter::kUlm].name = "K\xF6ln";
     WriteSave("3", save);
     Start();
-    std::vector<std::string> filters;
-    std::string selected;
-    SaveAs([&](TFileSaveDialog& d) {
-        filters = ShownFilters(d);
-        selected = SelectedFilter(d);
-        TypeFileName(d, (out / "first.txt").string());
-        PressSave(d);
-    });
-    EXPECT_EQ(filters, (std::vector<std::string>{kUtf8Type, kWindows1252Type}));
-    EXPECT_EQ(selected, kUtf8Type);
+    const TypesShown shown = SaveAtOnce((out / "first.txt").string());
+    EXPECT_EQ(shown.filters, (std::vector<std::string>{kUtf8Type, kWindows1252Type}));
+    EXPECT_EQ(shown.selected, kUtf8Type);
     const std::string bytes = Bytes(out / "first.txt");
     EXPECT_EQ(bytes.find('\r'), std::string::npos);
     EXPECT_NE(bytes.find("K\xC3\xB6ln"), std::string::npos);
