@@ -59,6 +59,10 @@ bool TDC::Polygon(std::span<const TPoint>, const TColor&, const TColor&) {
     return false;
 }
 
+bool TDC::DrawPixels(const TPixels&, const TPoint&) {
+    return false;
+}
+
 const owl::FontPort& TDC::CurrentFont() const {
     if (Selected)
         return Selected->Port();

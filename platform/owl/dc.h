@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/owl/color.h"
+#include "platform/owl/pixels.h"
 #include "platform/owl/point.h"
 #include "platform/owl/size.h"
 #include "platform/owl/text_metric.h"
@@ -61,6 +62,9 @@ public:
     // Fills the polygon through the points and draws its edge one pixel wide; false where the
     // device cannot be drawn on.
     virtual bool Polygon(std::span<const TPoint> points, const TColor& fill, const TColor& edge);
+    // Copies the pixels one to one with their top-left at the point; false where the device
+    // cannot be drawn on.
+    virtual bool DrawPixels(const TPixels& pixels, const TPoint& at);
 
     // The surface being painted; null where the device cannot be drawn on.
     owl::Canvas* GetCanvas() const { return Surface; }

@@ -34,3 +34,9 @@ bool TPaintDC::Polygon(std::span<const TPoint> points, const TColor& fill, const
     GetCanvas()->DrawPolygon(points, fill, edge);
     return true;
 }
+
+bool TPaintDC::DrawPixels(const TPixels& pixels, const TPoint& at) {
+    if (pixels.Width > 0 && pixels.Height > 0)
+        GetCanvas()->DrawPixels(pixels, at);
+    return true;
+}

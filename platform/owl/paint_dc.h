@@ -10,6 +10,7 @@ public:
     TPaintDC(owl::Canvas& canvas, const TRect& visible) : TDC(&canvas), Visible(visible) {}
 
     bool Polygon(std::span<const TPoint> points, const TColor& fill, const TColor& edge) override;
+    bool DrawPixels(const TPixels& pixels, const TPoint& at) override;
 
 protected:
     // Text that falls wholly outside the visible part is not drawn at all: it would be

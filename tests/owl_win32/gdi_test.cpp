@@ -11,6 +11,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace {
 
@@ -148,6 +149,28 @@ TEST(GdiCanvas, TheOriginMovesTheDrawing) {
     canvas.DrawPolygon(square, {0, 0, 0}, {0, 0, 0});
     EXPECT_EQ(surface.At(15, 15), 0u);
     EXPECT_EQ(surface.At(25, 25), 0xFFFFFFu);
+}
+
+// Each pixel lands one to one, rows from the top, under the origin; what falls off the surface
+// is cut away.
+TEST(GdiCanvas, PixelsLandOneToOneUnderTheOrigin) {
+    constexpr int kWidth = 30, kHeight = 20;
+    std::vector<std::uint32_t> bits(kWidth * kHeight);
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            bits[y * kWidth + x] = 0xFF000000u | static_cast<std::uint32_t>(y << 16 | x << 8 | 7);
+    Surface surface(40, 40);
+    GdiCanvas canvas(surface.Dc);
+    canvas.SetOrigin({100, 200});
+    canvas.DrawPixels({bits.data(), kWidth, kHeight}, {125, 230});
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 40; ++x) {
+            const int px = x - 25, py = y - 30;
+            const bool covered = px >= 0 && px < kWidth && py >= 0 && py < kHeight;
+            EXPECT_EQ(surface.At(x, y), covered ? bits[py * kWidth + px] & 0xFFFFFF : 0xFFFFFFu)
+                << x << ", " << y;
+        }
+    }
 }
 
 // The glyph's button-face grey shows what lies under it; disabled, the glyph is grey.

@@ -4,6 +4,7 @@
 
 #include "platform/owl/color.h"
 #include "platform/owl/log_font.h"
+#include "platform/owl/pixels.h"
 #include "platform/owl/point.h"
 #include "platform/owl/rect.h"
 #include "platform/owl/size.h"
@@ -64,6 +65,8 @@ public:
     virtual void DrawEdge(const TRect& rect, EdgeStyle style, int lineWidth) = 0;
     // Grey and flat when disabled.
     virtual void DrawImage(const ImagePort& image, const TPoint& at, bool disabled) = 0;
+    // The pixels one to one, their top-left at the point.
+    virtual void DrawPixels(const TPixels& pixels, const TPoint& at) = 0;
 };
 
 }  // namespace owl

@@ -6,6 +6,7 @@
 #include "platform/owl/qt/text.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QPainter>
 #include <QPalette>
 #include <QPen>
@@ -97,4 +98,11 @@ void QtCanvas::DrawImage(const owl::ImagePort& image, const TPoint& at, bool dis
         shown = QApplication::style()->generatedIconPixmap(QIcon::Disabled, shown, &option);
     }
     Painter.drawPixmap(at.x, at.y, shown);
+}
+
+// The pixels are read where they lie, not copied: the image lives only for this call.
+void QtCanvas::DrawPixels(const TPixels& pixels, const TPoint& at) {
+    const QImage image(reinterpret_cast<const uchar*>(pixels.Bits), pixels.Width, pixels.Height,
+                       static_cast<qsizetype>(pixels.Width) * 4, QImage::Format_RGB32);
+    Painter.drawImage(at.x, at.y, image);
 }

@@ -115,3 +115,13 @@ void GdiCanvas::DrawImage(const owl::ImagePort& image, const TPoint& at, bool di
     }
     DeleteDC(source);
 }
+
+// A 32-bit BI_RGB DIB takes each 0xFFRRGGBB pixel as it is; rows from the top.
+void GdiCanvas::DrawPixels(const TPixels& pixels, const TPoint& at) {
+    BITMAPINFO info{};
+    info.bmiHeader = {
+        sizeof info.bmiHeader, pixels.Width, -pixels.Height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    SetDIBitsToDevice(Dc, at.x, at.y, static_cast<DWORD>(pixels.Width),
+                      static_cast<DWORD>(pixels.Height), 0, 0, 0, static_cast<UINT>(pixels.Height),
+                      pixels.Bits, &info, DIB_RGB_COLORS);
+}

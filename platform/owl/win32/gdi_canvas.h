@@ -19,6 +19,7 @@ public:
     void FillButtonFace(const TRect& rect) override;
     void DrawEdge(const TRect& rect, owl::EdgeStyle style, int lineWidth) override;
     void DrawImage(const owl::ImagePort& image, const TPoint& at, bool disabled) override;
+    void DrawPixels(const TPixels& pixels, const TPoint& at) override;
 
 private:
     HDC Dc;
