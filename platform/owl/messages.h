@@ -10,6 +10,9 @@ constexpr unsigned WM_CLOSE = 0x0010;
 constexpr unsigned WM_KEYDOWN = 0x0100;
 constexpr unsigned WM_COMMAND = 0x0111;
 constexpr unsigned WM_MENUSELECT = 0x011F;
+constexpr unsigned WM_MOUSEMOVE = 0x0200;
+constexpr unsigned WM_LBUTTONDOWN = 0x0201;
+constexpr unsigned WM_LBUTTONUP = 0x0202;
 constexpr unsigned WM_MOUSEWHEEL = 0x020A;
 // The framework's own, never the system's: asks a window whether a command can be carried out
 // now; the first parameter holds the command, the second the TCommandEnabler that takes the
@@ -33,3 +36,9 @@ constexpr unsigned kMenuClosed = 0xFFFF;
 constexpr unsigned MK_SHIFT = 0x0004;
 constexpr unsigned MK_CONTROL = 0x0008;
 constexpr int WHEEL_DELTA = 120;
+
+// WM_MOUSEMOVE, WM_LBUTTONDOWN and WM_LBUTTONUP: the first parameter holds the buttons and keys
+// held (MK_*), the second the pointer's place in the client area, x in its low word and y in
+// its high word, each signed. While the left button is held down the window that it went down
+// in has every move and the release, wherever the pointer goes.
+constexpr unsigned MK_LBUTTON = 0x0001;

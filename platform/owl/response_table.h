@@ -125,6 +125,30 @@ template <auto Handler> owl_detail::EntryFor<Handler> EvMouseWheelEntry() {
              }}};
 }
 
+namespace owl_detail {
+template <unsigned Msg, auto Handler> EntryFor<Handler> PointerEntry() {
+    return {{Msg, 0, [](TWindow& window, const TMessage& message) {
+                 auto& self = static_cast<WindowOf<Handler>&>(window);
+                 const auto place = static_cast<std::uintptr_t>(message.Param2);
+                 (self.*Handler)(LoWord(message.Param1),
+                                 TPoint{static_cast<std::int16_t>(LoWord(place)),
+                                        static_cast<std::int16_t>(HiWord(place))});
+             }}};
+}
+}  // namespace owl_detail
+
+// WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP: void EvSomething(unsigned modKeys,
+// const TPoint& point), the point in the client area.
+template <auto Handler> owl_detail::EntryFor<Handler> EvMouseMoveEntry() {
+    return owl_detail::PointerEntry<WM_MOUSEMOVE, Handler>();
+}
+template <auto Handler> owl_detail::EntryFor<Handler> EvLButtonDownEntry() {
+    return owl_detail::PointerEntry<WM_LBUTTONDOWN, Handler>();
+}
+template <auto Handler> owl_detail::EntryFor<Handler> EvLButtonUpEntry() {
+    return owl_detail::PointerEntry<WM_LBUTTONUP, Handler>();
+}
+
 // WM_COMMAND with one command number: void CmSomething()
 template <unsigned Id, auto Handler> owl_detail::EntryFor<Handler> CommandEntry() {
     return {{WM_COMMAND, Id, [](TWindow& window, const TMessage&) {

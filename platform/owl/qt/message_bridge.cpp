@@ -11,6 +11,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -20,6 +21,31 @@
 namespace {
 // Bit 14 of the key flags: the key was down before this message (auto-repeat).
 constexpr unsigned kPreviousKeyState = 0x4000;
+
+// The pointer's message for a mouse event of the client, 0 for none: only the left button's
+// presses and releases count.
+unsigned PointerMessageOf(const QMouseEvent& event) {
+    switch (event.type()) {
+    case QEvent::MouseMove:
+        return WM_MOUSEMOVE;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        return event.button() == Qt::LeftButton ? WM_LBUTTONDOWN : 0;
+    case QEvent::MouseButtonRelease:
+        return event.button() == Qt::LeftButton ? WM_LBUTTONUP : 0;
+    default:
+        return 0;
+    }
+}
+
+TMessage PointerMessage(unsigned msg, const QMouseEvent& event) {
+    const QPoint place = event.position().toPoint();
+    const unsigned buttons = event.buttons() & Qt::LeftButton ? MK_LBUTTON : 0;
+    return {
+        msg, buttons,
+        MakeParam2(static_cast<std::uint16_t>(place.x()), static_cast<std::uint16_t>(place.y()))};
+}
+
 }  // namespace
 
 MessageBridge::MessageBridge(owl::WindowEvents& events, QWidget& outer, QWidget& client,
@@ -28,6 +54,8 @@ MessageBridge::MessageBridge(owl::WindowEvents& events, QWidget& outer, QWidget&
     Outer.installEventFilter(this);
     if (&Client != &Outer)
         Client.installEventFilter(this);
+    // Moves without a button held too, as the window system reports them.
+    Client.setMouseTracking(true);
     if (!area)
         return;
     // A bar moved by the user, with the mouse or the wheel; the bridge goes before the bars.
@@ -70,6 +98,19 @@ bool MessageBridge::OnClientEvent(QEvent* event) {
         const KeyStateScope keyState(key->modifiers());
         const unsigned flags = key->isAutoRepeat() ? kPreviousKeyState : 0;
         return !Events.OnMessage({WM_KEYDOWN, virtualKey, MakeParam2(1, flags)});
+    }
+    case QEvent::MouseMove:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseButtonRelease: {
+        const auto& mouse = *static_cast<QMouseEvent*>(event);
+        const unsigned msg = PointerMessageOf(mouse);
+        if (msg == 0 || &Client == &Outer)
+            return false;
+        if (msg == WM_LBUTTONDOWN)
+            Client.setFocus(Qt::MouseFocusReason);
+        const KeyStateScope keyState(mouse.modifiers());
+        return !Events.OnMessage(PointerMessage(msg, mouse));
     }
     default:
         return false;

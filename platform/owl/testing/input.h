@@ -1,5 +1,8 @@
-// Test seam: keys pressed on a window as the keyboard would press them.
+// Test seam: keys pressed on a window as the keyboard would press them, the wheel turned and
+// the pointer moved and its left button pressed over it.
 #pragma once
+
+#include "platform/owl/point.h"
 
 class TWindow;
 
@@ -16,3 +19,9 @@ void TypeKeys(TWindow& window, const char* keys);
 // The wheel over the window's client area turned by the notches, away from the user when
 // positive, with Ctrl held or not.
 void TurnWheel(TWindow& window, int notches, bool ctrl = false);
+
+// The left button pressed, the pointer moved (with the button held or not) and the button
+// released at a point of the window's client area.
+void PressPointer(TWindow& window, const TPoint& at);
+void MovePointer(TWindow& window, const TPoint& to, bool leftHeld);
+void ReleasePointer(TWindow& window, const TPoint& at);

@@ -40,7 +40,12 @@ protected:
                 Wheel(GET_WHEEL_DELTA_WPARAM(wParam));
             return true;
         case WM_LBUTTONDOWN:
+            // The window keeps the pointer while the button is down, as a drag needs.
             SetFocus();
+            SetCapture(Handle());
+            return false;
+        case WM_LBUTTONUP:
+            ReleaseCapture();
             return false;
         default:
             return false;

@@ -84,6 +84,7 @@
 #undef MF_POPUP
 #undef MF_SEPARATOR
 #undef MK_CONTROL
+#undef MK_LBUTTON
 #undef MK_SHIFT
 #undef MessageBox
 #undef NONANTIALIASED_QUALITY
@@ -145,7 +146,10 @@
 #undef WM_COMMAND
 #undef WM_CREATE
 #undef WM_KEYDOWN
+#undef WM_LBUTTONDOWN
+#undef WM_LBUTTONUP
 #undef WM_MENUSELECT
+#undef WM_MOUSEMOVE
 #undef WM_MOUSEWHEEL
 #undef WM_PAINT
 #undef WM_SIZE

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMouseEvent>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -47,4 +48,31 @@ void TurnWheel(TWindow& window, int notches, bool ctrl) {
                       Qt::NoButton, ctrl ? Qt::ControlModifier : Qt::NoModifier, Qt::NoScrollPhase,
                       false);
     QCoreApplication::sendEvent(client, &wheel);
+}
+
+namespace {
+
+void SendPointer(TWindow& window, QEvent::Type type, const TPoint& at, Qt::MouseButton button,
+                 Qt::MouseButtons held) {
+    if (!window.IsWindow())
+        return;
+    QWidget* client = QtWidgetsOf(window)->Client();
+    const QPointF inside(at.x, at.y);
+    QMouseEvent event(type, inside, client->mapToGlobal(inside), button, held, Qt::NoModifier);
+    QCoreApplication::sendEvent(client, &event);
+}
+
+}  // namespace
+
+void PressPointer(TWindow& window, const TPoint& at) {
+    SendPointer(window, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+}
+
+void MovePointer(TWindow& window, const TPoint& to, bool leftHeld) {
+    SendPointer(window, QEvent::MouseMove, to, Qt::NoButton,
+                leftHeld ? Qt::LeftButton : Qt::NoButton);
+}
+
+void ReleasePointer(TWindow& window, const TPoint& at) {
+    SendPointer(window, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
 }

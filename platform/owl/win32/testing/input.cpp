@@ -118,3 +118,26 @@ void TurnWheel(TWindow& window, int notches, bool ctrl) {
     const auto turn = static_cast<WORD>(static_cast<short>(notches * WHEEL_DELTA));
     SendMessageW(target, WM_MOUSEWHEEL, MAKEWPARAM(ctrl ? MK_CONTROL : 0, turn), 0);
 }
+
+namespace {
+
+// Sent to the window itself, as the system sends the pointer's messages to the window under it
+// or to the one that holds it.
+void SendPointer(TWindow& window, UINT msg, const TPoint& at, WPARAM held) {
+    if (const HWND target = HandleOf(window))
+        SendMessageW(target, msg, held, MAKELPARAM(at.x, at.y));
+}
+
+}  // namespace
+
+void PressPointer(TWindow& window, const TPoint& at) {
+    SendPointer(window, WM_LBUTTONDOWN, at, MK_LBUTTON);
+}
+
+void MovePointer(TWindow& window, const TPoint& to, bool leftHeld) {
+    SendPointer(window, WM_MOUSEMOVE, to, leftHeld ? MK_LBUTTON : 0);
+}
+
+void ReleasePointer(TWindow& window, const TPoint& at) {
+    SendPointer(window, WM_LBUTTONUP, at, 0);
+}
