@@ -7,6 +7,7 @@
 #include "platform/owl/paint_dc.h"
 #include "platform/owl/point.h"
 #include "platform/owl/scroller.h"
+#include "platform/owl/window_styles.h"
 
 #include <algorithm>
 
@@ -74,6 +75,8 @@ bool TWindow::IsWindow() const {
 }
 
 std::unique_ptr<owl::WindowPort> TWindow::MakePort(owl::WindowPort* parent) {
+    if (parent && (Attr.Style & WS_POPUP))
+        return owl::MakeOwnedWindowPort(*this, *parent);
     return owl::MakeWindowPort(*this, parent);
 }
 

@@ -20,7 +20,9 @@ class TDC;
 class TScroller;
 
 struct TWindowAttr {
-    std::uint32_t Style = 0;         // WS_* bits, read when the window and its scroller are made
+    // WS_* bits, read when the window and its scroller are made; WS_POPUP with a parent makes a
+    // window of its own on the desktop that the parent's top-level window owns.
+    std::uint32_t Style = 0;
     int X = 0, Y = 0, W = 0, H = 0;  // rectangle at creation; no size: its parent lays it out
 };
 

@@ -74,5 +74,8 @@ public:
 
 // A window with a client area and scroll bars, for TWindow itself.
 std::unique_ptr<WindowPort> MakeWindowPort(WindowEvents& events, WindowPort* parent);
+// The same as a window of its own on the desktop, with a caption and a sizing border, owned by
+// the owner's top-level window: it stays above that window and goes with it. Hidden until shown.
+std::unique_ptr<WindowPort> MakeOwnedWindowPort(WindowEvents& events, WindowPort& owner);
 
 }  // namespace owl

@@ -54,11 +54,13 @@ Win32Window::~Win32Window() {
     }
 }
 
-void Win32Window::CreateHandle(WindowClass windowClass, DWORD style, HWND parent) {
+void Win32Window::CreateHandle(WindowClass windowClass, DWORD style, HWND parent, bool owned) {
     // Without a parent, a window of its own on the desktop.
-    const DWORD placement = parent ? WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS : WS_OVERLAPPEDWINDOW;
+    const bool inside = parent && !owned;
+    const DWORD placement = inside ? WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS : WS_OVERLAPPEDWINDOW;
+    const HWND owner = owned && parent ? GetAncestor(parent, GA_ROOT) : parent;
     CreateWindowExW(0, Registered(windowClass, &Procedure), L"", style | placement, CW_USEDEFAULT,
-                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, parent, nullptr, ProgramInstance(),
+                    CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr, ProgramInstance(),
                     this);
     Forwarding = Hwnd != nullptr;
 }

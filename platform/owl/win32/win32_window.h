@@ -25,8 +25,9 @@ public:
     HWND Handle() const override { return Hwnd; }
 
 protected:
-    // Made once the port is whole: messages reach the framework only after this returns.
-    void CreateHandle(WindowClass windowClass, DWORD style, HWND parent);
+    // Made once the port is whole: messages reach the framework only after this returns. Inside
+    // the parent, or, owned, a window of its own that the parent's top-level window owns.
+    void CreateHandle(WindowClass windowClass, DWORD style, HWND parent, bool owned = false);
     // What a port's destructor does first: its window tells the framework nothing more.
     void StopForwarding() { Forwarding = false; }
     // A message the kind of port answers itself, with its result; false lets it go on to the

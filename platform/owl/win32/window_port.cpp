@@ -1,5 +1,5 @@
-// TWindow's own port: a child window that paints through the framework and has scroll bars
-// that the user moves with the mouse, its arrows and the wheel.
+// TWindow's own port: a child window, or one of its own owned by another, that paints through the
+// framework and has scroll bars that the user moves with the mouse, its arrows and the wheel.
 #include "platform/owl/messages.h"
 #include "platform/owl/win32/gdi_canvas.h"
 #include "platform/owl/win32/win32_port.h"
@@ -15,9 +15,9 @@ constexpr int kWheelLine = 16;    // positions per line the wheel scrolls
 
 class ScrolledWindowPort : public Win32Port<owl::WindowPort> {
 public:
-    ScrolledWindowPort(owl::WindowEvents& events, HWND parent) : Win32Port(events) {
+    ScrolledWindowPort(owl::WindowEvents& events, HWND parent, bool owned) : Win32Port(events) {
         // Without bars: showing one, or giving it a range to scroll, adds it.
-        CreateHandle(WindowClass::Scrolled, WS_CLIPCHILDREN, parent);
+        CreateHandle(WindowClass::Scrolled, WS_CLIPCHILDREN, parent, owned);
     }
 
 protected:
@@ -125,7 +125,11 @@ private:
 namespace owl {
 
 std::unique_ptr<WindowPort> MakeWindowPort(WindowEvents& events, WindowPort* parent) {
-    return std::make_unique<ScrolledWindowPort>(events, HandleOf(parent));
+    return std::make_unique<ScrolledWindowPort>(events, HandleOf(parent), false);
+}
+
+std::unique_ptr<WindowPort> MakeOwnedWindowPort(WindowEvents& events, WindowPort& owner) {
+    return std::make_unique<ScrolledWindowPort>(events, HandleOf(&owner), true);
 }
 
 }  // namespace owl
