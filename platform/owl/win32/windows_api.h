@@ -122,6 +122,7 @@
 #undef SendMessage
 #undef TextOut
 #undef VARIABLE_PITCH
+#undef VK_ADD
 #undef VK_BACK
 #undef VK_CONTROL
 #undef VK_DELETE
@@ -134,11 +135,14 @@
 #undef VK_LEFT
 #undef VK_MENU
 #undef VK_NEXT
+#undef VK_OEM_MINUS
+#undef VK_OEM_PLUS
 #undef VK_PRIOR
 #undef VK_RETURN
 #undef VK_RIGHT
 #undef VK_SHIFT
 #undef VK_SPACE
+#undef VK_SUBTRACT
 #undef VK_TAB
 #undef VK_UP
 #undef WHEEL_DELTA
