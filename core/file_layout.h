@@ -62,8 +62,10 @@ inline constexpr std::int64_t kItem = 46;
 
 // LocationRecord, offsets within the record
 inline constexpr std::int64_t kLocationRecordSize = 58;
-inline constexpr std::int64_t kLocationX = 4;  // grows towards the east
-inline constexpr std::int64_t kLocationY = 6;  // grows towards the south
+inline constexpr std::int64_t kLocationIcon = 0;  // the kind of place
+inline constexpr std::int64_t kLocationX = 4;     // grows towards the east
+inline constexpr std::int64_t kLocationY = 6;     // grows towards the south
+inline constexpr std::int64_t kLocationArrival = 0x0C;
 inline constexpr std::int64_t kLocationName = 38;
 inline constexpr std::int64_t kLocationNameWidth = 20;
 

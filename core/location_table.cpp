@@ -40,6 +40,12 @@ std::string_view LocationTable::Name(int slot) const {
     return ByteReader(bytes_).TextView(slot * kRecordSize + kLocationName, kLocationNameWidth);
 }
 
+std::uint16_t LocationTable::Word(int slot, std::int64_t offset) const {
+    if (!Contains(slot))
+        return 0;
+    return static_cast<std::uint16_t>(ByteReader(bytes_).S16(slot * kRecordSize + offset));
+}
+
 LocationTable& LoadedLocations() {
     static LocationTable table;
     return table;

@@ -19,6 +19,8 @@ public:
     void Load(const ByteReader& save, std::int64_t blockOffset, int count);
 
     static bool Contains(int slot) { return slot >= 0 && slot < kSlots; }
+    // The slots the last load took from its save game.
+    int Count() const { return static_cast<int>(filled_); }
 
     // Fields of a slot inside the table; outside it they read as zero and the name as empty.
     std::int16_t X(int slot) const {
@@ -27,6 +29,9 @@ public:
     std::int16_t Y(int slot) const {
         return Contains(slot) ? y_[static_cast<std::size_t>(slot)] : 0;
     }
+    // The icon word (the kind of place) and the arrival word, as stored.
+    std::uint16_t Icon(int slot) const { return Word(slot, save_layout::kLocationIcon); }
+    std::uint16_t Arrival(int slot) const { return Word(slot, save_layout::kLocationArrival); }
     // As stored, not converted; it lies in the table, so it holds until the next Load.
     std::string_view Name(int slot) const;
 
@@ -44,6 +49,8 @@ public:
     const std::array<City, kCities>& CitiesWestToEast() const;
 
 private:
+    std::uint16_t Word(int slot, std::int64_t offset) const;
+
     static constexpr std::int64_t kRecordSize = save_layout::kLocationRecordSize;
     std::array<std::uint8_t, kSlots * kRecordSize> bytes_{};
     // The coordinates decoded once per load: the nearest-city search reads them many times.

@@ -277,6 +277,30 @@ TEST_F(ReaderTest, EachLoadClearsTheSlotsItDoesNotRead) {
     EXPECT_EQ(list[2], "     Report to Fugger at ");
 }
 
+// The words the map draws a place by, and how many slots the save game filled.
+TEST_F(ReaderTest, PlacesKeepTheirKindAndArrivalWords) {
+    SaveGame save = AnnaSave();
+    save.locations.resize(95);
+    save.locations[93].icon = 26;
+    save.locations[93].arrival = 0x62;
+    save.locations[94].icon = -2;
+    save.locations[94].arrival = 7;
+    Load(save, "1");
+    const LocationTable& table = LoadedLocations();
+    EXPECT_EQ(table.Count(), 95);
+    EXPECT_EQ(table.Icon(93), 26);
+    EXPECT_EQ(table.Arrival(93), 0x62);
+    EXPECT_EQ(table.Icon(94), 0xFFFE);
+    EXPECT_EQ(table.Arrival(94), 7);
+    EXPECT_EQ(table.Icon(95), 0) << "past the save game's own";
+    EXPECT_EQ(table.Icon(420), 0) << "outside the table";
+
+    save.locations.resize(40);
+    Load(save, "2");
+    EXPECT_EQ(table.Count(), 40);
+    EXPECT_EQ(table.Icon(93), 0);
+}
+
 TEST_F(ReaderTest, GiverTitles) {
     const char* titles[] = {"Merchant",       "#1",         "#2",     "#3",
                             "Foreign Trader", "Pharmacist", "Medici", "Hanseatic League",
