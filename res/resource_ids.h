@@ -14,6 +14,7 @@
 #define CM_ZOOMOUT 208
 #define CM_ZOOMRESET 209
 #define CM_GAMEDIR 210
+#define CM_MAP 216
 
 // Dialogs and the one control the code addresses.
 #define IDD_ABOUT 211

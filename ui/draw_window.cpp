@@ -279,6 +279,8 @@ bool DrawWindow::ShowSaveGame(const SaveSuffix& suffix) {
     SetGadgetText(DeadlineText, DeadlineCountText(DueQuests).c_str());
     DocSizeValid = false;
     UpdateScrollRange();
+    if (SaveGameShown)
+        SaveGameShown(suffix);
     return true;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/owl/text_gadget.h"
 #include "platform/owl/window.h"
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +41,10 @@ public:
     void SetDirectoryText(TTextGadget* directoryText) { DirectoryText = directoryText; }
     // Lets the user choose another game directory; a folder that is none changes nothing.
     void CmGameDirectory();
+    // Called whenever the view has shown a save game, its facts still the reader's.
+    void SetSaveGameShown(std::function<void(const SaveSuffix&)> shown) {
+        SaveGameShown = std::move(shown);
+    }
     // While true, the view shows the newest save game and reloads when SAVES changes.
     bool IsFollowing() const { return SavesWatcher && SavesWatcher->IsWatching(); }
     void CmOpen();
@@ -108,4 +113,5 @@ private:
     bool WithoutGameDirectory = false;
     TTextGadget* DirectoryText = nullptr;
     std::unique_ptr<TDirectoryWatcher> SavesWatcher;
+    std::function<void(const SaveSuffix&)> SaveGameShown;
 };

@@ -5,13 +5,13 @@
 
 #include "platform/owl/button_gadget.h"
 #include "platform/owl/control_bar.h"
-#include "platform/owl/decorated_frame.h"
 #include "platform/owl/gadget_window_font.h"
 #include "platform/owl/separator_gadget.h"
 #include "platform/owl/status_bar.h"
 #include "platform/owl/text_gadget.h"
 #include "res/resource_ids.h"
 #include "ui/draw_window.h"
+#include "ui/main_frame.h"
 #include "ui/window_place.h"
 
 namespace {
@@ -37,7 +37,7 @@ void ZarvikApp::InitMainWindow() {
     auto* view = new DrawWindow(nullptr, statusText, deadlineText);
     if (!GameDirectoryFound)
         view->SetWithoutGameDirectory();
-    auto* frame = new TDecoratedFrame(nullptr, kFrameCaption, view, true);
+    auto* frame = new MainFrame(kFrameCaption, view);
     const TRect place = StartPlace();
     frame->Attr.X = place.left;
     frame->Attr.Y = place.top;

@@ -127,8 +127,9 @@ TEST_F(StartedWindowTest, WithoutAGameDirectoryItsCommandsAreDisabledUntilOneIsC
     }
 
     EXPECT_EQ(enabledButtons(), std::vector<int>{CM_ABOUT});
+    // The map shows the schematic without a save game.
     EXPECT_EQ(enabledItems(), (std::vector<unsigned>{CM_GAMEDIR, CM_EXIT, CM_ZOOMIN, CM_ZOOMOUT,
-                                                     CM_ZOOMRESET, CM_ABOUT}));
+                                                     CM_ZOOMRESET, CM_MAP, CM_ABOUT}));
     FolderDialogRecorder folder(
         [&](const FolderDialogRecord&) { return std::optional(game.Root().string()); });
     View().SendMessage(WM_COMMAND, CM_GAMEDIR);
@@ -139,7 +140,7 @@ TEST_F(StartedWindowTest, WithoutAGameDirectoryItsCommandsAreDisabledUntilOneIsC
     TypeKeys(View(), "Ctrl+S");
     app->RunUntilIdle();
     EXPECT_EQ(saveAs.Dialogs().size(), 1u);
-    EXPECT_EQ(enabledItems().size(), 11u);
+    EXPECT_EQ(enabledItems().size(), 12u);
 }
 
 }  // namespace

@@ -50,7 +50,9 @@ TEST(ProgramResources, CommandsMenuHasFileEditViewAndHelp) {
     EXPECT_STREQ(menu->Popups[2].Text, "&View");
     EXPECT_EQ(ItemsOf(menu->Popups[2]), (std::vector<Item>{{207, "Zoom &In\tCtrl++"},
                                                            {208, "Zoom &Out\tCtrl+-"},
-                                                           {209, "&Normal Size\tCtrl+0"}}));
+                                                           {209, "&Normal Size\tCtrl+0"},
+                                                           {0, ""},
+                                                           {216, "&Map\tCtrl+M"}}));
     EXPECT_STREQ(menu->Popups[3].Text, "&Help");
     EXPECT_EQ(ItemsOf(menu->Popups[3]), (std::vector<Item>{{205, "&About..."}}));
 }

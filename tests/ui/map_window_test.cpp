@@ -1,0 +1,262 @@
+// The map window as the program makes it: View -> Map opens and closes it, the choice is kept
+// for the next start, it follows the save game the list shows, it says whether it shows the
+// game's map or the schematic, and it zooms and pans as the keys and the pointer ask. A paint
+// puts the core's pixels of what is visible on the window, the marks over them.
+#include "program_fixture.h"
+#include "quest_view_fixture.h"
+
+#include "core/world_map/map_geometry.h"
+#include "platform/crt/settings.h"
+#include "platform/owl/messages.h"
+#include "platform/owl/scroller.h"
+#include "platform/owl/virtual_keys.h"
+#include "platform/owl/window_styles.h"
+#include "res/resource_ids.h"
+#include "tools/gamewriter/demo_map.h"
+#include "tools/gamewriter/map_writer.h"
+#include "ui/main_frame.h"
+#include "ui/map_window.h"
+#include "ui/map_zoom.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+using world_map::MapScale;
+
+// The save game with the party at the location slot and cell, as the game keeps them in the
+// header.
+std::vector<std::uint8_t> SaveWithParty(std::uint16_t slot, std::int16_t x, std::int16_t y) {
+    std::vector<std::uint8_t> bytes = gamewriter::SaveGameBytes(gamewriter::AnnaSave());
+    const auto put = [&bytes](std::size_t at, std::uint16_t value) {
+        bytes.at(at) = static_cast<std::uint8_t>(value);
+        bytes.at(at + 1) = static_cast<std::uint8_t>(value >> 8);
+    };
+    put(0x7C, slot);
+    put(0x7E, static_cast<std::uint16_t>(x));
+    put(0x80, static_cast<std::uint16_t>(y));
+    return bytes;
+}
+
+// What a paint put on the window: the pictures and the shapes over them.
+class PixelRecordingDC : public RecordingDC {
+public:
+    struct Picture {
+        std::vector<std::uint32_t> bits;
+        int width;
+        int height;
+        TPoint at;
+    };
+    std::vector<Picture> Pictures;
+
+    bool DrawPixels(const TPixels& pixels, const TPoint& at) override {
+        Pictures.push_back({{pixels.Bits, pixels.Bits + pixels.Width * pixels.Height},
+                            pixels.Width,
+                            pixels.Height,
+                            at});
+        return true;
+    }
+};
+
+class MapWindowTest : public ProgramTest {
+protected:
+    MapWindow& Map() const { return dynamic_cast<MainFrame&>(Frame()).GetMap(); }
+    void MapCommand() {
+        View().SendMessage(WM_COMMAND, CM_MAP, 0);
+        app.RunUntilIdle();
+    }
+    void WriteMap() {
+        gamewriter::WriteMapFiles(game.Root(), gamewriter::DemoTerrain({}),
+                                  gamewriter::DemoSheetBytes(0), gamewriter::DemoSheetBytes(1));
+    }
+    TPoint Position() const { return {Map().Scroller->XPos(), Map().Scroller->YPos()}; }
+};
+
+TEST_F(MapWindowTest, ViewMapOpensAndClosesTheFramesOwnWindowAndKeepsTheChoice) {
+    StartProgram();
+    EXPECT_EQ(Frame().GetMenuItemText(CM_MAP), "&Map\tCtrl+M");
+    EXPECT_TRUE(Frame().IsCommandEnabled(CM_MAP));
+    EXPECT_FALSE(Map().IsOpen());
+    EXPECT_EQ(Map().GetParent(), &Frame());
+    ASSERT_TRUE(Map().IsWindow());
+    EXPECT_TRUE(Map().GetPort()->IsTopLevel());
+
+    MapCommand();
+    EXPECT_TRUE(Map().IsOpen());
+    EXPECT_TRUE(Map().ShowWindow(SW_SHOW)) << "shown already";
+    EXPECT_EQ(crt::ReadSetting("map"), "open");
+
+    MapCommand();
+    EXPECT_FALSE(Map().IsOpen());
+    EXPECT_FALSE(Map().ShowWindow(SW_HIDE)) << "hidden already";
+    EXPECT_EQ(crt::ReadSetting("map"), "closed");
+
+    // The close box hides it too; the window stays, ready to open again.
+    MapCommand();
+    Map().CloseWindow();
+    app.RunUntilIdle();
+    EXPECT_FALSE(Map().IsOpen());
+    EXPECT_TRUE(Map().IsWindow());
+    EXPECT_EQ(crt::ReadSetting("map"), "closed");
+}
+
+TEST_F(MapWindowTest, OpensAtTheStartWhenItWasOpenAtTheEnd) {
+    ASSERT_TRUE(crt::WriteSetting("map", "open"));
+    StartProgram();
+    EXPECT_TRUE(Map().IsOpen());
+}
+
+TEST_F(MapWindowTest, StaysClosedAtTheStartUnlessItWasOpen) {
+    for (const char* kept : {"closed", "yes", ""}) {
+        ASSERT_TRUE(crt::WriteSetting("map", kept));
+        EXPECT_FALSE(MapWindow::WasOpen()) << kept;
+    }
+    StartProgram();
+    EXPECT_FALSE(Map().IsOpen());
+}
+
+TEST_F(MapWindowTest, FollowsTheSaveGameTheListShows) {
+    game.WriteSaveBytes("DKSAVE3.SAV", SaveWithParty(0xFFFF, 120, 400));
+    game.WriteSaveBytes("DKSAVE4.SAV", SaveWithParty(1, 60, 70));
+    StartProgram();
+    MapCommand();
+    ASSERT_TRUE(Map().GetFacts().party);
+    EXPECT_EQ(Map().GetFacts().party->cell.x, 60) << "the newest save game";
+    EXPECT_EQ(Map().GetFacts().party->city, 1);
+
+    View().LoadSaveGame("3");
+    app.RunUntilIdle();
+    ASSERT_TRUE(Map().GetFacts().party);
+    EXPECT_EQ(Map().GetFacts().party->cell.x, 120);
+    EXPECT_EQ(Map().GetFacts().party->cell.y, 400);
+    EXPECT_EQ(Map().GetFacts().party->city, std::nullopt) << "in the wilderness";
+    const auto cities = gamewriter::AnnaSave().locations;
+    ASSERT_EQ(Map().GetFacts().cityNames.size(), 92u);
+    EXPECT_EQ(Map().GetFacts().cityNames[1], cities.at(1).name);
+    EXPECT_EQ(Map().GetFacts().places.size(), cities.size());
+    EXPECT_EQ(Map().GetFacts().places[2].x, cities.at(2).x);
+}
+
+TEST_F(MapWindowTest, SaysThatItShowsTheSchematicAndWhy) {
+    StartProgram();
+    MapCommand();
+    EXPECT_TRUE(Map().IsSchematic());
+    EXPECT_EQ(Map().GetCaption(),
+              "Zarvik Map - schematic: The game directory holds no \"DARKLAND.MAP\".");
+}
+
+TEST_F(MapWindowTest, SaysThatItShowsTheGamesMap) {
+    WriteMap();
+    StartProgram();
+    MapCommand();
+    EXPECT_FALSE(Map().IsSchematic());
+    EXPECT_EQ(Map().GetCaption(), "Zarvik Map - the game's map");
+}
+
+TEST(MapZoom, StepsUpAndDownFromAnyScaleAndTheWholeMapFits) {
+    struct Case {
+        MapScale from, in, out;
+    };
+    const Case cases[] = {
+        {MapScale(), MapScale::Enlarged(2), MapScale::Reduced(2)},
+        {MapScale::Reduced(8), MapScale::Reduced(6), MapScale::Reduced(8)},
+        {MapScale::Enlarged(4), MapScale::Enlarged(4), MapScale::Enlarged(3)},
+        {MapScale::Reduced(5), MapScale::Reduced(4), MapScale::Reduced(6)},
+        {MapScale::Reduced(20), MapScale::Reduced(8), MapScale::Reduced(8)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MapZoomedIn(c.from), c.in) << c.from.Down() << "/" << c.from.Up();
+        EXPECT_EQ(MapZoomedOut(c.from), c.out) << c.from.Down() << "/" << c.from.Up();
+    }
+    const world_map::PixelSize map{5240, 3732};
+    EXPECT_EQ(WholeMapScale(map, {640, 480}), MapScale::Reduced(9));
+    EXPECT_EQ(WholeMapScale(map, {655, 467}), MapScale::Reduced(8));
+    EXPECT_EQ(WholeMapScale(map, {654, 467}), MapScale::Reduced(9));
+    EXPECT_EQ(WholeMapScale(map, {6000, 4000}), MapScale());
+}
+
+TEST_F(MapWindowTest, KeysZoomAboutTheMiddleAndPan) {
+    StartProgram();
+    Map().MoveWindow(735, 50, 400, 300);
+    MapCommand();
+    const TRect client = Map().GetClientRect();
+    const world_map::PixelSize map = Map().GetScale().Size({5240, 3732});
+    EXPECT_LE(map.width, client.Width()) << "the whole map first";
+    EXPECT_LE(map.height, client.Height());
+
+    PressKey(Map(), '0', true);
+    EXPECT_EQ(Map().GetScale(), MapScale());
+    Map().Scroller->ScrollTo(1000, 800);
+    PressKey(Map(), VK_RIGHT);
+    PressKey(Map(), VK_DOWN);
+    PressKey(Map(), VK_DOWN);
+    EXPECT_EQ(Position(), (TPoint{1032, 864}));
+    const world_map::PixelPoint middle = Map().MiddleOnMap();
+    PressKey(Map(), VK_OEM_PLUS, true);
+    EXPECT_EQ(Map().GetScale(), MapScale::Enlarged(2));
+    EXPECT_NEAR(Map().MiddleOnMap().x, middle.x, 1);
+    EXPECT_NEAR(Map().MiddleOnMap().y, middle.y, 1);
+    PressKey(Map(), VK_OEM_MINUS);
+    PressKey(Map(), VK_OEM_MINUS, true);
+    EXPECT_EQ(Map().GetScale(), MapScale::Reduced(2));
+    EXPECT_NEAR(Map().MiddleOnMap().x, middle.x, 2);
+    PressKey(Map(), VK_LEFT);
+    PressKey(Map(), VK_HOME);
+    EXPECT_EQ(Position(), (TPoint{0, 0}));
+    EXPECT_LE(Map().GetScale().Size({5240, 3732}).width, client.Width());
+
+    PressKey(Map(), VK_ESCAPE);
+    EXPECT_FALSE(Map().IsOpen());
+}
+
+TEST_F(MapWindowTest, DraggingMovesTheMapWithThePointerAsFarAsItGoes) {
+    StartProgram();
+    Map().MoveWindow(735, 50, 400, 300);
+    MapCommand();
+    PressKey(Map(), '0', true);
+    Map().Scroller->ScrollTo(0, 0);
+    PressPointer(Map(), {200, 150});
+    MovePointer(Map(), {240, 190}, true);
+    EXPECT_EQ(Position(), (TPoint{0, 0})) << "held at the map's edge";
+    MovePointer(Map(), {150, 110}, true);
+    EXPECT_EQ(Position(), (TPoint{50, 40}));
+    ReleasePointer(Map(), {150, 110});
+    MovePointer(Map(), {100, 100}, false);
+    EXPECT_EQ(Position(), (TPoint{50, 40})) << "no button, no drag";
+}
+
+TEST_F(MapWindowTest, APaintPutsTheCoresPixelsOfThePaintedPartWithThePartyOverThem) {
+    WriteMap();
+    game.WriteSaveBytes("DKSAVE3.SAV", SaveWithParty(0xFFFF, 100, 300));
+    StartProgram();
+    MapCommand();
+    PressKey(Map(), '0', true);
+    PixelRecordingDC dc;
+    TRect area{1550, 1150, 1670, 1240};
+    Map().Paint(dc, true, area);
+    ASSERT_EQ(dc.Pictures.size(), 1u);
+    const auto& picture = dc.Pictures[0];
+    EXPECT_EQ(picture.at, (TPoint{1550, 1150}));
+    ASSERT_EQ(picture.width, 120);
+    ASSERT_EQ(picture.height, 90);
+    world_map::PixelBuffer expected;
+    Map().Drawing().Render(MapScale(), {1550, 1150, 120, 90}, expected);
+    EXPECT_EQ(picture.bits, expected.pixels);
+    EXPECT_EQ(dc.GetSelectedFont(), nullptr) << "Paint restores the font it found";
+
+    // The party's star centred on its cell, over the map.
+    ASSERT_FALSE(dc.Shapes.empty());
+    const world_map::PixelPoint centre = world_map::MarkerCentre(100, 300);
+    int left = INT32_MAX, right = INT32_MIN, top = INT32_MAX, bottom = INT32_MIN;
+    for (const TPoint& point : dc.Shapes.back().points) {
+        left = std::min(left, point.x);
+        right = std::max(right, point.x);
+        top = std::min(top, point.y);
+        bottom = std::max(bottom, point.y);
+    }
+    EXPECT_NEAR((left + right) / 2, centre.x, 1);
+    EXPECT_NEAR((top + bottom) / 2, centre.y, 2);
+}
+
+}  // namespace

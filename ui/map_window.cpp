@@ -1,0 +1,246 @@
+// MapWindow: the map drawn for the part of the window being painted, its scale and scroll
+// position, and the keys and the pointer that move them.
+#include "ui/map_window.h"
+
+#include "core/world_map/map_geometry.h"
+#include "platform/crt/current_dir.h"
+#include "platform/crt/settings.h"
+#include "platform/owl/dc.h"
+#include "platform/owl/key_state.h"
+#include "platform/owl/messages.h"
+#include "platform/owl/scroller.h"
+#include "platform/owl/virtual_keys.h"
+#include "platform/owl/window_styles.h"
+#include "ui/map_zoom.h"
+
+using world_map::MapScale;
+
+namespace {
+
+constexpr const char* kCaption = "Zarvik Map";
+constexpr const char* kOpenKey = "map";
+constexpr int kArrowStep = 32;
+
+// Beside the frame at its first place.
+constexpr TRect kFirstPlace{735, 50, 1375, 530};
+
+bool CtrlHeld() {
+    return (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+}
+
+}  // namespace
+
+const TResponseTable<MapWindow> MapWindow::Responses = {
+    EvSizeEntry<&MapWindow::EvSize>(),
+    EvKeyDownEntry<&MapWindow::EvKeyDown>(),
+    EvLButtonDownEntry<&MapWindow::EvLButtonDown>(),
+    EvMouseMoveEntry<&MapWindow::EvMouseMove>(),
+    EvLButtonUpEntry<&MapWindow::EvLButtonUp>(),
+    EvCloseEntry<&MapWindow::EvClose>(),
+};
+
+MapWindow::MapWindow(TWindow* owner) : TWithResponses(owner, kCaption) {
+    Attr.Style = WS_POPUP | WS_HSCROLL | WS_VSCROLL;
+    Attr.X = kFirstPlace.left;
+    Attr.Y = kFirstPlace.top;
+    Attr.W = kFirstPlace.Width();
+    Attr.H = kFirstPlace.Height();
+    NameFont = std::make_unique<TFont>("Arial", -11, 0, 0, 0, FW_BOLD, FF_SWISS | VARIABLE_PITCH);
+}
+
+MapWindow::~MapWindow() = default;
+
+bool MapWindow::WasOpen() {
+    return crt::ReadSetting(kOpenKey) == "open";
+}
+
+void MapWindow::SetupWindow() {
+    TWindow::SetupWindow();
+    Scroller = std::make_unique<TScroller>(this, 1, 1, 0, 0);
+    UpdateScrollRange();
+}
+
+void MapWindow::SaveGameShown(const std::string& path) {
+    ShownPath = path;
+    FactsDrawn = false;
+    if (Opened) {
+        Refresh();
+        Invalidate();
+    }
+}
+
+void MapWindow::Refresh() {
+    if (FactsDrawn)
+        return;
+    Facts = ShownPath ? MapFactsOfOpenedSave(*ShownPath) : MapFacts{};
+    Cache.Open(crt::CurrentDirectory().value_or(""));
+    Cache.SetPlaces(Facts.places);
+    FactsDrawn = true;
+    NamesPlaced = false;
+    UpdateCaption();
+    UpdateScrollRange();
+}
+
+void MapWindow::UpdateCaption() {
+    SetCaption(Cache.IsSchematic() ? std::string(kCaption) + " - schematic: " + SchematicReason()
+                                   : std::string(kCaption) + " - the game's map");
+}
+
+void MapWindow::Open() {
+    (void)crt::WriteSetting(kOpenKey, "open");
+    Opened = true;
+    Refresh();
+    ShowWindow(SW_SHOWNORMAL);
+    if (!Scaled)
+        ShowWholeMap();
+}
+
+void MapWindow::Close() {
+    (void)crt::WriteSetting(kOpenKey, "closed");
+    Opened = false;
+    DragStart.reset();
+    ShowWindow(SW_HIDE);
+}
+
+// The close box hides the window: it stays the frame's, ready to open again.
+void MapWindow::EvClose() {
+    Close();
+}
+
+void MapWindow::UpdateScrollRange() {
+    if (!Scroller)
+        return;
+    const world_map::PixelSize size = Scale.Size(Cache.Drawing().Size());
+    const TRect client = GetClientRect();
+    Scroller->SetRange(size.width - client.Width(), size.height - client.Height());
+}
+
+void MapWindow::EvSize(unsigned sizeType, const TSize& clientSize) {
+    TWindow::EvSize(sizeType, clientSize);
+    if (sizeType != SIZE_MINIMIZED)
+        UpdateScrollRange();
+}
+
+TPoint MapWindow::ClientMiddle() const {
+    const TRect client = GetClientRect();
+    return {client.Width() / 2, client.Height() / 2};
+}
+
+world_map::PixelPoint MapWindow::MiddleOnMap() const {
+    const TPoint middle = ClientMiddle();
+    const int x = Scroller ? Scroller->XPos() : 0;
+    const int y = Scroller ? Scroller->YPos() : 0;
+    return {(x + middle.x) * Scale.Down() / Scale.Up(), (y + middle.y) * Scale.Down() / Scale.Up()};
+}
+
+void MapWindow::SetScale(MapScale scale, const TPoint& anchor) {
+    Scaled = true;
+    if (scale == Scale || !Scroller)
+        return;
+    // The map point under the anchor, in the game's own pixels, stays under it.
+    const long long mapX = (static_cast<long long>(Scroller->XPos()) + anchor.x) * Scale.Down();
+    const long long mapY = (static_cast<long long>(Scroller->YPos()) + anchor.y) * Scale.Down();
+    const int oldUp = Scale.Up();
+    Scale = scale;
+    NamesPlaced = false;
+    UpdateScrollRange();
+    const auto scaled = [&](long long map) {
+        return static_cast<int>(map * Scale.Up() / (static_cast<long long>(oldUp) * Scale.Down()));
+    };
+    Scroller->ScrollTo(scaled(mapX) - anchor.x, scaled(mapY) - anchor.y);
+    Invalidate();
+}
+
+void MapWindow::ZoomIn() {
+    SetScale(MapZoomedIn(Scale), ClientMiddle());
+}
+
+void MapWindow::ZoomOut() {
+    SetScale(MapZoomedOut(Scale), ClientMiddle());
+}
+
+void MapWindow::ZoomNormal() {
+    SetScale(MapScale(), ClientMiddle());
+}
+
+void MapWindow::ShowWholeMap() {
+    const TRect client = GetClientRect();
+    SetScale(WholeMapScale(Cache.Drawing().Size(), {client.Width(), client.Height()}), {0, 0});
+    Scroller->ScrollTo(0, 0);
+}
+
+void MapWindow::EvKeyDown(unsigned key, unsigned, unsigned) {
+    const int x = Scroller->XPos();
+    const int y = Scroller->YPos();
+    const TRect client = GetClientRect();
+    switch (key) {
+    case VK_LEFT:
+        Scroller->ScrollTo(x - kArrowStep, y);
+        break;
+    case VK_RIGHT:
+        Scroller->ScrollTo(x + kArrowStep, y);
+        break;
+    case VK_UP:
+        Scroller->ScrollTo(x, y - kArrowStep);
+        break;
+    case VK_DOWN:
+        Scroller->ScrollTo(x, y + kArrowStep);
+        break;
+    case VK_PRIOR:
+        Scroller->ScrollTo(x, y - client.Height());
+        break;
+    case VK_NEXT:
+        Scroller->ScrollTo(x, y + client.Height());
+        break;
+    case VK_HOME:
+        ShowWholeMap();
+        break;
+    case VK_OEM_PLUS:
+    case VK_ADD:
+        ZoomIn();
+        break;
+    case VK_OEM_MINUS:
+    case VK_SUBTRACT:
+        ZoomOut();
+        break;
+    case '0':
+        if (CtrlHeld())
+            ZoomNormal();
+        break;
+    case 'M':
+        if (CtrlHeld())
+            Close();
+        break;
+    case VK_ESCAPE:
+        Close();
+        break;
+    default:
+        DefaultProcessing();
+        break;
+    }
+}
+
+void MapWindow::EvLButtonDown(unsigned, const TPoint& point) {
+    DragStart = point;
+    DragScroll = {Scroller->XPos(), Scroller->YPos()};
+}
+
+void MapWindow::EvMouseMove(unsigned modKeys, const TPoint& point) {
+    if (!DragStart || !(modKeys & MK_LBUTTON))
+        return;
+    Scroller->ScrollTo(DragScroll.x - (point.x - DragStart->x),
+                       DragScroll.y - (point.y - DragStart->y));
+}
+
+void MapWindow::EvLButtonUp(unsigned, const TPoint&) {
+    DragStart.reset();
+}
+
+// Only the part being painted is rendered: a pan paints the strip it uncovers.
+void MapWindow::Paint(TDC& dc, bool, TRect& rect) {
+    Refresh();
+    Cache.Render(Scale, {rect.left, rect.top, rect.Width(), rect.Height()}, Pixels);
+    dc.DrawPixels({Pixels.pixels.data(), Pixels.width, Pixels.height}, {rect.left, rect.top});
+    PaintCityNames(dc, rect);
+    PaintParty(dc);
+}

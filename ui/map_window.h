@@ -1,0 +1,97 @@
+// The world map in a window of its own beside the quest list, owned by the frame: the game's
+// map of the game directory (or the schematic that stands in for it) with the party of the
+// save game the list shows, zoomed in whole-number steps and panned by dragging, the scroll
+// bars and the arrow keys.
+#pragma once
+
+#include "core/world_map/map_cache.h"
+#include "core/world_map/map_scale.h"
+#include "core/world_map/pixel_buffer.h"
+#include "platform/owl/font.h"
+#include "platform/owl/point.h"
+#include "platform/owl/rect.h"
+#include "platform/owl/window.h"
+#include "ui/map_facts.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+class MapWindow : public TWithResponses<MapWindow, TWindow> {
+public:
+    static const TResponseTable<MapWindow> Responses;
+
+    // The frame that owns the window.
+    explicit MapWindow(TWindow* owner);
+    ~MapWindow() override;
+
+    // Whether the map was open when the program last ended.
+    static bool WasOpen();
+
+    // The list shows the save game at the path now, of the game directory that is the current
+    // directory, its facts still the reader's. A closed map takes them once it opens.
+    void SaveGameShown(const std::string& path);
+
+    // Shows or hides the window; the choice is kept for the next start.
+    void Open();
+    void Close();
+    bool IsOpen() const { return Opened; }
+
+    void ZoomIn();
+    void ZoomOut();
+    // The game's own pixels.
+    void ZoomNormal();
+    void ShowWholeMap();
+    world_map::MapScale GetScale() const { return Scale; }
+    // The map pixel, at the game's own scale, that lies at the middle of the window.
+    world_map::PixelPoint MiddleOnMap() const;
+
+    const MapFacts& GetFacts() const { return Facts; }
+    const world_map::MapDrawing& Drawing() const { return Cache.Drawing(); }
+    bool IsSchematic() const { return Cache.IsSchematic(); }
+    const std::string& SchematicReason() const { return Cache.SchematicReason(); }
+
+    void Paint(TDC& dc, bool erase, TRect& rect) override;
+
+protected:
+    void SetupWindow() override;
+
+private:
+    void EvSize(unsigned sizeType, const TSize& clientSize);
+    void EvKeyDown(unsigned key, unsigned repeatCount, unsigned flags);
+    void EvLButtonDown(unsigned modKeys, const TPoint& point);
+    void EvMouseMove(unsigned modKeys, const TPoint& point);
+    void EvLButtonUp(unsigned modKeys, const TPoint& point);
+    void EvClose();
+
+    // Brings the map up to date with the save game shown.
+    void Refresh();
+    void UpdateCaption();
+    void UpdateScrollRange();
+    // The scale changes about a point of the client area, which keeps its place on the map.
+    void SetScale(world_map::MapScale scale, const TPoint& anchor);
+    TPoint ClientMiddle() const;
+    void PaintParty(TDC& dc);
+    void PaintCityNames(TDC& dc, const TRect& area);
+    void PlaceCityNames();
+
+    world_map::MapCache Cache;
+    std::optional<std::string> ShownPath;  // of the save game the list shows
+    MapFacts Facts;
+    bool FactsDrawn = false;  // whether the facts and the cache are those of the save game shown
+    bool Opened = false;
+    bool Scaled = false;  // a scale was chosen: the first open shows the whole map
+    world_map::MapScale Scale;
+    world_map::PixelBuffer Pixels;
+    std::optional<TPoint> DragStart;  // where the left button went down
+    TPoint DragScroll;                // the scroll position then
+    std::unique_ptr<TFont> NameFont;
+    // The city names that fit at the scale without overlapping, where they are drawn.
+    struct PlacedName {
+        TRect rect;
+        int slot;
+    };
+    std::vector<PlacedName> PlacedNames;
+    bool NamesPlaced = false;
+};
