@@ -69,4 +69,15 @@ public:
     virtual void DrawPixels(const TPixels& pixels, const TPoint& at) = 0;
 };
 
+// Plain pixels of its own that a canvas draws into: 0xFFRRGGBB, black at first.
+class PixelSurface {
+public:
+    virtual ~PixelSurface() = default;
+    virtual Canvas& Surface() = 0;
+    // What is drawn so far; valid while the surface lives.
+    virtual TPixels Pixels() = 0;
+};
+
+std::unique_ptr<PixelSurface> MakePixelSurface(int width, int height);
+
 }  // namespace owl
