@@ -163,12 +163,17 @@ TEST(GdiCanvas, PixelsLandOneToOneUnderTheOrigin) {
     GdiCanvas canvas(surface.Dc);
     canvas.SetOrigin({100, 200});
     canvas.DrawPixels({bits.data(), kWidth, kHeight}, {125, 230});
+    // A part of the picture, 4 x 3 from its column 5, row 2, beside it.
+    canvas.DrawPixels({bits.data() + 2 * kWidth + 5, 4, 3, kWidth}, {100, 200});
     for (int y = 0; y < 40; ++y) {
         for (int x = 0; x < 40; ++x) {
             const int px = x - 25, py = y - 30;
             const bool covered = px >= 0 && px < kWidth && py >= 0 && py < kHeight;
-            EXPECT_EQ(surface.At(x, y), covered ? bits[py * kWidth + px] & 0xFFFFFF : 0xFFFFFFu)
-                << x << ", " << y;
+            const bool part = x < 4 && y < 3;
+            const std::uint32_t expected = part      ? bits[(y + 2) * kWidth + x + 5] & 0xFFFFFF
+                                           : covered ? bits[py * kWidth + px] & 0xFFFFFF
+                                                     : 0xFFFFFFu;
+            EXPECT_EQ(surface.At(x, y), expected) << x << ", " << y;
         }
     }
 }

@@ -103,6 +103,6 @@ void QtCanvas::DrawImage(const owl::ImagePort& image, const TPoint& at, bool dis
 // The pixels are read where they lie, not copied: the image lives only for this call.
 void QtCanvas::DrawPixels(const TPixels& pixels, const TPoint& at) {
     const QImage image(reinterpret_cast<const uchar*>(pixels.Bits), pixels.Width, pixels.Height,
-                       static_cast<qsizetype>(pixels.Width) * 4, QImage::Format_RGB32);
+                       static_cast<qsizetype>(pixels.RowStep()) * 4, QImage::Format_RGB32);
     Painter.drawImage(at.x, at.y, image);
 }

@@ -116,11 +116,12 @@ void GdiCanvas::DrawImage(const owl::ImagePort& image, const TPoint& at, bool di
     DeleteDC(source);
 }
 
-// A 32-bit BI_RGB DIB takes each 0xFFRRGGBB pixel as it is; rows from the top.
+// A 32-bit BI_RGB DIB takes each 0xFFRRGGBB pixel as it is; rows from the top, as wide as the
+// stride, of which the first Width columns are drawn.
 void GdiCanvas::DrawPixels(const TPixels& pixels, const TPoint& at) {
     BITMAPINFO info{};
     info.bmiHeader = {
-        sizeof info.bmiHeader, pixels.Width, -pixels.Height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+        sizeof info.bmiHeader, pixels.RowStep(), -pixels.Height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
     SetDIBitsToDevice(Dc, at.x, at.y, static_cast<DWORD>(pixels.Width),
                       static_cast<DWORD>(pixels.Height), 0, 0, 0, static_cast<UINT>(pixels.Height),
                       pixels.Bits, &info, DIB_RGB_COLORS);

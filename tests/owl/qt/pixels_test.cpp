@@ -29,13 +29,18 @@ TEST(Pixels, LandOneToOneUnderTheOrigin) {
         canvas.SetOrigin({100, 200});
         TPaintDC dc(canvas, {100, 200, 140, 240});
         EXPECT_TRUE(dc.DrawPixels({bits.data(), kWidth, kHeight}, {125, 230}));
+        // A part of the picture, 4 x 3 from its column 5, row 2, beside it.
+        EXPECT_TRUE(dc.DrawPixels({bits.data() + 2 * kWidth + 5, 4, 3, kWidth}, {100, 200}));
     }
     for (int y = 0; y < 40; ++y) {
         for (int x = 0; x < 40; ++x) {
             const int px = x - 25, py = y - 30;
             const bool covered = px >= 0 && px < kWidth && py >= 0 && py < kHeight;
-            EXPECT_EQ(surface.pixel(x, y), covered ? bits[py * kWidth + px] : 0xFFFFFFFFu)
-                << x << ", " << y;
+            const bool part = x < 4 && y < 3;
+            const std::uint32_t expected = part      ? bits[(y + 2) * kWidth + x + 5]
+                                           : covered ? bits[py * kWidth + px]
+                                                     : 0xFFFFFFFFu;
+            EXPECT_EQ(surface.pixel(x, y), expected) << x << ", " << y;
         }
     }
 }
