@@ -26,22 +26,11 @@ const PixelBuffer& TileCache::TileAt(const MapDrawing& drawing, MapScale scale, 
 void TileCache::Render(const MapDrawing& drawing, MapScale scale, PixelRect area,
                        PixelBuffer& out) {
     out.Resize(std::max(0, area.width), std::max(0, area.height));
-    if (area.width <= 0 || area.height <= 0)
-        return;
-    const int firstColumn = FloorDiv(area.left, kTileSize);
-    const int firstRow = FloorDiv(area.top, kTileSize);
-    for (int row = firstRow; row * kTileSize < area.Bottom(); ++row)
-        for (int column = firstColumn; column * kTileSize < area.Right(); ++column) {
-            const PixelBuffer& tile = TileAt(drawing, scale, column, row);
-            // The part of the tile inside the area, in the area's pixels.
-            const int left = std::max(area.left, column * kTileSize);
-            const int right = std::min(area.Right(), (column + 1) * kTileSize);
-            const int top = std::max(area.top, row * kTileSize);
-            const int bottom = std::min(area.Bottom(), (row + 1) * kTileSize);
-            for (int y = top; y < bottom; ++y)
-                std::copy_n(tile.Row(y - row * kTileSize) + (left - column * kTileSize),
-                            right - left, out.Row(y - area.top) + (left - area.left));
-        }
+    ForEachPart(drawing, scale, area, [&](const PixelBuffer& tile, PixelRect part, PixelPoint at) {
+        for (int y = 0; y < part.height; ++y)
+            std::copy_n(tile.Row(part.top + y) + part.left, part.width,
+                        out.Row(at.y - area.top + y) + (at.x - area.left));
+    });
 }
 
 void TileCache::Clear() {

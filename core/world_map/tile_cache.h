@@ -5,6 +5,7 @@
 
 #include "core/world_map/map_drawing.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <list>
 #include <map>
@@ -22,6 +23,29 @@ public:
 
     // Fills `out` with `area` of `drawing` at `scale`, as drawing.Render does.
     void Render(const MapDrawing& drawing, MapScale scale, PixelRect area, PixelBuffer& out);
+
+    // The tiles' parts that make up `area`, without a copy: visit(tile, part, at) for each, the
+    // part in the tile's pixels and `at` its place in the map's pixels at the scale. A tile
+    // stays valid until the next call.
+    template <class Visit>
+    void ForEachPart(const MapDrawing& drawing, MapScale scale, PixelRect area, Visit&& visit) {
+        if (area.width <= 0 || area.height <= 0)
+            return;
+        const int firstColumn = FloorDiv(area.left, kTileSize);
+        const int firstRow = FloorDiv(area.top, kTileSize);
+        for (int row = firstRow; row * kTileSize < area.Bottom(); ++row)
+            for (int column = firstColumn; column * kTileSize < area.Right(); ++column) {
+                const PixelBuffer& tile = TileAt(drawing, scale, column, row);
+                const int left = std::max(area.left, column * kTileSize);
+                const int right = std::min(area.Right(), (column + 1) * kTileSize);
+                const int top = std::max(area.top, row * kTileSize);
+                const int bottom = std::min(area.Bottom(), (row + 1) * kTileSize);
+                visit(tile,
+                      PixelRect{left - column * kTileSize, top - row * kTileSize, right - left,
+                                bottom - top},
+                      PixelPoint{left, top});
+            }
+    }
 
     // Forgets every tile: for another drawing.
     void Clear();

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 namespace {
 
 using namespace map_test;
@@ -52,6 +55,33 @@ TEST(TileCache, GivesTheDrawingsOwnPixelsAtEveryScale) {
             EXPECT_EQ(cached.pixels, direct.pixels)
                 << scale.Up() << "/" << scale.Down() << " " << area.left << "," << area.top;
         }
+}
+
+// The parts lie side by side, cover the area once, and hold the drawing's own pixels there.
+TEST(TileCache, PartsOfTheTilesMakeUpTheAreaExactlyOnce) {
+    const auto drawing = Drawing(Grid());
+    TileCache tiles;
+    const MapScale scale = MapScale::Enlarged(2);
+    const PixelRect area{-40, 230, 700, 300};
+    PixelBuffer direct;
+    drawing.Render(scale, area, direct);
+    std::vector<int> covered(static_cast<std::size_t>(area.width) * area.height);
+    int parts = 0;
+    tiles.ForEachPart(drawing, scale, area,
+                      [&](const PixelBuffer& tile, PixelRect part, world_map::PixelPoint at) {
+                          ++parts;
+                          EXPECT_EQ(tile.width, TileCache::kTileSize);
+                          for (int y = 0; y < part.height; ++y)
+                              for (int x = 0; x < part.width; ++x) {
+                                  const int ax = at.x + x - area.left;
+                                  const int ay = at.y + y - area.top;
+                                  ++covered.at(static_cast<std::size_t>(ay) * area.width + ax);
+                                  EXPECT_EQ(tile.At(part.left + x, part.top + y),
+                                            direct.At(ax, ay));
+                              }
+                      });
+    EXPECT_EQ(parts, 4 * 3);  // columns -1..2, rows 0..2 of 256 pixels
+    EXPECT_TRUE(std::ranges::all_of(covered, [](int n) { return n == 1; }));
 }
 
 TEST(TileCache, DrawsEachTileOnceAndAPanOnlyWhatItUncovers) {
