@@ -8,6 +8,7 @@
 
 const TResponseTable<MainFrame> MainFrame::Responses = {
     CommandEntry<CM_MAP, &MainFrame::CmMap>(),
+    EvCloseEntry<&MainFrame::EvClose>(),
 };
 
 MainFrame::MainFrame(const char* title, DrawWindow* view)
@@ -28,4 +29,9 @@ void MainFrame::CmMap() {
         Map->Close();
     else
         Map->Open();
+}
+
+void MainFrame::EvClose() {
+    Map->KeepForNextStart();
+    TWindow::EvClose();
 }

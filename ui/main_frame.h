@@ -21,5 +21,8 @@ protected:
     void SetupWindow() override;
 
 private:
+    // The frame closes: the map's state is kept for the next start.
+    void EvClose();
+
     MapWindow* Map;  // a child: it goes with the frame
 };

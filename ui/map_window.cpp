@@ -46,6 +46,7 @@ MapWindow::MapWindow(TWindow* owner) : TWithResponses(owner, kCaption) {
     Attr.W = kFirstPlace.Width();
     Attr.H = kFirstPlace.Height();
     NameFont = std::make_unique<TFont>("Arial", -11, 0, 0, 0, FW_BOLD, FF_SWISS | VARIABLE_PITCH);
+    Named.emplace(Cache.Drawing(), Names);
 }
 
 MapWindow::~MapWindow() = default;
@@ -75,8 +76,14 @@ void MapWindow::Refresh() {
     Facts = ShownPath ? MapFactsOfOpenedSave(*ShownPath) : MapFacts{};
     Cache.Open(crt::CurrentDirectory().value_or(""));
     Cache.SetPlaces(Facts.places);
+    if (Facts.cityNames != NamesMade) {
+        NamesMade = Facts.cityNames;
+        Names.SetNames(NamesMade, *NameFont);
+    }
+    Names.SetPlaces(Facts.places, Facts.party ? Facts.party->city : std::nullopt);
+    Named.emplace(Cache.Drawing(), Names);
+    Tiles.Clear();
     FactsDrawn = true;
-    NamesPlaced = false;
     UpdateCaption();
     UpdateScrollRange();
 }
@@ -86,8 +93,11 @@ void MapWindow::UpdateCaption() {
                                    : std::string(kCaption) + " - the game's map");
 }
 
+void MapWindow::KeepForNextStart() const {
+    (void)crt::WriteSetting(kOpenKey, Opened ? "open" : "closed");
+}
+
 void MapWindow::Open() {
-    (void)crt::WriteSetting(kOpenKey, "open");
     Opened = true;
     Refresh();
     ShowWindow(SW_SHOWNORMAL);
@@ -96,7 +106,6 @@ void MapWindow::Open() {
 }
 
 void MapWindow::Close() {
-    (void)crt::WriteSetting(kOpenKey, "closed");
     Opened = false;
     DragStart.reset();
     ShowWindow(SW_HIDE);
@@ -142,7 +151,6 @@ void MapWindow::SetScale(MapScale scale, const TPoint& anchor) {
     const long long mapY = (static_cast<long long>(Scroller->YPos()) + anchor.y) * Scale.Down();
     const int oldUp = Scale.Up();
     Scale = scale;
-    NamesPlaced = false;
     UpdateScrollRange();
     const auto scaled = [&](long long map) {
         return static_cast<int>(map * Scale.Up() / (static_cast<long long>(oldUp) * Scale.Down()));
@@ -236,11 +244,16 @@ void MapWindow::EvLButtonUp(unsigned, const TPoint&) {
     DragStart.reset();
 }
 
-// Only the part being painted is rendered: a pan paints the strip it uncovers.
+// Only the part being painted is drawn, from tiles of the map with its names, each made once
+// at its scale: a pan paints the strip it uncovers.
 void MapWindow::Paint(TDC& dc, bool, TRect& rect) {
     Refresh();
-    Cache.Render(Scale, {rect.left, rect.top, rect.Width(), rect.Height()}, Pixels);
-    dc.DrawPixels({Pixels.pixels.data(), Pixels.width, Pixels.height}, {rect.left, rect.top});
-    PaintCityNames(dc, rect);
+    Tiles.ForEachPart(*Named, Scale, {rect.left, rect.top, rect.Width(), rect.Height()},
+                      [&dc](const world_map::PixelBuffer& tile, world_map::PixelRect part,
+                            world_map::PixelPoint at) {
+                          dc.DrawPixels(
+                              {tile.Row(part.top) + part.left, part.width, part.height, tile.width},
+                              {at.x, at.y});
+                      });
     PaintParty(dc);
 }

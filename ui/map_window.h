@@ -6,12 +6,13 @@
 
 #include "core/world_map/map_cache.h"
 #include "core/world_map/map_scale.h"
-#include "core/world_map/pixel_buffer.h"
+#include "core/world_map/tile_cache.h"
 #include "platform/owl/font.h"
 #include "platform/owl/point.h"
 #include "platform/owl/rect.h"
 #include "platform/owl/window.h"
 #include "ui/map_facts.h"
+#include "ui/map_names.h"
 
 #include <memory>
 #include <optional>
@@ -28,12 +29,15 @@ public:
 
     // Whether the map was open when the program last ended.
     static bool WasOpen();
+    // Keeps whether it is open for the next start; a settings file that cannot be written only
+    // loses it.
+    void KeepForNextStart() const;
 
     // The list shows the save game at the path now, of the game directory that is the current
     // directory, its facts still the reader's. A closed map takes them once it opens.
     void SaveGameShown(const std::string& path);
 
-    // Shows or hides the window; the choice is kept for the next start.
+    // Shows or hides the window.
     void Open();
     void Close();
     bool IsOpen() const { return Opened; }
@@ -49,6 +53,9 @@ public:
 
     const MapFacts& GetFacts() const { return Facts; }
     const world_map::MapDrawing& Drawing() const { return Cache.Drawing(); }
+    const MapNames& GetNames() const { return Names; }
+    // What the window shows under the party: the map with the names.
+    const world_map::MapDrawing& Shown() const { return *Named; }
     bool IsSchematic() const { return Cache.IsSchematic(); }
     const std::string& SchematicReason() const { return Cache.SchematicReason(); }
 
@@ -73,8 +80,6 @@ private:
     void SetScale(world_map::MapScale scale, const TPoint& anchor);
     TPoint ClientMiddle() const;
     void PaintParty(TDC& dc);
-    void PaintCityNames(TDC& dc, const TRect& area);
-    void PlaceCityNames();
 
     world_map::MapCache Cache;
     std::optional<std::string> ShownPath;  // of the save game the list shows
@@ -83,15 +88,11 @@ private:
     bool Opened = false;
     bool Scaled = false;  // a scale was chosen: the first open shows the whole map
     world_map::MapScale Scale;
-    world_map::PixelBuffer Pixels;
+    std::optional<NamedDrawing> Named;
+    world_map::TileCache Tiles;       // of the named drawing
     std::optional<TPoint> DragStart;  // where the left button went down
     TPoint DragScroll;                // the scroll position then
     std::unique_ptr<TFont> NameFont;
-    // The city names that fit at the scale without overlapping, where they are drawn.
-    struct PlacedName {
-        TRect rect;
-        int slot;
-    };
-    std::vector<PlacedName> PlacedNames;
-    bool NamesPlaced = false;
+    MapNames Names;
+    std::vector<std::string> NamesMade;  // the names that Names has drawn
 };

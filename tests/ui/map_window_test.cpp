@@ -18,6 +18,7 @@
 #include "ui/map_window.h"
 #include "ui/map_zoom.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -51,10 +52,12 @@ public:
     std::vector<Picture> Pictures;
 
     bool DrawPixels(const TPixels& pixels, const TPoint& at) override {
-        Pictures.push_back({{pixels.Bits, pixels.Bits + pixels.Width * pixels.Height},
-                            pixels.Width,
-                            pixels.Height,
-                            at});
+        Picture picture{{}, pixels.Width, pixels.Height, at};
+        for (int y = 0; y < pixels.Height; ++y) {
+            const std::uint32_t* row = pixels.Bits + y * pixels.RowStep();
+            picture.bits.insert(picture.bits.end(), row, row + pixels.Width);
+        }
+        Pictures.push_back(std::move(picture));
         return true;
     }
 };
@@ -73,7 +76,7 @@ protected:
     TPoint Position() const { return {Map().Scroller->XPos(), Map().Scroller->YPos()}; }
 };
 
-TEST_F(MapWindowTest, ViewMapOpensAndClosesTheFramesOwnWindowAndKeepsTheChoice) {
+TEST_F(MapWindowTest, ViewMapOpensAndClosesTheFramesOwnWindow) {
     StartProgram();
     EXPECT_EQ(Frame().GetMenuItemText(CM_MAP), "&Map\tCtrl+M");
     EXPECT_TRUE(Frame().IsCommandEnabled(CM_MAP));
@@ -85,12 +88,10 @@ TEST_F(MapWindowTest, ViewMapOpensAndClosesTheFramesOwnWindowAndKeepsTheChoice) 
     MapCommand();
     EXPECT_TRUE(Map().IsOpen());
     EXPECT_TRUE(Map().ShowWindow(SW_SHOW)) << "shown already";
-    EXPECT_EQ(crt::ReadSetting("map"), "open");
 
     MapCommand();
     EXPECT_FALSE(Map().IsOpen());
     EXPECT_FALSE(Map().ShowWindow(SW_HIDE)) << "hidden already";
-    EXPECT_EQ(crt::ReadSetting("map"), "closed");
 
     // The close box hides it too; the window stays, ready to open again.
     MapCommand();
@@ -98,6 +99,23 @@ TEST_F(MapWindowTest, ViewMapOpensAndClosesTheFramesOwnWindowAndKeepsTheChoice) 
     app.RunUntilIdle();
     EXPECT_FALSE(Map().IsOpen());
     EXPECT_TRUE(Map().IsWindow());
+}
+
+TEST_F(MapWindowTest, WhetherItIsOpenIsKeptAsTheFrameCloses) {
+    StartProgram();
+    MapCommand();
+    EXPECT_EQ(crt::ReadSetting("map"), std::nullopt) << "kept once, at the end";
+    Frame().CloseWindow();
+    app.RunUntilIdle();
+    EXPECT_EQ(crt::ReadSetting("map"), "open");
+}
+
+TEST_F(MapWindowTest, AClosedMapIsKeptClosed) {
+    ASSERT_TRUE(crt::WriteSetting("map", "open"));
+    StartProgram();
+    MapCommand();
+    Frame().CloseWindow();
+    app.RunUntilIdle();
     EXPECT_EQ(crt::ReadSetting("map"), "closed");
 }
 
@@ -226,24 +244,53 @@ TEST_F(MapWindowTest, DraggingMovesTheMapWithThePointerAsFarAsItGoes) {
     EXPECT_EQ(Position(), (TPoint{50, 40})) << "no button, no drag";
 }
 
-TEST_F(MapWindowTest, APaintPutsTheCoresPixelsOfThePaintedPartWithThePartyOverThem) {
+TEST_F(MapWindowTest, APaintPutsTheCoresPixelsOfThePaintedPartWithNamesAndThePartyOverThem) {
     WriteMap();
     game.WriteSaveBytes("DKSAVE3.SAV", SaveWithParty(0xFFFF, 100, 300));
     StartProgram();
     MapCommand();
     PressKey(Map(), '0', true);
+    // Round a name, across tiles.
+    const auto& placed = Map().GetNames().PlacedAt(MapScale());
+    ASSERT_FALSE(placed.empty());
+    const TPoint corner{placed.front().rect.left - 200, placed.front().rect.top - 150};
     PixelRecordingDC dc;
-    TRect area{1550, 1150, 1670, 1240};
+    TRect area{corner.x, corner.y, corner.x + 400, corner.y + 300};
     Map().Paint(dc, true, area);
-    ASSERT_EQ(dc.Pictures.size(), 1u);
-    const auto& picture = dc.Pictures[0];
-    EXPECT_EQ(picture.at, (TPoint{1550, 1150}));
-    ASSERT_EQ(picture.width, 120);
-    ASSERT_EQ(picture.height, 90);
-    world_map::PixelBuffer expected;
-    Map().Drawing().Render(MapScale(), {1550, 1150, 120, 90}, expected);
-    EXPECT_EQ(picture.bits, expected.pixels);
     EXPECT_EQ(dc.GetSelectedFont(), nullptr) << "Paint restores the font it found";
+    // The parts put together, each pixel of the area once.
+    world_map::PixelBuffer shown;
+    shown.Resize(400, 300);
+    std::vector<int> covered(400 * 300);
+    for (const auto& picture : dc.Pictures)
+        for (int y = 0; y < picture.height; ++y)
+            for (int x = 0; x < picture.width; ++x) {
+                const int ax = picture.at.x + x - area.left;
+                const int ay = picture.at.y + y - area.top;
+                ASSERT_TRUE(ax >= 0 && ax < 400 && ay >= 0 && ay < 300);
+                ++covered[static_cast<std::size_t>(ay * 400 + ax)];
+                shown.Row(ay)[ax] = picture.bits[static_cast<std::size_t>(y * picture.width + x)];
+            }
+    EXPECT_TRUE(std::ranges::all_of(covered, [](int n) { return n == 1; }));
+    world_map::PixelBuffer named, terrain;
+    Map().Shown().Render(MapScale(), {corner.x, corner.y, 400, 300}, named);
+    Map().Drawing().Render(MapScale(), {corner.x, corner.y, 400, 300}, terrain);
+    EXPECT_EQ(shown.pixels, named.pixels);
+    // The map's own pixels wherever no name lies, and names where they were placed.
+    int named_pixels = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x) {
+            const TPoint at{area.left + x, area.top + y};
+            const bool inName = std::ranges::any_of(placed, [&](const MapNames::Placed& name) {
+                return at.x >= name.rect.left && at.x < name.rect.right && at.y >= name.rect.top &&
+                       at.y < name.rect.bottom;
+            });
+            if (!inName)
+                ASSERT_EQ(shown.At(x, y), terrain.At(x, y)) << x << ", " << y;
+            else
+                named_pixels += shown.At(x, y) != terrain.At(x, y);
+        }
+    EXPECT_GT(named_pixels, 20) << "a name lies in the area";
 
     // The party's star centred on its cell, over the map.
     ASSERT_FALSE(dc.Shapes.empty());
