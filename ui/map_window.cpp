@@ -12,6 +12,7 @@
 #include "platform/owl/virtual_keys.h"
 #include "platform/owl/window_styles.h"
 #include "ui/map_zoom.h"
+#include "ui/window_place.h"
 
 using world_map::MapScale;
 
@@ -20,9 +21,6 @@ namespace {
 constexpr const char* kCaption = "Zarvik Map";
 constexpr const char* kOpenKey = "map";
 constexpr int kArrowStep = 32;
-
-// Beside the frame at its first place.
-constexpr TRect kFirstPlace{735, 50, 1375, 530};
 
 bool CtrlHeld() {
     return (GetKeyState(VK_CONTROL) & 0x8000) != 0;
@@ -36,15 +34,17 @@ const TResponseTable<MapWindow> MapWindow::Responses = {
     EvLButtonDownEntry<&MapWindow::EvLButtonDown>(),
     EvMouseMoveEntry<&MapWindow::EvMouseMove>(),
     EvLButtonUpEntry<&MapWindow::EvLButtonUp>(),
+    EvMouseWheelEntry<&MapWindow::EvMouseWheel>(),
     EvCloseEntry<&MapWindow::EvClose>(),
 };
 
 MapWindow::MapWindow(TWindow* owner) : TWithResponses(owner, kCaption) {
     Attr.Style = WS_POPUP | WS_HSCROLL | WS_VSCROLL;
-    Attr.X = kFirstPlace.left;
-    Attr.Y = kFirstPlace.top;
-    Attr.W = kFirstPlace.Width();
-    Attr.H = kFirstPlace.Height();
+    const TRect place = StartPlace(kMapPlaceKey, kFirstMapPlace);
+    Attr.X = place.left;
+    Attr.Y = place.top;
+    Attr.W = place.Width();
+    Attr.H = place.Height();
     NameFont = std::make_unique<TFont>("Arial", -11, 0, 0, 0, FW_BOLD, FF_SWISS | VARIABLE_PITCH);
     Named.emplace(Cache.Drawing(), Names);
 }
@@ -95,6 +95,7 @@ void MapWindow::UpdateCaption() {
 
 void MapWindow::KeepForNextStart() const {
     (void)crt::WriteSetting(kOpenKey, Opened ? "open" : "closed");
+    SavePlace(kMapPlaceKey, GetRestoredRect());
 }
 
 void MapWindow::Open() {
@@ -242,6 +243,14 @@ void MapWindow::EvMouseMove(unsigned modKeys, const TPoint& point) {
 
 void MapWindow::EvLButtonUp(unsigned, const TPoint&) {
     DragStart.reset();
+}
+
+void MapWindow::EvMouseWheel(unsigned, int zDelta, const TPoint&) {
+    WheelTurn += zDelta;
+    for (; WheelTurn >= WHEEL_DELTA; WheelTurn -= WHEEL_DELTA)
+        ZoomIn();
+    for (; WheelTurn <= -WHEEL_DELTA; WheelTurn += WHEEL_DELTA)
+        ZoomOut();
 }
 
 // Only the part being painted is drawn, from tiles of the map with its names, each made once

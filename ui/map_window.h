@@ -29,8 +29,8 @@ public:
 
     // Whether the map was open when the program last ended.
     static bool WasOpen();
-    // Keeps whether it is open for the next start; a settings file that cannot be written only
-    // loses it.
+    // Keeps whether it is open, and its place and size, for the next start; a settings file
+    // that cannot be written only loses them.
     void KeepForNextStart() const;
 
     // The list shows the save game at the path now, of the game directory that is the current
@@ -70,6 +70,8 @@ private:
     void EvLButtonDown(unsigned modKeys, const TPoint& point);
     void EvMouseMove(unsigned modKeys, const TPoint& point);
     void EvLButtonUp(unsigned modKeys, const TPoint& point);
+    // With Ctrl or without: a step a notch, the small turns of a touchpad added up.
+    void EvMouseWheel(unsigned modKeys, int zDelta, const TPoint& point);
     void EvClose();
 
     // Brings the map up to date with the save game shown.
@@ -92,6 +94,7 @@ private:
     world_map::TileCache Tiles;       // of the named drawing
     std::optional<TPoint> DragStart;  // where the left button went down
     TPoint DragScroll;                // the scroll position then
+    int WheelTurn = 0;                // not yet a whole notch
     std::unique_ptr<TFont> NameFont;
     MapNames Names;
     std::vector<std::string> NamesMade;  // the names that Names has drawn

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr const char* kPlaceKey = "window";
 constexpr int kLargestSide = 32767;  // what a window system takes
 
 // Four numbers with commas between; a size of at least one pixel.
@@ -43,17 +42,17 @@ TRect FittedInto(const TRect& place, const TRect& area) {
     return {left, top, left + width, top + height};
 }
 
-TRect StartPlace() {
-    const std::optional<std::string> kept = crt::ReadSetting(kPlaceKey);
-    const TRect place = kept ? ParsePlace(*kept).value_or(kFirstPlace) : kFirstPlace;
+TRect StartPlace(const char* key, const TRect& first) {
+    const std::optional<std::string> kept = crt::ReadSetting(key);
+    const TRect place = kept ? ParsePlace(*kept).value_or(first) : first;
     const TRect area = GetWorkArea(place);
     return area.Width() > 0 && area.Height() > 0 ? FittedInto(place, area) : place;
 }
 
-void SavePlace(const TRect& place) {
+void SavePlace(const char* key, const TRect& place) {
     if (place.Width() < 1 || place.Height() < 1)
         return;
-    (void)crt::WriteSetting(
-        kPlaceKey, std::to_string(place.left) + "," + std::to_string(place.top) + "," +
-                       std::to_string(place.Width()) + "," + std::to_string(place.Height()));
+    (void)crt::WriteSetting(key, std::to_string(place.left) + "," + std::to_string(place.top) +
+                                     "," + std::to_string(place.Width()) + "," +
+                                     std::to_string(place.Height()));
 }

@@ -38,7 +38,7 @@ void ZarvikApp::InitMainWindow() {
     if (!GameDirectoryFound)
         view->SetWithoutGameDirectory();
     auto* frame = new MainFrame(kFrameCaption, view);
-    const TRect place = StartPlace();
+    const TRect place = StartPlace(kFramePlaceKey, kFirstPlace);
     frame->Attr.X = place.left;
     frame->Attr.Y = place.top;
     frame->Attr.W = place.Width();
@@ -72,6 +72,6 @@ void ZarvikApp::InitMainWindow() {
 
 bool ZarvikApp::CanClose() {
     if (const TFrameWindow* frame = GetMainWindow())
-        SavePlace(frame->GetRestoredRect());
+        SavePlace(kFramePlaceKey, frame->GetRestoredRect());
     return true;
 }

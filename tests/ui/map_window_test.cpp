@@ -228,6 +228,28 @@ TEST_F(MapWindowTest, KeysZoomAboutTheMiddleAndPan) {
     EXPECT_FALSE(Map().IsOpen());
 }
 
+TEST_F(MapWindowTest, TheWheelZoomsAStepANotchWithCtrlOrWithout) {
+    StartProgram();
+    MapCommand();
+    PressKey(Map(), '0', true);
+    TurnWheel(Map(), 1);
+    EXPECT_EQ(Map().GetScale(), MapScale::Enlarged(2));
+    TurnWheel(Map(), -3, true);
+    EXPECT_EQ(Map().GetScale(), MapScale::Reduced(3));
+}
+
+TEST_F(MapWindowTest, OpensWhereItWasAsTheFrameClosed) {
+    ASSERT_TRUE(crt::WriteSetting("map-window", "120,80,500,400"));
+    StartProgram();
+    MapCommand();
+    EXPECT_EQ(Map().GetRestoredRect(), (TRect{120, 80, 620, 480}));
+    Map().MoveWindow(60, 70, 450, 350);
+    app.RunUntilIdle();
+    Frame().CloseWindow();
+    app.RunUntilIdle();
+    EXPECT_EQ(crt::ReadSetting("map-window"), "60,70,450,350");
+}
+
 TEST_F(MapWindowTest, DraggingMovesTheMapWithThePointerAsFarAsItGoes) {
     StartProgram();
     Map().MoveWindow(735, 50, 400, 300);
