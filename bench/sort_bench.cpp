@@ -1,6 +1,8 @@
-// The sort of 200 save files of 64 KiB against its floor in the same run: the same files
-// copied out and back with plain reads and writes, the two by turns; and for comparison the
-// sort against copies synced as it syncs them, and what syncing costs plain copies.
+// The sort of 200 save files of 64 KiB against its floor in the same run, the two by turns: the
+// same files copied out and back, each copy synced and read back against its source from the
+// disk before the deletes that rely on it, as the sort proves its copies. For comparison the
+// sort against plain copies and against copies synced only, and what syncing costs plain
+// copies.
 #include "bench/support/paired.h"
 #include "bench/support/run_benchmarks.h"
 #include "core/sorter.h"
@@ -12,6 +14,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -76,10 +79,15 @@ private:
 
 // How the floors make their copies durable before the deletes that follow them.
 enum class Durability {
-    None,           // left to the page cache
-    SyncfsPerStep,  // one syncfs before each delete: the batch form
-    FsyncEachCopy,  // each copy's bytes, then its folder once before each delete, as the sort
+    None,              // left to the page cache
+    SyncfsPerStep,     // one syncfs before each delete: the batch form
+    FsyncEachCopy,     // each copy's bytes, then its folder once before each delete, as the sort
+    FsyncAndReadBack,  // that, and each copy read back from the disk against its source
 };
+
+bool Synced(Durability durability) {
+    return durability == Durability::FsyncEachCopy || durability == Durability::FsyncAndReadBack;
+}
 
 void SyncFolder(const char* folder) {
     const int fd = open(folder, O_RDONLY | O_DIRECTORY);
@@ -96,14 +104,46 @@ void PlainCopy(const fs::path& from, const fs::path& to, std::vector<char>& buff
     while ((got = read(in, buffer.data(), buffer.size())) > 0)
         if (write(out, buffer.data(), static_cast<std::size_t>(got)) != got)
             break;
-    if (durability == Durability::FsyncEachCopy)
+    if (Synced(durability))
         fsync(out);
     close(in);
     close(out);
 }
 
+// Fills the block unless the file ends first; the bytes read.
+ssize_t ReadBlock(int fd, std::vector<char>& block) {
+    std::size_t done = 0;
+    for (ssize_t got = 1; got > 0 && done < block.size(); done += static_cast<std::size_t>(got))
+        if ((got = read(fd, block.data() + done, block.size() - done)) < 0)
+            return -1;
+    return static_cast<ssize_t>(done);
+}
+
+// Opened with what the system keeps of the file dropped, so that the disk is read.
+int OpenFromDisk(const fs::path& path) {
+    const int fd = open(path.c_str(), O_RDONLY);
+    posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    return fd;
+}
+
+// Both files read whole and compared, as the sort reads a copy back against its source.
+bool SameBytes(const fs::path& one, const fs::path& other, std::vector<char>& block,
+               std::vector<char>& otherBlock) {
+    const int a = OpenFromDisk(one);
+    const int b = OpenFromDisk(other);
+    bool same = a >= 0 && b >= 0;
+    for (ssize_t got = 1; same && got > 0;) {
+        got = ReadBlock(a, block);
+        same = got >= 0 && got == ReadBlock(b, otherBlock) &&
+               std::equal(block.begin(), block.begin() + got, otherBlock.begin());
+    }
+    close(a);
+    close(b);
+    return same;
+}
+
 void SyncBeforeDelete(Durability durability, const char* copiedInto) {
-    if (durability == Durability::FsyncEachCopy)
+    if (Synced(durability))
         SyncFolder(copiedInto);
     if (durability != Durability::SyncfsPerStep)
         return;
@@ -112,24 +152,46 @@ void SyncBeforeDelete(Durability durability, const char* copiedInto) {
     close(fd);
 }
 
+// Each copy read back against its source where the floor proves its copies; false when one
+// differs.
+bool ReadBack(Durability durability, const fs::path& from, const fs::path& into,
+              std::vector<char>& buffer, std::vector<char>& other) {
+    if (durability != Durability::FsyncAndReadBack)
+        return true;
+    for (int slot = 0; slot < kFiles; ++slot)
+        if (!SameBytes(from / SlotName(slot), into / SlotName(slot), buffer, other))
+            return false;
+    return true;
+}
+
 // Out to the game directory and back, removing the originals and then the copies, as the sort
 // must.
-void CopyOutAndBack(std::vector<char>& buffer, Durability durability) {
+bool CopyOutAndBack(std::vector<char>& buffer, std::vector<char>& other, Durability durability) {
     for (int slot = 0; slot < kFiles; ++slot)
         PlainCopy(fs::path("SAVES") / SlotName(slot), SlotName(slot), buffer, durability);
     SyncBeforeDelete(durability, ".");
+    if (!ReadBack(durability, "SAVES", ".", buffer, other))
+        return false;
     for (int slot = 0; slot < kFiles; ++slot)
         unlink((fs::path("SAVES") / SlotName(slot)).c_str());
     for (int slot = 0; slot < kFiles; ++slot)
         PlainCopy(SlotName(slot), fs::path("SAVES") / SlotName(slot), buffer, durability);
     SyncBeforeDelete(durability, "SAVES");
+    if (!ReadBack(durability, ".", "SAVES", buffer, other))
+        return false;
     for (int slot = 0; slot < kFiles; ++slot)
         unlink(SlotName(slot).c_str());
+    if (Synced(durability))
+        SyncFolder(".");
+    return true;
 }
 
-bench::TimedRun Copies(std::vector<char>& buffer, Durability durability) {
-    return [&buffer, durability] {
-        return bench::SecondsOf([&] { CopyOutAndBack(buffer, durability); });
+bench::TimedRun Copies(std::vector<char>& buffer, std::vector<char>& other, Durability durability) {
+    return [&buffer, &other, durability] {
+        bool copied = false;
+        const double seconds =
+            bench::SecondsOf([&] { copied = CopyOutAndBack(buffer, other, durability); });
+        return copied ? seconds : -1;
     };
 }
 
@@ -145,15 +207,22 @@ bench::TimedRun Sort() {
 void Paired(benchmark::State& state, Durability floor, std::optional<Durability> measured) {
     BenchGame game;
     std::vector<char> buffer(kFileSize);
-    bench::RunPaired(state, Copies(buffer, floor), measured ? Copies(buffer, *measured) : Sort());
+    std::vector<char> other(kFileSize);
+    bench::RunPaired(state, Copies(buffer, other, floor),
+                     measured ? Copies(buffer, other, *measured) : Sort());
 }
 
-// The sort against plain copies: the goal.
+// The sort against copies synced and read back as it proves them: the goal.
+void SortOverProvenCopies(benchmark::State& state) {
+    Paired(state, Durability::FsyncAndReadBack, std::nullopt);
+}
+
+// For comparison: the sort against plain copies and copies synced only, and what syncing and
+// reading back cost plain copies.
 void SortOverPlainCopies(benchmark::State& state) {
     Paired(state, Durability::None, std::nullopt);
 }
 
-// For comparison: the sort against copies synced as it syncs, and what syncing costs copies.
 void SortOverSyncedCopies(benchmark::State& state) {
     Paired(state, Durability::FsyncEachCopy, std::nullopt);
 }
@@ -166,7 +235,15 @@ void FsyncEachCopyOverPlainCopies(benchmark::State& state) {
     Paired(state, Durability::None, Durability::FsyncEachCopy);
 }
 
-BENCHMARK(SortOverPlainCopies)->Name("Sort/200")->UseManualTime()->Unit(benchmark::kMillisecond);
+void ReadBackOverSyncedCopies(benchmark::State& state) {
+    Paired(state, Durability::FsyncEachCopy, Durability::FsyncAndReadBack);
+}
+
+BENCHMARK(SortOverProvenCopies)->Name("Sort/200")->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SortOverPlainCopies)
+    ->Name("SortOverPlainCopies/200")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(SortOverSyncedCopies)
     ->Name("SortOverSyncedCopies/200")
     ->UseManualTime()
@@ -177,6 +254,10 @@ BENCHMARK(SyncfsBeforeEachDeleteOverPlainCopies)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(FsyncEachCopyOverPlainCopies)
     ->Name("FsyncCopiesOverPlain/200")
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadBackOverSyncedCopies)
+    ->Name("ReadBackOverSyncedCopies/200")
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
