@@ -2,6 +2,8 @@
 // FUSE, so that no kernel driver or root mount is needed.
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <string>
 
@@ -17,6 +19,7 @@ public:
     bool mounted() const { return mounted_; }
     std::filesystem::path root() const { return folder_ / "mnt"; }
 
+    // Returns once fusefat has written the image whole and ended.
     void Unmount();
     // The image as fsck.vfat finds it, checked without a change, once unmounted.
     bool Clean() const;
@@ -24,5 +27,6 @@ public:
 private:
     std::filesystem::path folder_;
     std::filesystem::path image_;
+    pid_t daemon_ = -1;  // the fusefat that serves the image
     bool mounted_ = false;
 };
