@@ -59,8 +59,12 @@ FileFault RemoveHostFileIfUnchanged(const std::filesystem::path& path,
     if (!file.valid() || ::fstat(file.get(), &held) != 0 || !S_ISREG(held.st_mode) ||
         IdentityOf(held) != identity)
         return FileFault::Changed;
-    if (::unlink(path.c_str()) != 0)
-        return FaultOfErrno(errno);
+    if (::unlink(path.c_str()) != 0) {
+        // The check tells a flag or the sticky bit apart from a plain refusal.
+        const FileFault refused = FaultOfErrno(errno);
+        const FileFault why = CheckHostRemovable(path);
+        return why != FileFault::None ? why : refused;
+    }
     struct stat after {};
     const bool stands = ::lstat(path.c_str(), &after) == 0 && after.st_dev == held.st_dev &&
                         after.st_ino == held.st_ino;

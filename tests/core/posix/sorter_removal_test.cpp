@@ -21,14 +21,20 @@ std::shared_ptr<void> FlaggedAs(const fs::path& save, int flags) {
 }
 
 // The game directory open to an ordinary player, SAVES with the sticky bit, and every save but
-// one the player's own: the process then acts as that player.
-std::shared_ptr<void> AnothersInAStickyFolder(const SorterGame& game, const fs::path& save) {
+// one the player's own.
+void HandToAPlayerButOne(const SorterGame& game, const fs::path& save) {
     fs::permissions(game.root(), fs::perms::all);
     fs::permissions(game.saves(), fs::perms::all | fs::perms::sticky_bit);
-    for (const fs::directory_entry& entry : fs::directory_iterator(game.saves()))
-        if (entry.path() != save &&
-            chown(entry.path().c_str(), UnprivilegedUser::kUser, UnprivilegedUser::kUser) != 0)
-            return nullptr;
+    for (const fs::directory_entry& entry : fs::directory_iterator(game.saves())) {
+        if (entry.path() != save) {
+            ASSERT_EQ(chown(entry.path().c_str(), UnprivilegedUser::kUser, UnprivilegedUser::kUser),
+                      0);
+        }
+    }
+}
+
+// ...and the process acts as that player from then on.
+std::shared_ptr<void> AsThePlayer(const SorterGame&, const fs::path&) {
     return std::make_shared<UnprivilegedUser>();
 }
 
@@ -41,7 +47,21 @@ TEST(SorterRemovalTest, ASaveThatCannotBeDeletedIsNamedBeforeAnythingIsCopied) {
         {"append-only", kProtected,
          [](const SorterGame&, const fs::path& save) { return FlaggedAs(save, FS_APPEND_FL); }},
         {"another's file in a folder with the sticky bit", "permission denied",
-         AnothersInAStickyFolder},
+         [](const SorterGame& game, const fs::path& save) {
+             HandToAPlayerButOne(game, save);
+             return AsThePlayer(game, save);
+         }},
+    });
+}
+
+// Flags would change the file's identity, which the sort finds first; the player's turn leaves
+// every save as it was recorded.
+TEST(SorterRemovalTest, ADeleteThatFailsHalfWayPutsEverySaveBack) {
+    if (geteuid() != 0)
+        GTEST_SKIP() << "needs root to hand the game directory to an ordinary player";
+    ExpectEveryObstacleMetMidwayPutBack({
+        {"another's file in a folder with the sticky bit, the sort going on as the player",
+         "permission denied", HandToAPlayerButOne, AsThePlayer},
     });
 }
 

@@ -41,13 +41,25 @@ Obstruct OpenSharing(DWORD access, DWORD share) {
     };
 }
 
+const std::string kInUse = "it is open in another program";
+
 TEST(SorterRemovalTest, ASaveThatCannotBeDeletedIsNamedBeforeAnythingIsCopied) {
-    const std::string inUse = "it is open in another program";
     ExpectEveryObstacleRefusedByName({
         {"read-only", "it is read-only", ReadOnly},
-        {"held open with read sharing", inUse, OpenSharing(GENERIC_READ, FILE_SHARE_READ)},
-        {"held open exclusively", inUse, OpenSharing(GENERIC_READ | GENERIC_WRITE, 0)},
-        {"held open sharing all", inUse,
+        {"held open with read sharing", kInUse, OpenSharing(GENERIC_READ, FILE_SHARE_READ)},
+        {"held open exclusively", kInUse, OpenSharing(GENERIC_READ | GENERIC_WRITE, 0)},
+        {"held open sharing all", kInUse,
+         OpenSharing(GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE)},
+    });
+}
+
+// An attribute set would change the file's identity, which the sort finds first; an open does
+// not.
+TEST(SorterRemovalTest, ADeleteThatFailsHalfWayPutsEverySaveBack) {
+    ExpectEveryObstacleMetMidwayPutBack({
+        {"held open with read sharing", kInUse, nullptr,
+         OpenSharing(GENERIC_READ, FILE_SHARE_READ)},
+        {"held open sharing all", kInUse, nullptr,
          OpenSharing(GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE)},
     });
 }
