@@ -174,6 +174,10 @@ bool TWindow::IsCommandEnabled(unsigned id) {
     return application && application->HandlesCommand(id);
 }
 
+std::optional<owl::WindowTip> TWindow::GetTooltip(const TPoint&) {
+    return std::nullopt;
+}
+
 void TWindow::IdleAction() {
     const std::vector<TWindow*> children = Children;
     for (TWindow* child : children)

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -79,6 +80,9 @@ public:
     bool IsCommandEnabled(unsigned id);
     // Called when the program has nothing else to do; a window passes it on to its children.
     virtual void IdleAction();
+    // The tooltip the window shows for the point of its client area, shown as the pointer
+    // rests there; none by default.
+    virtual std::optional<owl::WindowTip> GetTooltip(const TPoint& point);
 
 protected:
     virtual void SetupWindow();
@@ -110,6 +114,9 @@ private:
     // Paint in document coordinates: the drawing origin moved by the scroller.
     void OnPaint(owl::Canvas& canvas, const TRect& area) override;
     void OnScroll(owl::ScrollAxis axis, int position) override;
+    std::optional<owl::WindowTip> OnTooltip(const TPoint& point) override {
+        return GetTooltip(point);
+    }
     void AddChild(TWindow* child);
     void RemoveChild(TWindow* child);
 

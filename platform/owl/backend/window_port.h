@@ -3,9 +3,12 @@
 #pragma once
 
 #include "platform/owl/message.h"
+#include "platform/owl/point.h"
 #include "platform/owl/rect.h"
 
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace owl {
@@ -13,6 +16,13 @@ namespace owl {
 class Canvas;
 
 enum class ScrollAxis { Horizontal, Vertical };
+
+// A tooltip for a part of a window: its text, cp1252 with a line feed between lines, and the
+// part it belongs to, in client pixels.
+struct WindowTip {
+    std::string text;
+    TRect part;
+};
 
 // What a port tells the window it belongs to; TWindow answers it.
 class WindowEvents {
@@ -24,6 +34,8 @@ public:
     virtual void OnPaint(Canvas& canvas, const TRect& area) = 0;
     // The user moved a scroll bar (mouse or wheel) to the position.
     virtual void OnScroll(ScrollAxis axis, int position) = 0;
+    // The tooltip for the point of the client area; none where there is none.
+    virtual std::optional<WindowTip> OnTooltip(const TPoint& point) = 0;
 
 protected:
     ~WindowEvents() = default;

@@ -8,13 +8,16 @@
 #include "platform/owl/qt/posted_message.h"
 #include "platform/owl/qt/qt_canvas.h"
 #include "platform/owl/qt/scrolled_area.h"
+#include "platform/owl/qt/text.h"
 
 #include <QCloseEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QToolTip>
 #include <QWheelEvent>
 #include <QWidget>
 
@@ -99,6 +102,8 @@ bool MessageBridge::OnClientEvent(QEvent* event) {
         const unsigned flags = key->isAutoRepeat() ? kPreviousKeyState : 0;
         return !Events.OnMessage({WM_KEYDOWN, virtualKey, MakeParam2(1, flags)});
     }
+    case QEvent::ToolTip:
+        return &Client != &Outer && ShowTooltip(*static_cast<QHelpEvent*>(event));
     case QEvent::MouseMove:
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
@@ -144,6 +149,18 @@ bool MessageBridge::SendWheel(const QWheelEvent& wheel) {
     return Events.OnMessage(
         {WM_MOUSEWHEEL, MakeParam1(keys, static_cast<unsigned>(turn)),
          MakeParam2(static_cast<unsigned>(place.x()), static_cast<unsigned>(place.y()))});
+}
+
+// A tip shows until the pointer leaves its part; none takes the one shown away.
+bool MessageBridge::ShowTooltip(QHelpEvent& help) {
+    const auto tip = Events.OnTooltip({help.pos().x(), help.pos().y()});
+    if (!tip) {
+        QToolTip::hideText();
+        help.ignore();
+        return true;
+    }
+    QToolTip::showText(help.globalPos(), FromCp1252(tip->text), &Client, QtRect(tip->part));
+    return true;
 }
 
 void MessageBridge::SendSize() {

@@ -4,6 +4,7 @@
 
 #include <QObject>
 
+class QHelpEvent;
 class QPaintEvent;
 class QWheelEvent;
 class QWidget;
@@ -24,6 +25,7 @@ private:
     bool OnClientEvent(QEvent* event);
     bool OnOuterEvent(QEvent* event);
     void SendSize();
+    bool ShowTooltip(QHelpEvent& help);
     // True when the window leaves the wheel to the default handling.
     bool SendWheel(const QWheelEvent& wheel);
     void Paint(const QPaintEvent& event);

@@ -4,6 +4,8 @@
 
 #include "platform/owl/point.h"
 
+#include <string>
+
 class TWindow;
 
 // The window's top-level window becomes the active one, as a click on it makes it.
@@ -25,3 +27,7 @@ void TurnWheel(TWindow& window, int notches, bool ctrl = false);
 void PressPointer(TWindow& window, const TPoint& at);
 void MovePointer(TWindow& window, const TPoint& to, bool leftHeld);
 void ReleasePointer(TWindow& window, const TPoint& at);
+
+// The tooltip the window shows once the pointer rests at the point of its client area
+// (cp1252, a line feed between lines); empty when none shows.
+std::string WindowTooltipAt(TWindow& window, const TPoint& at);

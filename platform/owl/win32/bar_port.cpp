@@ -1,38 +1,34 @@
 // A bar of gadgets: its window hands the pointer to the bar, paints as every window does, and
 // shows each gadget's tooltip through the common controls' tooltip window.
 #include "platform/owl/backend/frame_port.h"
-#include "platform/owl/win32/bar_tooltip.h"
 
 #include "platform/owl/win32/gdi_canvas.h"
+#include "platform/owl/win32/pointer_tip.h"
 #include "platform/owl/win32/win32_port.h"
-#include "platform/owl/win32/win32_text.h"
 #include "platform/owl/window_styles.h"
 
 namespace {
-
-constexpr UINT_PTR kTool = 1;  // the bar's one tool: the gadget under the pointer
 
 TPoint PointOf(LPARAM lParam) {
     return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
 }
 
-class BarPort : public Win32Port<owl::WindowPort>, public WishedSize {
+class BarPort : public Win32Port<owl::WindowPort>, public WishedSize, public TipOwner {
 public:
     BarPort(owl::BarEvents& bar, owl::WindowEvents& events, HWND parent)
         : Win32Port(events), Bar(bar) {
         CreateHandle(WindowClass::Bar, 0, parent);
-        MakeTooltip();
+        Tip = std::make_unique<PointerTip>(Handle());
     }
 
     ~BarPort() override {
         StopForwarding();
-        if (Tooltip)
-            DestroyWindow(Tooltip);
+        Tip.reset();
     }
 
     TSize Wished() const override { return Bar.GetDesiredSize(); }
 
-    HWND TooltipWindow() const { return Tooltip; }
+    HWND TooltipWindow() const override { return Tip->Window(); }
 
 protected:
     bool OnWindowMessage(UINT msg, WPARAM, LPARAM lParam, LRESULT& result) override {
@@ -47,7 +43,7 @@ protected:
             return false;
         case WM_MOUSELEAVE:
             Tracking = false;
-            ShowTipFor(std::nullopt);
+            Tip->Cover(std::nullopt);
             Bar.MouseLeave();
             return false;
         case WM_LBUTTONDOWN:
@@ -60,87 +56,35 @@ protected:
             Bar.LButtonUp(PointOf(lParam));
             return false;
         case WM_NOTIFY:
-            return Notified(*reinterpret_cast<NMHDR*>(lParam), result);
+            // Made when asked for, for the gadget under the pointer, so it always reads as the
+            // menu reads now.
+            return Tip->Answer(
+                *reinterpret_cast<NMHDR*>(lParam), [this] { return Bar.TooltipAt(LastPointer); },
+                result);
         default:
             return false;
         }
     }
 
 private:
-    void MakeTooltip() {
-        Tooltip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                                  WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
-                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Handle(), nullptr,
-                                  ProgramInstance(), nullptr);
-        if (!Tooltip)
-            return;
-        TTTOOLINFOW tool = ToolInfo();
-        SendMessageW(Tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-    }
-
-    // One tool, with its text asked for as it shows; TTF_SUBCLASS lets the tooltip see the
-    // pointer over the bar.
-    TTTOOLINFOW ToolInfo() const {
-        TTTOOLINFOW tool{};
-        tool.cbSize = TTTOOLINFOW_V2_SIZE;
-        tool.uFlags = TTF_SUBCLASS;
-        tool.hwnd = Handle();
-        tool.uId = kTool;
-        tool.rect = TipArea;
-        tool.lpszText = LPSTR_TEXTCALLBACKW;
-        return tool;
-    }
-
+    // The tool covers the gadget under the pointer.
     void Pointed(const TPoint& point) {
         LastPointer = point;
         if (!Tracking) {
             TRACKMOUSEEVENT track{sizeof track, TME_LEAVE, Handle(), 0};
             Tracking = TrackMouseEvent(&track) != FALSE;
         }
-        ShowTipFor(Bar.GadgetBoundsAt(point));
+        Tip->Cover(Bar.GadgetBoundsAt(point));
         Bar.MouseMove(point);
     }
 
-    // The tool covers the gadget under the pointer; another gadget takes the tip shown away.
-    void ShowTipFor(const std::optional<TRect>& gadget) {
-        if (gadget == TipGadget || !Tooltip)
-            return;
-        TipGadget = gadget;
-        const TRect bounds = gadget.value_or(TRect{});
-        TipArea = {bounds.left, bounds.top, bounds.right, bounds.bottom};
-        SendMessageW(Tooltip, TTM_POP, 0, 0);
-        TTTOOLINFOW tool = ToolInfo();
-        SendMessageW(Tooltip, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
-    }
-
-    // Made when asked for, for the gadget under the pointer, so it always reads as the menu
-    // reads now.
-    bool Notified(const NMHDR& header, LRESULT& result) {
-        if (header.hwndFrom != Tooltip || header.code != TTN_GETDISPINFOW)
-            return false;
-        auto& info = const_cast<NMTTDISPINFOW&>(reinterpret_cast<const NMTTDISPINFOW&>(header));
-        TipText = WideFromCp1252(Bar.TooltipAt(LastPointer));
-        info.lpszText = TipText.data();
-        info.hinst = nullptr;
-        result = 0;
-        return true;
-    }
-
     owl::BarEvents& Bar;
-    HWND Tooltip = nullptr;
-    std::optional<TRect> TipGadget;  // the bounds of the gadget the tool covers
-    RECT TipArea{};
+    std::unique_ptr<PointerTip> Tip;
     TPoint LastPointer;
-    std::wstring TipText;
     bool Tracking = false;
 };
 
 }  // namespace
-
-HWND TooltipOf(const owl::WindowPort* port) {
-    const auto* bar = dynamic_cast<const BarPort*>(port);
-    return bar ? bar->TooltipWindow() : nullptr;
-}
 
 namespace owl {
 

@@ -2,6 +2,7 @@
 // framework and has scroll bars that the user moves with the mouse, its arrows and the wheel.
 #include "platform/owl/messages.h"
 #include "platform/owl/win32/gdi_canvas.h"
+#include "platform/owl/win32/pointer_tip.h"
 #include "platform/owl/win32/win32_port.h"
 #include "platform/owl/win32/window_handle.h"
 #include "platform/owl/window_styles.h"
@@ -13,15 +14,22 @@ namespace {
 constexpr int kWheelNotch = 120;  // the wheel's delta for one notch
 constexpr int kWheelLine = 16;    // positions per line the wheel scrolls
 
-class ScrolledWindowPort : public Win32Port<owl::WindowPort> {
+class ScrolledWindowPort : public Win32Port<owl::WindowPort>, public TipOwner {
 public:
     ScrolledWindowPort(owl::WindowEvents& events, HWND parent, bool owned) : Win32Port(events) {
         // Without bars: showing one, or giving it a range to scroll, adds it.
         CreateHandle(WindowClass::Scrolled, WS_CLIPCHILDREN, parent, owned);
     }
 
+    ~ScrolledWindowPort() override {
+        StopForwarding();
+        Tip.reset();
+    }
+
+    HWND TooltipWindow() const override { return Tip ? Tip->Window() : nullptr; }
+
 protected:
-    bool OnWindowMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT&) override {
+    bool OnWindowMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
         switch (msg) {
         case WM_PAINT:
             PaintWindow(Handle(), [this](owl::Canvas& canvas, const TRect& area) {
@@ -47,12 +55,30 @@ protected:
         case WM_LBUTTONUP:
             ReleaseCapture();
             return false;
+        case WM_MOUSEMOVE:
+            Pointed({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+            return false;
+        case WM_NOTIFY:
+            return Tip &&
+                   Tip->Answer(
+                       *reinterpret_cast<NMHDR*>(lParam), [this] { return TipText; }, result);
         default:
             return false;
         }
     }
 
 private:
+    // The tooltip window is made with the first tip the window has.
+    void Pointed(const TPoint& point) {
+        std::optional<owl::WindowTip> tip = Events.OnTooltip(point);
+        if (tip && !Tip)
+            Tip = std::make_unique<PointerTip>(Handle());
+        if (!Tip)
+            return;
+        Tip->Cover(tip ? std::optional(tip->part) : std::nullopt);
+        TipText = tip ? std::move(tip->text) : std::string();
+    }
+
     // The position the user moved the bar to, within its range, reported as Qt's bars do:
     // the scroller follows and sets the bar.
     void Scrolled(int bar, WORD request) {
@@ -118,6 +144,9 @@ private:
             MoveBar(bar, info.nPos - delta * static_cast<int>(lines) * kWheelLine / kWheelNotch,
                     info);
     }
+
+    std::unique_ptr<PointerTip> Tip;
+    std::string TipText;
 };
 
 }  // namespace

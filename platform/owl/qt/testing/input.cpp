@@ -3,13 +3,17 @@
 
 #include "platform/owl/qt/key_map.h"
 #include "platform/owl/qt/qt_window.h"
+#include "platform/owl/qt/text.h"
 #include "platform/owl/window.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QMouseEvent>
 #include <QTest>
+#include <QToolTip>
 #include <QWheelEvent>
 
 void ActivateWindow(TWindow& window) {
@@ -75,4 +79,19 @@ void MovePointer(TWindow& window, const TPoint& to, bool leftHeld) {
 
 void ReleasePointer(TWindow& window, const TPoint& at) {
     SendPointer(window, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+
+// Qt asks the widget under a resting pointer with a tooltip event; one is sent to the client.
+std::string WindowTooltipAt(TWindow& window, const TPoint& at) {
+    if (!window.IsWindow())
+        return {};
+    // The tip shown before goes at once, not after its fade.
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->inherits("QTipLabel"))
+            widget->hide();
+    QWidget* client = QtWidgetsOf(window)->Client();
+    const QPoint point(at.x, at.y);
+    QHelpEvent help(QEvent::ToolTip, point, client->mapToGlobal(point));
+    QCoreApplication::sendEvent(client, &help);
+    return QToolTip::isVisible() ? ToCp1252(QToolTip::text()) : std::string();
 }

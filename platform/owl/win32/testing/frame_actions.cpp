@@ -6,7 +6,7 @@
 #include "platform/owl/gadget_window.h"
 #include "platform/owl/messages.h"
 #include "platform/owl/testing/run_messages.h"
-#include "platform/owl/win32/bar_tooltip.h"
+#include "platform/owl/win32/port_tooltip.h"
 #include "platform/owl/win32/win32_text.h"
 #include "platform/owl/win32/window_handle.h"
 #include "platform/owl/win32/windows_api.h"

@@ -5,15 +5,21 @@
 
 #include "platform/owl/backend/toolkit.h"
 #include "platform/owl/messages.h"
+#include "platform/owl/testing/run_messages.h"
 #include "platform/owl/virtual_keys.h"
+#include "platform/owl/win32/port_tooltip.h"
+#include "platform/owl/win32/win32_text.h"
 #include "platform/owl/win32/window_handle.h"
 #include "platform/owl/win32/windows_api.h"
 #include "platform/owl/window.h"
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
 namespace {
+
+constexpr int kTipWaitMs = 3000;
 
 // The second parameter of a key's press and of its release.
 constexpr LPARAM kPressed = 1;
@@ -140,4 +146,26 @@ void MovePointer(TWindow& window, const TPoint& to, bool leftHeld) {
 
 void ReleasePointer(TWindow& window, const TPoint& at) {
     SendPointer(window, WM_LBUTTONUP, at, 0);
+}
+
+// The pointer put there as the system moves it, so the tooltip's own timer decides.
+std::string WindowTooltipAt(TWindow& window, const TPoint& at) {
+    const HWND target = HandleOf(window);
+    if (!target)
+        return {};
+    POINT screen{at.x, at.y};
+    ClientToScreen(target, &screen);
+    SetCursorPos(screen.x, screen.y);
+    SendPointer(window, WM_MOUSEMOVE, at, 0);
+    const HWND tooltip = TooltipOf(window.GetPort());
+    if (!tooltip)
+        return {};
+    RunMessagesUntil([tooltip] { return IsWindowVisible(tooltip) != FALSE; }, kTipWaitMs);
+    if (!IsWindowVisible(tooltip))
+        return {};
+    wchar_t text[1024];
+    const int length = GetWindowTextW(tooltip, text, 1024);
+    std::string shown = Cp1252FromWide({text, static_cast<std::size_t>(std::max(length, 0))});
+    std::erase(shown, '\r');
+    return shown;
 }
