@@ -1,13 +1,16 @@
-// Loading a save game into quest lines in the process, OpenSaveGame and AppendQuestLines, both
-// into the export's bytes and into a quest list, against the floor of plain reads of the save
-// game, the item list and a file of the export's bytes: the least work that moves those bytes.
+// Loading a save game into quest lines in the process, both into the export's bytes as
+// zarvik-cli streams them and into a quest list with OpenSaveGame and AppendQuestLines, against
+// the floor of plain reads of the save game, the item list and a file of the export's bytes:
+// the least work that moves those bytes.
 #include "bench/support/paired.h"
 #include "bench/support/plain_read.h"
 #include "bench/support/quest_game.h"
 #include "bench/support/run_benchmarks.h"
 #include "core/export_text.h"
+#include "core/quest_output.h"
 #include "core/quest_reader.h"
 #include "core/save_directory.h"
+#include "core/save_game_reader.h"
 #include "tests/support/game_directory.h"
 
 #include <benchmark/benchmark.h>
@@ -39,13 +42,18 @@ public:
     std::string text;
 };
 
-int LoadExportText(ExportSink& sink) {
-    if (!OpenSaveGame(kSavePath, kSuffix))
-        return -1;
+// False when the save game cannot be read.
+bool LoadExportText(ExportSink& sink) {
+    auto opened = SaveGameReader::Open(kSavePath, kSuffix);
+    auto* reader = std::get_if<SaveGameReader>(&opened);
+    if (!reader)
+        return false;
     // Into the room of the last run, as a stream's buffer is reused.
     sink.text.clear();
-    sink.Write(ExportHead(TitleLine(), TextFormat::Export()));
-    return AppendQuestText(TextFormat::Export(), sink);
+    QuestOutput out(TextFormat::Export(), sink);
+    ExportWriter quests(reader->Game(), out);
+    reader->ReadQuests(quests);
+    return true;
 }
 
 // The floor: the save game, the item list and the export's bytes read plainly.
@@ -66,9 +74,9 @@ void Load(benchmark::State& state, const fs::path& root) {
     bench::RunPaired(
         state, [&] { return PlainReads(buffer); },
         [&] {
-            int quests = 0;
-            const double seconds = bench::SecondsOf([&] { quests = LoadExportText(sink); });
-            return quests < 0 ? -1 : seconds;
+            bool read = false;
+            const double seconds = bench::SecondsOf([&] { read = LoadExportText(sink); });
+            return read ? seconds : -1;
         });
 }
 

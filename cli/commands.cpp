@@ -8,7 +8,8 @@
 #include "core/game_directory.h"
 #include "core/game_finder.h"
 #include "core/last_error.h"
-#include "core/quest_reader.h"
+#include "core/save_directory.h"
+#include "core/save_game_reader.h"
 #include "core/sorter.h"
 #include "core/version_notice.h"
 #include "platform/crt/current_dir.h"
@@ -23,23 +24,26 @@ constexpr const char* kVersionText = "zarvik-cli " ZARVIK_VERSION "\n" ZARVIK_VE
 constexpr const char* kSortedLine = "Save games sorted.";
 constexpr const char* kNameOne = "Name one with -C DIR (or --directory DIR).";
 
-// A quest list is printed as the export file holds it, each line written as soon as it is
-// made: the title line, an empty line, then the quests. Or as JSON.
+// A quest list is printed as the export file holds it, each quest written as soon as it is
+// read: the title line, an empty line, then the quests. Or as JSON.
 bool PrintQuestList(SaveSuffix suffix, bool json, LineOutput& out) {
     if (suffix.empty() && !FindNewestSave(suffix))
         return false;
-    if (!OpenSaveGame(".\\SAVES\\DKSAVE" + suffix + ".SAV", suffix))
+    auto opened = SaveGameReader::Open(SaveGamePath(suffix), suffix);
+    if (const auto* error = std::get_if<ReadError>(&opened)) {
+        SetLastError(error->message);
         return false;
+    }
+    SaveGameReader& reader = std::get<SaveGameReader>(opened);
     if (json) {
-        const SaveGameFacts save = OpenedSaveGame();
-        QuestList lines;
-        std::vector<Quest> quests;
-        AppendQuests(lines, quests);
-        out.Write(QuestsJson(save, quests));
+        QuestsJson document(reader.Game(), out);
+        reader.ReadQuests(document);
+        document.Finish();
         return true;
     }
-    out.Write(ExportHead(TitleLine(), out.Format()));
-    AppendQuestText(out.Format(), out);
+    QuestOutput lines(out.Format(), out);
+    ExportWriter quests(reader.Game(), lines);
+    reader.ReadQuests(quests);
     return true;
 }
 

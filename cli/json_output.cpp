@@ -2,6 +2,7 @@
 #include "cli/json_output.h"
 
 #include "core/cp1252.h"
+#include "core/quest_names.h"
 
 #include <nlohmann/json.hpp>
 
@@ -11,7 +12,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-Json Text(const std::string& cp1252) {
+Json Text(std::string_view cp1252) {
     return Cp1252ToUtf8(cp1252);
 }
 
@@ -32,25 +33,6 @@ std::string_view KindName(QuestKind kind) {
     return "raubritter";
 }
 
-Json QuestJson(const Quest& quest) {
-    Json cities = Json::array();
-    for (const CityBearing& city : quest.nearestCities)
-        cities.push_back({{"city", Text(city.city)}, {"sector", city.sector}});
-    return {
-        {"number", quest.number},
-        {"kind", KindName(quest.kind)},
-        // What a quest of its kind does not have is null.
-        {"item", quest.kind == QuestKind::Raubritter ? Json() : Text(quest.item)},
-        {"giver", Text(quest.giver)},
-        {"place", Text(quest.place)},
-        {"home", quest.kind == QuestKind::Return ? Json() : Text(quest.home)},
-        {"nearest_cities", cities},
-        {"due", quest.due ? DateJson(quest.date) : Json()},
-        {"start", quest.due ? Json() : DateJson(quest.date)},
-        {"days_left", quest.daysLeft ? Json(*quest.daysLeft) : Json()},
-    };
-}
-
 // The save game's own fields, beginning with its suffix and file name.
 Json SaveJson(const SaveGameFacts& save, const std::string& fileName) {
     return {
@@ -69,19 +51,74 @@ std::string StampText(FileStamp stamp) {
     return text;
 }
 
-// Every text was made UTF-8 from cp1252, so nothing is left for the replacement to do.
-std::string Document(const Json& json) {
-    return json.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
+// A value indented by two per level. Every text was made UTF-8 from cp1252, so nothing is left
+// for the replacement to do.
+std::string Dump(const Json& json) {
+    return json.dump(2, ' ', false, Json::error_handler_t::replace);
+}
+
+// The text of a value that stands `levels` levels deep in the document: its lines after the
+// first indented as deep as it stands.
+std::string Nested(const Json& json, int levels) {
+    const std::string indent(static_cast<std::size_t>(2 * levels), ' ');
+    std::string nested;
+    // A line feed inside a text is written as \n, so each one here ends a line of the document.
+    for (const char c : Dump(json)) {
+        nested += c;
+        if (c == '\n')
+            nested += indent;
+    }
+    return nested;
 }
 
 }  // namespace
 
-std::string QuestsJson(const SaveGameFacts& save, const std::vector<Quest>& quests) {
-    Json json = SaveJson(save, "DKSAVE" + save.suffix + ".SAV");
-    Json& list = json["quests"] = Json::array();
-    for (const Quest& quest : quests)
-        list.push_back(QuestJson(quest));
-    return Document(json);
+// The document up to its quests: the save game's object without its closing line, and the
+// key of the quests, whose list follows.
+QuestsJson::QuestsJson(const SaveGame& game, TextSink& out)
+    : game_(game), out_(out), cities_(game.locations) {
+    std::string head = Dump(SaveJson(game.facts, "DKSAVE" + game.facts.suffix + ".SAV"));
+    head.resize(head.size() - std::string_view("\n}").size());
+    out_.Write(head + ",\n  \"quests\": [");
+}
+
+const TwoNearestCitiesResult& QuestsJson::NearestCitiesOf(int place) {
+    std::optional<TwoNearestCitiesResult>& nearest = nearest_[static_cast<std::size_t>(place)];
+    if (!nearest)
+        nearest = cities_.TwoNearest(place);
+    return *nearest;
+}
+
+void QuestsJson::Quest(const QuestRecord& quest) {
+    const LocationTable& locations = game_.locations;
+    const QuestKind kind = quest.Kind();
+    Json cities = Json::array();
+    if (quest.NamesNearestCities()) {
+        const TwoNearestCitiesResult& nearest = NearestCitiesOf(quest.place);
+        for (const NearestCityResult& city : {nearest.first, nearest.second})
+            cities.push_back({{"city", Text(LocationNameOf(locations, city.city))},
+                              {"sector", SectorName(city.sector)}});
+    }
+    const std::optional<int> daysLeft = DaysLeft(quest, game_.facts.date);
+    const Json json = {
+        {"number", ++number_},
+        {"kind", KindName(kind)},
+        // What a quest of its kind does not have is null.
+        {"item",
+         kind == QuestKind::Raubritter ? Json() : Text(ItemNameOf(game_.items, quest.item))},
+        {"giver", Text(GiverTitle(quest.giver))},
+        {"place", Text(LocationNameOf(locations, quest.place))},
+        {"home", quest.HasHome() ? Text(LocationNameOf(locations, quest.home)) : Json()},
+        {"nearest_cities", cities},
+        {"due", quest.ShowsDueDate() ? DateJson(quest.Due()) : Json()},
+        {"start", quest.ShowsDueDate() ? Json() : DateJson(quest.Start())},
+        {"days_left", daysLeft ? Json(*daysLeft) : Json()},
+    };
+    out_.Write((number_ == 1 ? "\n    " : ",\n    ") + Nested(json, 2));
+}
+
+void QuestsJson::Finish() {
+    out_.Write(number_ == 0 ? "]\n}\n" : "\n  ]\n}\n");
 }
 
 // Null for a save game that holds all its header calls for; its length and the length due,
@@ -105,5 +142,5 @@ std::string SaveGamesJson(const std::vector<ListedSaveGame>& saves) {
         save["ends_early"] = EndsEarlyJson(listed.endsEarly);
         json.push_back(save);
     }
-    return Document(json);
+    return Dump(json) + '\n';
 }

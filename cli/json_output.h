@@ -1,15 +1,38 @@
 // zarvik-cli's output for scripts: the quests of a save game, and the save games, as JSON.
 #pragma once
 
-#include "core/quest_reader.h"
-#include "core/save_game_facts.h"
+#include "core/nearest_city.h"
+#include "core/quest_list.h"
+#include "core/save_game.h"
+#include "core/save_game_reader.h"
 
+#include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
 // One object for the save game with its "quests", one object per quest; UTF-8, ended by a
-// line feed. The keys are described in zarvik-cli(1).
-std::string QuestsJson(const SaveGameFacts& save, const std::vector<Quest>& quests);
+// line feed. The keys are described in zarvik-cli(1). Each quest is written as it is read, so
+// a long list is never held whole, neither its quests nor its text.
+class QuestsJson : public QuestSink {
+public:
+    // The save game's own fields are written at once; the tables must stay until Finish.
+    QuestsJson(const SaveGame& game, TextSink& out);
+
+    void Quest(const QuestRecord& quest) override;
+
+    // Closes the document.
+    void Finish();
+
+private:
+    const TwoNearestCitiesResult& NearestCitiesOf(int place);
+
+    const SaveGame& game_;
+    TextSink& out_;
+    int number_ = 0;
+    CitySearch cities_;
+    std::array<std::optional<TwoNearestCitiesResult>, LocationTable::kSlots> nearest_;
+};
 
 // One object per save game, in directory order.
 std::string SaveGamesJson(const std::vector<ListedSaveGame>& saves);

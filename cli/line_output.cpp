@@ -5,8 +5,6 @@
 #include "core/cp1252.h"
 #include "platform/crt/terminal.h"
 
-#include <algorithm>
-
 namespace {
 
 // Enough to keep the writes few, little enough to keep the memory small.
@@ -20,13 +18,10 @@ constexpr std::string_view kExportLineEnd = "\r\n";
 }  // namespace
 
 void LineOutput::Line(std::string_view line) {
-    const std::size_t most = TextFormat::MostBytes(line.size());
-    if (held_ + most > block_.size()) {
+    format_.Append(held_, line);
+    format_.AppendLineEnd(held_);
+    if (held_.Size() >= kBlockSize)
         WriteHeld();
-        block_.resize(std::max(kBlockSize, most));
-    }
-    char* const start = block_.data() + held_;
-    held_ += static_cast<std::size_t>(format_.WriteLineEnd(format_.Write(line, start)) - start);
 }
 
 void LineOutput::Write(std::string_view bytes) {
@@ -42,9 +37,9 @@ bool LineOutput::Finish() {
 
 void LineOutput::WriteHeld() {
     // After a failed write the rest is not written either, so no line is missing in between.
-    if (!failed_ && held_ > 0)
-        failed_ = std::fwrite(block_.data(), 1, held_, stream_) != held_;
-    held_ = 0;
+    if (!failed_ && !held_.Empty())
+        failed_ = std::fwrite(held_.View().data(), 1, held_.Size(), stream_) != held_.Size();
+    held_.Clear();
 }
 
 const TextFormat& RawFormat(bool visibleControls) {

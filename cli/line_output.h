@@ -2,12 +2,12 @@
 #pragma once
 
 #include "core/quest_list.h"
+#include "core/text_buffer.h"
 #include "core/text_format.h"
 
 #include <cstdio>
 #include <string>
 #include <string_view>
-#include <vector>
 
 // Takes cp1252 lines and writes them in a format as they come, a large block at a time, and
 // text already written in it.
@@ -31,8 +31,7 @@ private:
     std::FILE* stream_;
     const TextFormat& format_;
     bool failed_ = false;
-    std::vector<char> block_;
-    std::size_t held_ = 0;
+    TextBuffer held_;
 };
 
 // The export's bytes: cp1252, CR LF; on a terminal each control character in a line shows in

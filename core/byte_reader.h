@@ -4,11 +4,10 @@
 
 #include <cstdint>
 #include <span>
-#include <string>
 #include <string_view>
 
-// The s16 at `bytes`, which lie whole in memory: for records already known to be inside.
-inline std::int16_t S16At(const std::uint8_t* bytes) {
+// The s16 of two bytes.
+inline std::int16_t S16At(std::span<const std::uint8_t, 2> bytes) {
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8)));
 }
 
@@ -23,18 +22,15 @@ public:
     std::uint8_t U8(std::int64_t offset) const {
         return offset >= 0 && offset < Size() ? bytes_[static_cast<std::size_t>(offset)] : 0;
     }
-    std::int16_t S16(std::int64_t offset) const {
+    std::uint16_t U16(std::int64_t offset) const {
         const unsigned low = U8(offset);
         const unsigned high = U8(offset + 1);
-        return static_cast<std::int16_t>(static_cast<std::uint16_t>(low | (high << 8)));
+        return static_cast<std::uint16_t>(low | (high << 8));
     }
+    std::int16_t S16(std::int64_t offset) const { return static_cast<std::int16_t>(U16(offset)); }
 
-    // A fixed-width text field: up to its first zero byte or the field's end.
-    std::string Text(std::int64_t offset, std::int64_t width) const {
-        return std::string(TextView(offset, width));
-    }
-
-    // The same text where it lies in the data.
+    // A fixed-width text field, up to its first zero byte or the field's end, where it lies in
+    // the data.
     std::string_view TextView(std::int64_t offset, std::int64_t width) const;
 
     // Fills `out` from the bytes at offset, with zero bytes where the file has none.

@@ -34,10 +34,10 @@ constexpr std::size_t kSuffixSecond = 7;
 std::string SummaryLine(const SaveSuffix& suffix, const SaveHeader& header,
                         const SaveExtent& extent) {
     if (!extent.EndsEarly())
-        return SaveGameLine(" ", suffix, header, "  hour ");
+        return SaveGameLine(" ", SaveGameFactsOf(suffix, header), "  hour ");
     std::string line;
     if (extent.HoldsShownHeader()) {
-        line = SaveGameLine(" ", suffix, header, "  hour ");
+        line = SaveGameLine(" ", SaveGameFactsOf(suffix, header), "  hour ");
         line += "  ";
     } else {
         line = " ";

@@ -3,15 +3,30 @@
 #pragma once
 
 #include "core/quest_list.h"
+#include "core/quest_output.h"
+#include "core/quest_writer.h"
+#include "core/save_game.h"
+#include "core/save_game_reader.h"
 #include "core/text_format.h"
 
 #include <string>
-#include <string_view>
 
-// The export's start in `format`: the title line and the empty line after it.
-std::string ExportHead(std::string_view titleLine, const TextFormat& format);
+// The export of a save game written as its quests come: the title line and the empty line at
+// once, then each quest's lines, in the output's format.
+class ExportWriter : public QuestSink {
+public:
+    // The tables of `game` must stay while quests are written.
+    ExportWriter(const SaveGame& game, QuestOutput& out);
 
-// The whole list in `format`; an empty list counts as an empty title line.
+    void Quest(const QuestRecord& quest) override { writer_.Write(quest, ++number_, out_); }
+
+private:
+    QuestWriter writer_;
+    QuestOutput& out_;
+    int number_ = 0;
+};
+
+// A list of lines in `format`; an empty list counts as an empty title line.
 std::string ExportText(const QuestList& lines, const TextFormat& format);
 
 // The export file's bytes.

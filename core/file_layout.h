@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace save_layout {
@@ -19,6 +20,11 @@ inline constexpr std::int64_t kYear = 104;
 inline constexpr std::int64_t kMonth = 106;  // counted from 0
 inline constexpr std::int64_t kDay = 108;
 inline constexpr std::int64_t kHour = 110;
+// Where the party is: the location slot it is at (u16, 0xFFFF in the wilderness), and its x and
+// y in the units of the location table.
+inline constexpr std::int64_t kPartyLocation = 0x7C;
+inline constexpr std::int64_t kPartyX = 0x7E;
+inline constexpr std::int64_t kPartyY = 0x80;
 inline constexpr std::int64_t kShift = 241;  // u8 N: the event block moves by 554 bytes per unit
 
 // The fields the title and summary lines show lie in the first 112 bytes; the header ends with N.
@@ -62,10 +68,10 @@ inline constexpr std::int64_t kItem = 46;
 
 // LocationRecord, offsets within the record
 inline constexpr std::int64_t kLocationRecordSize = 58;
-inline constexpr std::int64_t kLocationIcon = 0;  // the kind of place
-inline constexpr std::int64_t kLocationX = 4;     // grows towards the east
-inline constexpr std::int64_t kLocationY = 6;     // grows towards the south
-inline constexpr std::int64_t kLocationArrival = 0x0C;
+inline constexpr std::int64_t kLocationIcon = 0;      // u16: the kind of place
+inline constexpr std::int64_t kLocationArrival = 12;  // u16
+inline constexpr std::int64_t kLocationX = 4;         // grows towards the east
+inline constexpr std::int64_t kLocationY = 6;         // grows towards the south
 inline constexpr std::int64_t kLocationName = 38;
 inline constexpr std::int64_t kLocationNameWidth = 20;
 
@@ -125,26 +131,31 @@ struct EventRecord {
     std::int16_t item = 0;
 };
 
-// A record that lies whole in memory at `bytes`. Inline: a load decodes every record of the
-// event block, most of them only to pass over.
-inline EventRecord ReadEventRecord(const std::uint8_t* bytes) {
+using EventRecordBytes = std::span<const std::uint8_t, save_layout::kEventRecordSize>;
+
+// The s16 at `kOffset` of an event record.
+template <std::int64_t kOffset> std::int16_t EventField(EventRecordBytes record) {
+    static_assert(kOffset >= 0 && kOffset + 2 <= save_layout::kEventRecordSize);
+    return S16At(record.subspan<kOffset, 2>());
+}
+
+// A record's 48 bytes. Inline: a load decodes every record of the event block, most of them
+// only to pass over.
+inline EventRecord ReadEventRecord(EventRecordBytes record) {
     using namespace save_layout;
-    const auto s16 = [bytes](std::int64_t offset) {
-        return S16At(bytes + static_cast<std::size_t>(offset));
-    };
     EventRecord event;
-    event.startDay = s16(kStartDay);
-    event.startMonth = s16(kStartMonth);
-    event.startYear = s16(kStartYear);
-    event.dueDay = s16(kDueDay);
-    event.dueMonth = s16(kDueMonth);
-    event.dueYear = s16(kDueYear);
-    event.giver = s16(kGiver);
-    event.place = s16(kPlace);
-    event.home = s16(kHome);
-    event.test34 = s16(kTest34);
-    event.test42 = s16(kTest42);
-    event.test44 = s16(kTest44);
-    event.item = s16(kItem);
+    event.startDay = EventField<kStartDay>(record);
+    event.startMonth = EventField<kStartMonth>(record);
+    event.startYear = EventField<kStartYear>(record);
+    event.dueDay = EventField<kDueDay>(record);
+    event.dueMonth = EventField<kDueMonth>(record);
+    event.dueYear = EventField<kDueYear>(record);
+    event.giver = EventField<kGiver>(record);
+    event.place = EventField<kPlace>(record);
+    event.home = EventField<kHome>(record);
+    event.test34 = EventField<kTest34>(record);
+    event.test42 = EventField<kTest42>(record);
+    event.test44 = EventField<kTest44>(record);
+    event.item = EventField<kItem>(record);
     return event;
 }

@@ -15,14 +15,6 @@ char CodePageLetter(char c) {
 
 }  // namespace
 
-void TranslateGameText(std::string& text) {
-    TranslateGameText(std::span<char>(text));
-}
-
 void TranslateGameText(std::span<char> text) {
     std::ranges::transform(text, text.begin(), CodePageLetter);
-}
-
-void AppendGameText(LineWriter& line, std::string_view text) {
-    std::ranges::transform(text, line.Extend(text.size()).begin(), CodePageLetter);
 }

@@ -2,38 +2,42 @@
 #include "core/header_text.h"
 
 #include "core/game_text.h"
-#include "core/line_writer.h"
+#include "core/text_buffer.h"
 
 namespace {
 
 std::string GameText(std::string_view text) {
-    LineWriter converted;
-    AppendGameText(converted, text);
-    return converted.Finish();
+    std::string converted(text);
+    TranslateGameText(converted);
+    return converted;
 }
 
 }  // namespace
 
-std::string SaveGameLine(std::string_view lead, const SaveSuffix& suffix, const SaveHeader& header,
+std::string SaveGameLine(std::string_view lead, const SaveGameFacts& save,
                          std::string_view hourWord) {
-    LineWriter line;
+    TextBuffer line;
     line.Append(lead);
     line.Append("DKSAVE");
-    line.Append(std::string_view(suffix.c_str()));
+    line.Append(save.suffix);
     line.Append(".SAV: ");
-    AppendGameText(line, header.saveName);
+    line.Append(save.saveName);
     line.Append(' ');
-    AppendGameText(line, header.locationText);
+    line.Append(save.location);
     line.Append(' ');
-    line.AppendDecimal(header.year);
+    line.AppendDecimal(save.date.year);
     line.Append('/');
     // The month counts from 0 in the file; "%hi" shows the next one as a short.
-    line.AppendDecimal(static_cast<short>(header.month + 1));
+    line.AppendDecimal(static_cast<short>(save.date.month + 1));
     line.Append('/');
-    line.AppendDecimal(header.day);
+    line.AppendDecimal(save.date.day);
     line.Append(hourWord);
-    line.AppendDecimal(header.hour);
+    line.AppendDecimal(save.hour);
     return line.Finish();
+}
+
+std::string TitleLine(const SaveGameFacts& save) {
+    return SaveGameLine("Quests for ", save, " hour ");
 }
 
 SaveGameFacts SaveGameFactsOf(const SaveSuffix& suffix, const SaveHeader& header) {

@@ -9,9 +9,12 @@
 #include <string>
 #include <string_view>
 
-// lead + "DKSAVE%s.SAV: %s %s %hi/%hi/%hi" + hourWord + "%hi", the two texts converted.
-std::string SaveGameLine(std::string_view lead, const SaveSuffix& suffix, const SaveHeader& header,
+// lead + "DKSAVE%s.SAV: %s %s %hi/%hi/%hi" + hourWord + "%hi".
+std::string SaveGameLine(std::string_view lead, const SaveGameFacts& save,
                          std::string_view hourWord);
 
-// The same fields apart, the texts converted.
+// "Quests for DKSAVE%s.SAV: %s %s %hi/%hi/%hi hour %hi"
+std::string TitleLine(const SaveGameFacts& save);
+
+// The fields of a header, the texts converted.
 SaveGameFacts SaveGameFactsOf(const SaveSuffix& suffix, const SaveHeader& header);

@@ -1,52 +1,29 @@
-// Loading and decoding of the location table.
+// Decoding of the location block.
 #include "core/location_table.h"
 
+#include "core/byte_reader.h"
+#include "core/file_layout.h"
+#include "core/game_text.h"
+
 #include <algorithm>
-#include <span>
 
 using namespace save_layout;
 
-void LocationTable::Load(const ByteReader& save, std::int64_t blockOffset, int count) {
-    const auto records = static_cast<std::size_t>(std::clamp(count, 0, kSlots));
-    save.Copy(blockOffset, std::span(bytes_).first(records * kRecordSize));
-    // Only the slots an earlier load filled beyond this one's records hold anything to clear.
-    const std::size_t filled = std::max(records, filled_);
-    std::fill(bytes_.begin() + static_cast<std::ptrdiff_t>(records * kRecordSize),
-              bytes_.begin() + static_cast<std::ptrdiff_t>(filled * kRecordSize), std::uint8_t{0});
-    filled_ = records;
-    for (std::size_t slot = 0; slot < filled; ++slot) {
-        const std::uint8_t* record = bytes_.data() + slot * kRecordSize;
-        x_[slot] = S16At(record + kLocationX);
-        y_[slot] = S16At(record + kLocationY);
+const Location LocationTable::kNoLocation;
+
+LocationTable::LocationTable(std::span<const std::uint8_t> block, int count) {
+    const ByteReader records(block);
+    count_ = std::clamp(count, 0, kSlots);
+    for (int slot = 0; slot < count_; ++slot) {
+        const std::int64_t record = std::int64_t{slot} * kLocationRecordSize;
+        Location& location = slots_[static_cast<std::size_t>(slot)];
+        location.x = records.S16(record + kLocationX);
+        location.y = records.S16(record + kLocationY);
+        location.icon = records.U16(record + kLocationIcon);
+        location.arrival = records.U16(record + kLocationArrival);
+        const std::string_view name = records.TextView(record + kLocationName, kLocationNameWidth);
+        std::ranges::copy(name, location.name.begin());
+        location.nameSize = static_cast<std::uint8_t>(name.size());
+        TranslateGameText(std::span(location.name).first(name.size()));
     }
-    citiesOrdered_ = false;
-}
-
-const std::array<LocationTable::City, LocationTable::kCities>&
-LocationTable::CitiesWestToEast() const {
-    if (!citiesOrdered_) {
-        for (std::size_t slot = 0; slot < kCities; ++slot)
-            citiesWestToEast_[slot] = {x_[slot], y_[slot], static_cast<std::uint8_t>(slot)};
-        std::sort(citiesWestToEast_.begin(), citiesWestToEast_.end(),
-                  [](const City& a, const City& b) { return a.x < b.x; });
-        citiesOrdered_ = true;
-    }
-    return citiesWestToEast_;
-}
-
-std::string_view LocationTable::Name(int slot) const {
-    if (!Contains(slot))
-        return {};
-    return ByteReader(bytes_).TextView(slot * kRecordSize + kLocationName, kLocationNameWidth);
-}
-
-std::uint16_t LocationTable::Word(int slot, std::int64_t offset) const {
-    if (!Contains(slot))
-        return 0;
-    return static_cast<std::uint16_t>(ByteReader(bytes_).S16(slot * kRecordSize + offset));
-}
-
-LocationTable& LoadedLocations() {
-    static LocationTable table;
-    return table;
 }

@@ -1,8 +1,6 @@
 // Nearest-city search over the 92 city slots and the eight compass sectors.
 #include "core/nearest_city.h"
 
-#include "core/location_table.h"
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -76,17 +74,17 @@ CityKey LeastKeyAt(std::int64_t dx) {
     return static_cast<CityKey>(dx * dx) << kSlotBits;
 }
 
-// The two cities nearest to a place, passing over the city `exclude`. The cities are visited
+// The two cities nearest to a place. The cities are visited
 // from the place's own X outwards, eastwards and then westwards, and each way stops at the
 // first city too far east or west to be one of the two: all beyond it are farther still. The
 // keys alone decide, so the order of cities with the same X does not matter.
 class TwoNearestSearch {
 public:
-    TwoNearestSearch(const LocationTable& table, int place, int exclude)
-        : table_(table), x0_(table.X(place)), y0_(table.Y(place)), exclude_(exclude) {
-        const auto& cities = table.CitiesWestToEast();
+    TwoNearestSearch(const LocationTable& table,
+                     const std::array<CitySearch::City, LocationTable::kCities>& cities, int place)
+        : table_(table), x0_(table.X(place)), y0_(table.Y(place)) {
         const auto east = std::ranges::partition_point(
-            cities, [this](const LocationTable::City& city) { return city.x < x0_; });
+            cities, [this](const CitySearch::City& city) { return city.x < x0_; });
         for (auto city = east; city != cities.end(); ++city)
             if (!Visit(*city))
                 break;
@@ -100,12 +98,11 @@ public:
 
 private:
     // False when the city lies too far east or west.
-    bool Visit(const LocationTable::City& city) {
+    bool Visit(const CitySearch::City& city) {
         const std::int64_t dx = city.x - x0_;
         if (LeastKeyAt(dx) > second_)
             return false;
-        if (city.slot != exclude_)
-            Offer(Key(dx, city.y - y0_, city.slot));
+        Offer(Key(dx, city.y - y0_, city.slot));
         return true;
     }
 
@@ -126,22 +123,21 @@ private:
     const LocationTable& table_;
     std::int16_t x0_;
     std::int16_t y0_;
-    int exclude_;
     CityKey first_ = kNoCity;
     CityKey second_ = kNoCity;
 };
 
 }  // namespace
 
-NearestCityResult NearestCity(const LocationTable& table, int place, int exclude) {
-    return TwoNearestSearch(table, place, exclude).First();
+CitySearch::CitySearch(const LocationTable& table) : table_(table) {
+    for (std::size_t slot = 0; slot < westToEast_.size(); ++slot) {
+        const auto city = static_cast<int>(slot);
+        westToEast_[slot] = {table.X(city), table.Y(city), static_cast<std::uint8_t>(slot)};
+    }
+    std::ranges::sort(westToEast_, [](const City& a, const City& b) { return a.x < b.x; });
 }
 
-TwoNearestCitiesResult TwoNearestCities(int place) {
-    const TwoNearestSearch search(LoadedLocations(), place, -1);
+TwoNearestCitiesResult CitySearch::TwoNearest(int place) const {
+    const TwoNearestSearch search(table_, westToEast_, place);
     return {search.First(), search.Second()};
-}
-
-NearestCityResult NearestCity(int place, int exclude) {
-    return NearestCity(LoadedLocations(), place, exclude);
 }

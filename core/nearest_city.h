@@ -1,10 +1,11 @@
 // The two cities nearest to a place outside the cities, and the compass sector of the place.
 #pragma once
 
+#include "core/location_table.h"
+
+#include <array>
 #include <cstdint>
 #include <string_view>
-
-class LocationTable;
 
 // Compass sectors 0..7: N, NE, E, SE, S, SW, W, NW.
 std::string_view SectorName(int sector);
@@ -14,20 +15,32 @@ struct NearestCityResult {
     int sector;  // where the place lies as seen from that city
 };
 
-// Nearest of the 92 city slots of the loaded location table to the place's slot,
-// passing over the city slot `exclude` (-1: none).
-NearestCityResult NearestCity(int place, int exclude = -1);
-
-// The same search over a given table.
-NearestCityResult NearestCity(const LocationTable& table, int place, int exclude = -1);
-
 struct TwoNearestCitiesResult {
     NearestCityResult first;
     NearestCityResult second;
 };
 
-// What NearestCity(place) and then NearestCity(place, first.city) give, measured once.
-TwoNearestCitiesResult TwoNearestCities(int place);
+// The search over one table's 92 city slots, for many places. The cities are held from west
+// to east, so that a search can start at a place's own x and stop once the cities lie too far
+// east or west of it.
+class CitySearch {
+public:
+    explicit CitySearch(const LocationTable& table);
+
+    // The city nearest to the place's slot, and the nearest other city: what the game's search
+    // gives when asked again without the first.
+    TwoNearestCitiesResult TwoNearest(int place) const;
+
+    struct City {
+        std::int16_t x;
+        std::int16_t y;
+        std::uint8_t slot;
+    };
+
+private:
+    const LocationTable& table_;
+    std::array<City, LocationTable::kCities> westToEast_;
+};
 
 // Sector of point (x0, y0) as seen from point (x1, y1); x grows east, y grows south.
 int CompassSector(std::int16_t x0, std::int16_t y0, std::int16_t x1, std::int16_t y1);

@@ -17,6 +17,16 @@ protected:
     ~LineSink() = default;
 };
 
+// Appends each line to a list, a string of its own.
+class QuestListSink : public LineSink {
+public:
+    explicit QuestListSink(QuestList& list) : list_(list) {}
+    void Line(std::string_view line) override { list_.emplace_back(line); }
+
+private:
+    QuestList& list_;
+};
+
 // Takes written text a block at a time.
 class TextSink {
 public:

@@ -3,7 +3,6 @@
 
 #include "platform/crt/file_read.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -23,16 +22,6 @@ public:
     // The bytes it holds: the file's length now, or those in memory.
     std::int64_t Size() const {
         return file_ ? file_->Size() : static_cast<std::int64_t>(bytes_.size());
-    }
-
-    // How many of `count` records of `size` bytes from `offset` on may hold a byte that is not
-    // zero: those that begin before the end of bytes in memory; all of them in a file, which
-    // may always grow.
-    std::int64_t RecordsHeld(std::int64_t offset, std::int64_t count, std::int64_t size) const {
-        if (file_)
-            return count;
-        const std::int64_t left = static_cast<std::int64_t>(bytes_.size()) - offset;
-        return std::clamp<std::int64_t>((left + size - 1) / size, 0, count);
     }
 
 private:

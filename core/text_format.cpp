@@ -4,6 +4,7 @@
 #include "core/cp1252.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 
@@ -16,6 +17,10 @@ template <typename Bytes> std::uint8_t CopyCut(std::string_view text, Bytes& int
     const std::size_t size = std::min(text.size(), into.size());
     std::copy_n(text.begin(), size, into.begin());
     return static_cast<std::uint8_t>(size);
+}
+
+bool IsPrintableAscii(unsigned char c) {
+    return c >= kFirstPrintable && c < kDelete;
 }
 
 constexpr std::uint64_t kOnes = 0x0101010101010101u;
@@ -32,6 +37,21 @@ bool AllPrintableAscii(std::uint64_t eight) {
     return ((eight | belowSpace | ZeroBytes(eight ^ (kOnes * kDelete))) & kHighBits) == 0;
 }
 
+// How many bytes from the start of `text` are printable ASCII; game text is mostly that, so it
+// is tested eight bytes at a time.
+std::size_t PrintableAsciiRun(std::string_view text) {
+    std::size_t run = 0;
+    for (; text.size() - run >= 8; run += 8) {
+        std::uint64_t eight = 0;
+        std::memcpy(&eight, text.data() + run, 8);
+        if (!AllPrintableAscii(eight))
+            break;
+    }
+    while (run < text.size() && IsPrintableAscii(static_cast<unsigned char>(text[run])))
+        ++run;
+    return run;
+}
+
 }  // namespace
 
 TextFormat::TextFormat(std::string_view lineEnd,
@@ -39,10 +59,9 @@ TextFormat::TextFormat(std::string_view lineEnd,
     lineEndSize_ = CopyCut(lineEnd, lineEnd_);
     for (unsigned byte = 0; byte < bytes_.size(); ++byte) {
         const auto c = static_cast<unsigned char>(byte);
-        const bool printable = c >= kFirstPrintable && c < kDelete;
-        const std::string text = printable ? std::string(1, static_cast<char>(c)) : byteText(c);
+        const std::string text =
+            IsPrintableAscii(c) ? std::string(1, static_cast<char>(c)) : byteText(c);
         sizes_[byte] = CopyCut(text, bytes_[byte]);
-        mostPerByte_ = std::max<std::size_t>(mostPerByte_, sizes_[byte]);
         if (c != '\n' && text != std::string(1, static_cast<char>(c)))
             onlyLineFeedApart_ = false;
     }
@@ -67,47 +86,25 @@ TextFormat TextFormat::Utf8(std::string_view lineEnd) {
     });
 }
 
-char* TextFormat::Write(std::string_view text, char* out) const {
-    if (onlyLineFeedApart_)
-        return WriteBetweenLineFeeds(text, out);
-    const char* from = text.data();
-    const char* const end = from + text.size();
-    while (from != end) {
-        // Game text is mostly printable ASCII: eight characters at a time while it is.
-        if (end - from >= 8) {
-            std::uint64_t eight = 0;
-            std::memcpy(&eight, from, 8);
-            if (AllPrintableAscii(eight)) {
-                std::memcpy(out, from, 8);
-                out += 8;
-                from += 8;
-                continue;
-            }
-        }
-        const auto byte = static_cast<unsigned char>(*from++);
-        std::memcpy(out, bytes_[byte].data(), kMostBytesPerByte);
-        out += sizes_[byte];
-    }
-    return out;
-}
-
-char* TextFormat::WriteBetweenLineFeeds(std::string_view text, char* out) const {
-    const Bytes& feed = bytes_[static_cast<unsigned char>('\n')];
-    const std::uint8_t feedSize = sizes_[static_cast<unsigned char>('\n')];
-    for (;;) {
-        const std::size_t at = text.find('\n');
-        const std::string_view piece = text.substr(0, at);
-        out = std::copy(piece.begin(), piece.end(), out);
-        if (at == std::string_view::npos)
-            return out;
-        std::memcpy(out, feed.data(), kMostBytesPerByte);
-        out += feedSize;
-        text.remove_prefix(at + 1);
+void TextFormat::Append(TextBuffer& out, std::string_view text) const {
+    // In a format where only the line feed is written otherwise, the runs between line feeds
+    // are copied whole.
+    const auto run = [this](std::string_view rest) {
+        return onlyLineFeedApart_ ? std::min(rest.find('\n'), rest.size())
+                                  : PrintableAsciiRun(rest);
+    };
+    while (!text.empty()) {
+        const std::size_t same = run(text);
+        out.Append(text.substr(0, same));
+        if (same == text.size())
+            return;
+        out.Append(BytesOf(static_cast<unsigned char>(text[same])));
+        text.remove_prefix(same + 1);
     }
 }
 
 void TextFormat::Append(std::string& out, std::string_view text) const {
-    const std::size_t start = out.size();
-    out.resize(start + MostBytesIn(text.size()));
-    out.resize(static_cast<std::size_t>(Write(text, out.data() + start) - out.data()));
+    TextBuffer written;
+    Append(written, text);
+    out += written.View();
 }

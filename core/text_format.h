@@ -2,22 +2,22 @@
 // The export file, the UTF-8 export, the clipboard and the terminal differ in nothing else.
 #pragma once
 
+#include "core/text_buffer.h"
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <string>
 #include <string_view>
 
 class TextFormat {
 public:
-    // The most bytes one character or a line end may become.
+    // The most bytes one character or a line end may become; longer ones are cut there.
     static constexpr std::size_t kMostBytesPerByte = 8;
 
     // Printable ASCII as itself, which the lines' own words, numbers and dates are written in;
-    // every other byte as `byteText` gives it; each line ended by `lineEnd`. Both at most
-    // kMostBytesPerByte long (longer ones are cut there).
+    // every other byte as `byteText` gives it; each line ended by `lineEnd`.
     TextFormat(std::string_view lineEnd, const std::function<std::string(unsigned char)>& byteText);
 
     // The export file's bytes: each byte as itself, a line feed inside a line as CR LF, as a
@@ -30,32 +30,19 @@ public:
     // UTF-8, each line ended by `lineEnd`, a line feed inside a line as well.
     static TextFormat Utf8(std::string_view lineEnd);
 
-    // The bytes of a text of `size` bytes with its line end, at most.
-    static constexpr std::size_t MostBytes(std::size_t size) {
-        return kMostBytesPerByte * (size + 1);
-    }
-
-    // The same for this format, which is mostly far fewer.
-    std::size_t MostBytesIn(std::size_t size) const {
-        return mostPerByte_ * size + lineEndSize_ + kMostBytesPerByte;
-    }
-
-    // Writes `text` at `out`, which has room for MostBytesIn(text.size()); returns the end.
-    char* Write(std::string_view text, char* out) const;
-
-    // Writes the line end at `out`, which has room for kMostBytesPerByte; returns the end.
-    char* WriteLineEnd(char* out) const {
-        std::memcpy(out, lineEnd_.data(), kMostBytesPerByte);
-        return out + lineEndSize_;
-    }
-
-    // Appends the text written in the format.
+    // Appends `text` written in the format.
+    void Append(TextBuffer& out, std::string_view text) const;
     void Append(std::string& out, std::string_view text) const;
 
+    void AppendLineEnd(TextBuffer& out) const { out.Append(LineEnd()); }
+
+    std::string_view LineEnd() const { return {lineEnd_.data(), lineEndSize_}; }
+
 private:
-    // Write for a format in which only the line feed is written otherwise: the runs between
-    // line feeds are copied whole.
-    char* WriteBetweenLineFeeds(std::string_view text, char* out) const;
+    // What one byte becomes.
+    std::string_view BytesOf(unsigned char byte) const {
+        return {bytes_[byte].data(), sizes_[byte]};
+    }
 
     using Bytes = std::array<char, kMostBytesPerByte>;
 
@@ -63,7 +50,6 @@ private:
     std::array<std::uint8_t, 256> sizes_{};
     Bytes lineEnd_{};
     std::uint8_t lineEndSize_ = 0;
-    std::size_t mostPerByte_ = 1;
     // Whether every byte but the line feed stands for itself, as in the export file.
     bool onlyLineFeedApart_ = true;
 };

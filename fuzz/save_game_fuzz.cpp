@@ -1,9 +1,13 @@
-// Arbitrary bytes as the item list and a save game, read in memory through OpenSaveGame's
-// reader: the quest lines with their records or deadlines, and the same lines written straight
-// in one of the export's formats. Besides the sanitizers it checks the shape of the lines and
-// that writing them straight gives the export's bytes.
+// Arbitrary bytes as the item list and a save game, read in memory by ReadSaveGame as a file
+// would be: the quest lines as the window holds them, and the same lines written straight in
+// one of the export's formats as they are read. Besides the sanitizers it checks the shape of
+// the lines, where the deadlines stand, and that writing straight gives the export's bytes.
 #include "core/export_text.h"
+#include "core/header_text.h"
+#include "core/quest_output.h"
 #include "core/quest_reader.h"
+#include "core/quest_writer.h"
+#include "core/save_game_reader.h"
 #include "fuzz/fuzz_input.h"
 #include "fuzz/require.h"
 
@@ -37,19 +41,32 @@ void CheckQuestLines(const QuestList& list, int quests) {
     Require(number == quests);
 }
 
+// Each deadline stands at a quest line that shows its due date.
+void CheckDeadlines(const QuestList& list, const SaveGame& game) {
+    for (const QuestDeadline& deadline : QuestDeadlines(game)) {
+        Require(deadline.line < list.size());
+        Require(list[deadline.line].find(" by ") != std::string::npos);
+    }
+}
+
 class Collect : public TextSink {
 public:
     void Write(std::string_view bytes) override { text.append(bytes); }
     std::string text;
 };
 
-// The lines written in `format` as zarvik-cli prints them equal the export of the list.
-void CheckWritten(const FuzzGame& game, const QuestList& list, const TextFormat& format) {
-    OpenSaveGameInMemory(game.save, game.items, "1");
+// The export written in `format` as zarvik-cli prints it, the quests handed over as read.
+std::string Written(const FuzzGame& game, const TextFormat& format) {
+    auto opened = SaveGameReader::Open(game.save, game.items, "1");
+    SaveGameReader* reader = std::get_if<SaveGameReader>(&opened);
+    Require(reader != nullptr);
     Collect written;
-    written.text = ExportHead(TitleLine(), format);
-    AppendQuestText(format, written);
-    Require(written.text == ExportText(list, format));
+    {
+        QuestOutput out(format, written);
+        ExportWriter quests(reader->Game(), out);
+        reader->ReadQuests(quests);
+    }
+    return written.text;
 }
 
 }  // namespace
@@ -58,20 +75,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const TextFormat utf8 = TextFormat::Utf8("\n");
     const FuzzGame game = SplitFuzzInput({data, size});
 
-    OpenSaveGameInMemory(game.save, game.items, "1");
-    Require(OpenedSaveGame().suffix == "1");
-    QuestList list{TitleLine()};
-    // The quest records, with a string for every name, for one input in four: the lines are
-    // the same either way, and the records' names cost the most time.
-    const bool records = size > 0 && data[0] % 4 == 0;
-    std::vector<Quest> quests;
-    std::vector<QuestDeadline> deadlines;
-    const int count = records ? AppendQuests(list, quests) : AppendQuestDeadlines(list, deadlines);
-    Require(count >= 0 &&
-            (records ? quests.size() : deadlines.size()) == static_cast<std::size_t>(count));
+    const auto read = ReadSaveGame(game.save, game.items, "1");
+    if (const auto* error = std::get_if<ReadError>(&read)) {
+        Require(!error->message.empty());
+        return 0;
+    }
+    const SaveGame& save = std::get<SaveGame>(read);
+    Require(save.facts.suffix == "1");
+    QuestList list{TitleLine(save.facts)};
+    QuestListSink sink(list);
+    int count = 0;
+    {
+        QuestOutput out(sink);
+        count = WriteQuestLines(save, out);
+    }
+    Require(static_cast<std::size_t>(count) == save.quests.size());
     CheckQuestLines(list, count);
+    CheckDeadlines(list, save);
 
     // One format per input keeps the runs fast; the inputs' first byte varies as any other.
-    CheckWritten(game, list, size > 0 && data[0] % 2 ? utf8 : TextFormat::Export());
+    const TextFormat& format = size > 0 && data[0] % 2 ? utf8 : TextFormat::Export();
+    Require(Written(game, format) == ExportText(list, format));
     return 0;
 }

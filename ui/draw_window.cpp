@@ -59,7 +59,7 @@ std::string DeadlineCountText(const std::vector<QuestDeadline>& quests) {
     int overdue = 0;
     int dueSoon = 0;
     for (const QuestDeadline& quest : quests) {
-        const Deadline deadline = DeadlineOf(*quest.daysLeft);
+        const Deadline deadline = DeadlineOf(quest.daysLeft);
         overdue += deadline == Deadline::Overdue ? 1 : 0;
         dueSoon += deadline == Deadline::DueSoon ? 1 : 0;
     }
@@ -273,8 +273,8 @@ bool DrawWindow::ShowSaveGame(const SaveSuffix& suffix) {
     if (GetParent())
         GetParent()->SetCaption(CaptionOf(title));
     QuestList->push_back(title);
-    const int quests = AppendQuestDeadlines(*QuestList, DueQuests);
-    std::erase_if(DueQuests, [](const QuestDeadline& quest) { return !quest.daysLeft; });
+    const int quests = AppendQuestLines(*QuestList);
+    DueQuests = QuestDeadlines(OpenedSaveGame());
     SetGadgetText(StatusText, QuestCountText(quests).c_str());
     SetGadgetText(DeadlineText, DeadlineCountText(DueQuests).c_str());
     DocSizeValid = false;

@@ -24,7 +24,7 @@ void DrawWindow::PaintDeadlineMarks(TDC& dc, const TRect& area) {
         DueQuests, [&](const QuestDeadline& quest) { return markTop(quest) + side < area.top; });
     for (auto quest = first; quest != DueQuests.end() && markTop(*quest) < area.bottom; ++quest) {
         const int top = markTop(*quest);
-        const Deadline deadline = DeadlineOf(*quest->daysLeft);
+        const Deadline deadline = DeadlineOf(quest->daysLeft);
         // A quest due later needs no attention yet: its dot is the smaller one.
         const int inset = deadline == Deadline::Later ? side / 4 : 0;
         DrawDeadlineMark(dc, deadline,

@@ -15,9 +15,9 @@ struct PartyOnMap {
 
 struct MapFacts {
     std::vector<world_map::MapPlace> places;  // the location table from slot 0
-    std::optional<PartyOnMap> party;          // none where the save game is too short to say
+    std::optional<PartyOnMap> party;          // none before a save game is shown
     std::vector<std::string> cityNames;       // of slots 0 to 91, cp1252
 };
 
-// The facts of the save game the reader opened last, from the file at `path`.
-MapFacts MapFactsOfOpenedSave(const std::string& path);
+// The facts of the save game the reader opened last.
+MapFacts MapFactsOfOpenedSave();

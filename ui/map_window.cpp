@@ -73,7 +73,7 @@ void MapWindow::SaveGameShown(const std::string& path) {
 void MapWindow::Refresh() {
     if (FactsDrawn)
         return;
-    Facts = ShownPath ? MapFactsOfOpenedSave(*ShownPath) : MapFacts{};
+    Facts = ShownPath ? MapFactsOfOpenedSave() : MapFacts{};
     Cache.Open(crt::CurrentDirectory().value_or(""));
     Cache.SetPlaces(Facts.places);
     if (Facts.cityNames != NamesMade) {

@@ -33,12 +33,12 @@ TEST(ByteReader, ReadsZeroOutsideTheData) {
 
 TEST(ByteReader, TextEndsAtZeroByteOrFieldEnd) {
     const ByteReader reader(kBytes);
-    EXPECT_EQ(reader.Text(6, 20), "K{l");
-    EXPECT_EQ(reader.Text(6, 2), "K{");
-    EXPECT_EQ(reader.Text(10, 20), "x");  // cut short by the end of the data
-    EXPECT_EQ(reader.Text(11, 20), "");
-    EXPECT_EQ(reader.Text(-3, 20), "");  // the bytes before the start are zero
-    EXPECT_EQ(reader.Text(6, 0), "");
+    EXPECT_EQ(reader.TextView(6, 20), "K{l");
+    EXPECT_EQ(reader.TextView(6, 2), "K{");
+    EXPECT_EQ(reader.TextView(10, 20), "x");  // cut short by the end of the data
+    EXPECT_EQ(reader.TextView(11, 20), "");
+    EXPECT_EQ(reader.TextView(-3, 20), "");  // the bytes before the start are zero
+    EXPECT_EQ(reader.TextView(6, 0), "");
 }
 
 TEST(ByteReader, CopyFillsMissingBytesWithZero) {

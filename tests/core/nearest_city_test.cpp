@@ -1,4 +1,4 @@
-// Compass sectors with their boundaries, and the nearest-city search with ties and exclusion.
+// Compass sectors with their boundaries, and the two nearest cities with ties and the second.
 #include "core/nearest_city.h"
 
 #include "core/location_table.h"
@@ -11,7 +11,14 @@
 
 namespace {
 
-using gamewriter::Location;
+// The location table a save game of these places holds.
+LocationTable TableOf(const std::vector<gamewriter::Location>& locations) {
+    gamewriter::SaveGame save;
+    save.locations = locations;
+    const auto bytes = gamewriter::SaveGameBytes(save);
+    const auto block = std::span(bytes).subspan(gamewriter::LocationRecordOffset(save, 0));
+    return LocationTable(block, static_cast<int>(locations.size()));
+}
 
 TEST(CompassSector, NamesTheSectorOfThePlaceSeenFromTheCity) {
     const struct {
@@ -54,54 +61,52 @@ TEST(SectorName, ListsTheEightSectorsClockwiseFromNorth) {
 
 class NearestCityTest : public testing::Test {
 protected:
-    // 92 cities far from the place at slot 100, which sits at (1000, 1000).
-    NearestCityTest() : locations(93, Location{30000, 30000, "Far"}) {
+    // 92 cities far from the place at slot 92, which sits at (1000, 1000).
+    NearestCityTest() : locations(93, gamewriter::Location{30000, 30000, "Far"}) {
         locations[92] = {1000, 1000, "Place"};
     }
 
-    NearestCityResult Find(int exclude = -1) {
-        gamewriter::SaveGame save;
-        save.locations = locations;
-        const auto bytes = gamewriter::SaveGameBytes(save);
-        table.Load(ByteReader(bytes),
-                   static_cast<std::int64_t>(gamewriter::LocationRecordOffset(save, 0)),
-                   static_cast<int>(locations.size()));
-        return NearestCity(table, 92, exclude);
+    TwoNearestCitiesResult Find() {
+        const LocationTable table = TableOf(locations);
+        return CitySearch(table).TwoNearest(92);
     }
 
-    std::vector<Location> locations;
-    LocationTable table;
+    std::vector<gamewriter::Location> locations;
 };
 
 TEST_F(NearestCityTest, FindsTheClosestCityAndTheSectorFromIt) {
     locations[40] = {1000, 1300, "South"};
     locations[41] = {1100, 900, "CloseNE"};  // distance 141
     const auto result = Find();
-    EXPECT_EQ(result.city, 41);
-    EXPECT_EQ(SectorName(result.sector), "SW");
+    EXPECT_EQ(result.first.city, 41);
+    EXPECT_EQ(SectorName(result.first.sector), "SW");
+    EXPECT_EQ(result.second.city, 40);
+    EXPECT_EQ(SectorName(result.second.sector), "N");
 }
 
-TEST_F(NearestCityTest, TieGoesToTheLowerSlotAndExclusionGivesTheOther) {
+// The second city is the nearest of the others: of two at one distance, the higher slot.
+TEST_F(NearestCityTest, TieGoesToTheLowerSlotAndTheSecondIsTheOther) {
     locations[70] = {1000, 1100, "Below"};
     locations[30] = {1000, 900, "Above"};
-    EXPECT_EQ(Find().city, 30);
-    const auto second = Find(30);
-    EXPECT_EQ(second.city, 70);
-    EXPECT_EQ(SectorName(second.sector), "N");
+    const auto result = Find();
+    EXPECT_EQ(result.first.city, 30);
+    EXPECT_EQ(SectorName(result.first.sector), "S");
+    EXPECT_EQ(result.second.city, 70);
+    EXPECT_EQ(SectorName(result.second.sector), "N");
 }
 
-TEST_F(NearestCityTest, ExcludingSlotZeroStartsAtSlotOne) {
+TEST_F(NearestCityTest, SlotZeroAndOneAreCandidatesLikeAnyOther) {
     locations[0] = {1000, 1001, "Zero"};
     locations[1] = {1000, 1002, "One"};
-    EXPECT_EQ(Find().city, 0);
-    EXPECT_EQ(Find(0).city, 1);
+    EXPECT_EQ(Find().first.city, 0);
+    EXPECT_EQ(Find().second.city, 1);
 }
 
 TEST_F(NearestCityTest, LooksOnlyAtTheFirst92Slots) {
     locations[92] = {1000, 1000, "Place"};
     locations.push_back({1000, 1000, "SamePointNoCity"});  // slot 93
     locations[91] = {1000, 1500, "LastCity"};
-    EXPECT_EQ(Find().city, 91);
+    EXPECT_EQ(Find().first.city, 91);
 }
 
 TEST_F(NearestCityTest, FarthestPossibleCitiesAreStillFound) {
@@ -109,8 +114,9 @@ TEST_F(NearestCityTest, FarthestPossibleCitiesAreStillFound) {
         city = {-32768, -32768, "Corner"};
     locations[92] = {32767, 32767, "Place"};
     const auto result = Find();
-    EXPECT_EQ(result.city, 0);
-    EXPECT_EQ(SectorName(result.sector), "SE");
+    EXPECT_EQ(result.first.city, 0);
+    EXPECT_EQ(SectorName(result.first.sector), "SE");
+    EXPECT_EQ(result.second.city, 1);
 }
 
 // The sector as the game's tools describe it: the angle from atan2 against pi/8 and 3pi/8.
@@ -194,22 +200,14 @@ TEST(NearestCitySearch, AgreesWithThePlainSearchOnCrowdedAndWideMaps) {
     std::mt19937 random(20240608);
     for (const int spread : {3, 40, 32767}) {  // a spread of 3 puts many cities at one distance
         std::uniform_int_distribution<int> coordinate(-spread, spread);
-        gamewriter::SaveGame save;
+        std::vector<gamewriter::Location> locations;
         for (int i = 0; i < 420; ++i)
-            save.locations.push_back({static_cast<std::int16_t>(coordinate(random)),
-                                      static_cast<std::int16_t>(coordinate(random)), "L"});
-        const auto bytes = gamewriter::SaveGameBytes(save);
-        LocationTable& table = LoadedLocations();
-        table.Load(ByteReader(bytes),
-                   static_cast<std::int64_t>(gamewriter::LocationRecordOffset(save, 0)), 420);
+            locations.push_back({static_cast<std::int16_t>(coordinate(random)),
+                                 static_cast<std::int16_t>(coordinate(random)), "L"});
+        const LocationTable table = TableOf(locations);
+        const CitySearch search(table);
         for (int place = 92; place < 420; ++place) {
-            for (const int exclude : {-1, 0, 3, 91, place % 92}) {
-                const auto expected = ReferenceNearest(table, place, exclude);
-                const auto found = NearestCity(place, exclude);
-                EXPECT_EQ(found.city, expected.city) << spread << " " << place << " " << exclude;
-                EXPECT_EQ(found.sector, expected.sector);
-            }
-            const auto two = TwoNearestCities(place);
+            const auto two = search.TwoNearest(place);
             const auto first = ReferenceNearest(table, place, -1);
             const auto second = ReferenceNearest(table, place, first.city);
             EXPECT_EQ(two.first.city, first.city);

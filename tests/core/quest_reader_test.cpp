@@ -3,7 +3,6 @@
 #include "core/quest_reader.h"
 
 #include "core/last_error.h"
-#include "core/location_table.h"
 #include "reader_fixture.h"
 
 #include <gtest/gtest.h>
@@ -251,7 +250,7 @@ TEST_F(ReaderTest, MoreThan420LocationsFillTheTable) {
     Load(save);
     EXPECT_EQ(LocationName(419), "Place419");
     EXPECT_EQ(LocationName(420), "<invalid index>");
-    EXPECT_EQ(LoadedLocations().X(419), 25000 + 10 * (419 - 92));
+    EXPECT_EQ(OpenedSaveGame().locations.X(419), 25000 + 10 * (419 - 92));
 }
 
 TEST_F(ReaderTest, EachLoadClearsTheSlotsItDoesNotRead) {
@@ -270,8 +269,8 @@ TEST_F(ReaderTest, EachLoadClearsTheSlotsItDoesNotRead) {
     EXPECT_EQ(LocationName(200), "");
     EXPECT_EQ(LocationName(70), "");
     EXPECT_EQ(LocationName(59), "City59");
-    EXPECT_EQ(LoadedLocations().X(200), 0);
-    EXPECT_EQ(LoadedLocations().Y(91), 0);
+    EXPECT_EQ(OpenedSaveGame().locations.X(200), 0);
+    EXPECT_EQ(OpenedSaveGame().locations.Y(91), 0);
     // Every cleared city lies at (0, 0), like the cleared place: slot 60 is the first of them.
     EXPECT_EQ(list[1], "  1: Raubritter Quest - go to -  (W of , W of ) by 1402/03/15 ");
     EXPECT_EQ(list[2], "     Report to Fugger at ");
@@ -286,19 +285,19 @@ TEST_F(ReaderTest, PlacesKeepTheirKindAndArrivalWords) {
     save.locations[94].icon = -2;
     save.locations[94].arrival = 7;
     Load(save, "1");
-    const LocationTable& table = LoadedLocations();
+    const LocationTable& table = OpenedSaveGame().locations;
     EXPECT_EQ(table.Count(), 95);
-    EXPECT_EQ(table.Icon(93), 26);
-    EXPECT_EQ(table.Arrival(93), 0x62);
-    EXPECT_EQ(table.Icon(94), 0xFFFE);
-    EXPECT_EQ(table.Arrival(94), 7);
-    EXPECT_EQ(table.Icon(95), 0) << "past the save game's own";
-    EXPECT_EQ(table.Icon(420), 0) << "outside the table";
+    EXPECT_EQ(table.At(93).icon, 26);
+    EXPECT_EQ(table.At(93).arrival, 0x62);
+    EXPECT_EQ(table.At(94).icon, 0xFFFE);
+    EXPECT_EQ(table.At(94).arrival, 7);
+    EXPECT_EQ(table.At(95).icon, 0) << "past the save game's own";
+    EXPECT_EQ(table.At(420).icon, 0) << "outside the table";
 
     save.locations.resize(40);
     Load(save, "2");
     EXPECT_EQ(table.Count(), 40);
-    EXPECT_EQ(table.Icon(93), 0);
+    EXPECT_EQ(table.At(93).icon, 0);
 }
 
 TEST_F(ReaderTest, GiverTitles) {
@@ -468,21 +467,6 @@ TEST_F(ReaderTest, LongEventBlocksComeOutWhole) {
     EXPECT_EQ(line, list.size());
 }
 
-// A sink sees the lines that a list receives, one by one, in the same order.
-TEST_F(ReaderTest, ASinkTakesTheSameLinesAsAList) {
-    class Collect : public LineSink {
-    public:
-        void Line(std::string_view line) override { lines.emplace_back(line); }
-        QuestList lines;
-    };
-    game.WriteSave("DKSAVE3.SAV", AnnaSave());
-    ASSERT_TRUE(OpenSaveGame(SaveGamePath("3"), "3"));
-    Collect sink;
-    sink.lines.push_back(TitleLine());
-    EXPECT_EQ(AppendQuestLines(sink), 3);
-    EXPECT_EQ(sink.lines, AnnaQuestList());
-}
-
 TEST_F(ReaderTest, MissingSaveGame) {
     SetLastError("");
     EXPECT_FALSE(OpenSaveGame(SaveGamePath("9"), "9"));
@@ -514,24 +498,26 @@ TEST_F(ReaderTest, FindsUpperCaseFileNames) {
     EXPECT_EQ(Body(Load(AnnaSave(), "3")), Body(AnnaQuestList()));
 }
 
-TEST_F(ReaderTest, AppendingReleasesTheFilesAndKeepsTitleAndPlaces) {
+TEST_F(ReaderTest, AppendingOnceKeepsTheSaveGameUntilTheNextOpen) {
     game.WriteSave("DKSAVE3.SAV", AnnaSave());
     ASSERT_TRUE(OpenSaveGame(SaveGamePath("3"), "3"));
-    EXPECT_EQ(ItemName(1), "Silver Cup");
     QuestList list{"earlier"};
     EXPECT_EQ(AppendQuestLines(list), 3);
     EXPECT_EQ(list.front(), "earlier");
     EXPECT_EQ(list.size(), 9u);
-    EXPECT_EQ(ItemName(1), "<invalid index>");
+    EXPECT_EQ(ItemName(1), "Silver Cup");
     EXPECT_EQ(TitleLine(), AnnaQuestList().front());
     EXPECT_EQ(LocationName(kEckburg), "Eckburg");
     QuestList again;
     EXPECT_EQ(AppendQuestLines(again), 0);
     EXPECT_TRUE(again.empty());
 
-    // A failed open leaves the title of the last good load.
+    // A failed open leaves the save game of the last good load, and no lines to append.
+    ASSERT_TRUE(OpenSaveGame(SaveGamePath("3"), "3"));
     EXPECT_FALSE(OpenSaveGame(SaveGamePath("8"), "8"));
     EXPECT_EQ(TitleLine(), AnnaQuestList().front());
+    EXPECT_EQ(OpenedSaveGame().quests.size(), 3u);
+    EXPECT_EQ(AppendQuestLines(again), 0);
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 // The quest lines written straight in an output's format are the bytes the export makes of the
-// quest list, a save game in memory reads as the same file does, and the deadlines alone are
-// those of the full quest records.
+// quest list, a save game in memory reads as the same file does, and the deadlines stand where
+// the lines of their quests do.
 #include "core/export_text.h"
+#include "core/header_text.h"
 #include "core/quest_reader.h"
+#include "core/save_directory.h"
+#include "core/save_game_reader.h"
 #include "reader_fixture.h"
 
 #include <gtest/gtest.h>
@@ -59,26 +62,31 @@ class QuestTextTest : public ReaderTest {
 protected:
     QuestTextTest() { game.WriteItemList({"Silver\nCup", "Ke{y\x1b", std::string(46, '\xF6')}); }
 
-    // What zarvik-cli prints: the export's start, then the quest lines as they are written.
+    // What zarvik-cli prints: the export written straight in a format as the quests are read.
     std::string Written(const TextFormat& format, Collect& sink) {
-        EXPECT_TRUE(OpenSaveGame(SaveGamePath("1"), "1"));
-        sink.text = ExportHead(TitleLine(), format);
-        quests = AppendQuestText(format, sink);
+        auto opened = SaveGameReader::Open(SaveGamePath("1"), "1");
+        EXPECT_TRUE(std::holds_alternative<SaveGameReader>(opened));
+        SaveGameReader& reader = std::get<SaveGameReader>(opened);
+        {
+            QuestOutput out(format, sink);
+            ExportWriter writer(reader.Game(), out);
+            reader.ReadQuests(writer);
+        }
         return sink.text;
     }
 };
 
+// The pieces are kept written in the format; written line by line as the window holds them
+// and then converted, they give the same bytes.
 TEST_F(QuestTextTest, WrittenLinesAreTheExportOfTheList) {
     const TextFormat utf8 = TextFormat::Utf8("\n");
     const TextFormat utf8CrLf = TextFormat::Utf8("\r\n");
     const TextFormat marked("<>", [](unsigned char c) { return "[" + std::to_string(c) + "]"; });
     for (const SaveGame& save : {AnnaSave(), StrangeSave()}) {
         const QuestList list = Load(save);
-        const int listed = quests;
         for (const TextFormat* format : {&TextFormat::Export(), &utf8, &utf8CrLf, &marked}) {
             Collect sink;
             EXPECT_EQ(Written(*format, sink), ExportText(list, *format));
-            EXPECT_EQ(quests, listed);
         }
     }
 }
@@ -91,6 +99,7 @@ TEST_F(QuestTextTest, ALongListComesInBlocks) {
     EXPECT_GT(sink.blocks, 2);
 }
 
+// In memory as in its file: the same value, or the same failure for one cut short.
 TEST_F(QuestTextTest, ASaveGameInMemoryReadsAsItsFile) {
     const SaveGame shifted = [] {
         SaveGame save = StrangeSave();
@@ -100,43 +109,54 @@ TEST_F(QuestTextTest, ASaveGameInMemoryReadsAsItsFile) {
     const std::vector<std::uint8_t> whole = gamewriter::SaveGameBytes(shifted);
     const std::vector<std::uint8_t> items = gamewriter::ItemListBytes({"Silver\nCup", "Ke{y\x1b"});
     game.WriteItemList({"Silver\nCup", "Ke{y\x1b"});
-    // Whole, cut inside the events, ending before the event count, and empty. A file cut short
-    // is refused; in memory its missing bytes read as zero, as a whole file of zeros there.
+    // Whole, one byte short, cut inside the events, ending before the event count, and empty.
     for (const std::size_t size :
-         {whole.size(), whole.size() / 2, std::size_t{1000}, std::size_t{0}}) {
+         {whole.size(), whole.size() - 1, whole.size() / 2, std::size_t{1000}, std::size_t{0}}) {
         const std::span<const std::uint8_t> bytes(whole.data(), size);
-        std::vector<std::uint8_t> padded(bytes.begin(), bytes.end());
-        padded.resize(whole.size());
-        const QuestList fromFile = LoadBytes(padded);
-        const int listed = quests;
-        OpenSaveGameInMemory(bytes, items, "1");
-        QuestList inMemory{TitleLine()};
-        EXPECT_EQ(AppendQuestLines(inMemory), listed) << size;
-        EXPECT_EQ(inMemory, fromFile) << size;
+        game.WriteSaveBytes("DKSAVE1.SAV", bytes);
+        const auto fromFile = ReadSaveGame(SaveGamePath("1"), "1");
+        const auto inMemory = ReadSaveGame(bytes, items, "1");
+        ASSERT_EQ(fromFile.index(), inMemory.index()) << size;
+        if (const auto* error = std::get_if<ReadError>(&inMemory)) {
+            EXPECT_EQ(error->message, std::get<ReadError>(fromFile).message) << size;
+            EXPECT_NE(size, whole.size());
+            continue;
+        }
+        const ::SaveGame& read = std::get<::SaveGame>(inMemory);
+        const ::SaveGame& file = std::get<::SaveGame>(fromFile);
+        EXPECT_EQ(TitleLine(read.facts), TitleLine(file.facts)) << size;
+        EXPECT_EQ(read.quests, file.quests) << size;
+        EXPECT_EQ(read.quests.size(), 3000u);
+        for (int slot = 0; slot < LocationTable::kSlots; ++slot)
+            EXPECT_EQ(read.locations.At(slot), file.locations.At(slot)) << size << " " << slot;
+        EXPECT_EQ(read.items.Name(1), file.items.Name(1));
     }
 }
 
-TEST_F(QuestTextTest, DeadlinesAreThoseOfTheQuestRecords) {
-    game.WriteSave("DKSAVE1.SAV", StrangeSave());
-    ASSERT_TRUE(OpenSaveGame(SaveGamePath("1"), "1"));
-    QuestList withRecords{TitleLine()};
-    std::vector<Quest> records;
-    const int listed = AppendQuests(withRecords, records);
-
-    ASSERT_TRUE(OpenSaveGame(SaveGamePath("1"), "1"));
-    QuestList withDeadlines{TitleLine()};
-    std::vector<QuestDeadline> deadlines;
-    EXPECT_EQ(AppendQuestDeadlines(withDeadlines, deadlines), listed);
-    EXPECT_EQ(withDeadlines, withRecords);
-    ASSERT_EQ(deadlines.size(), records.size());
-    int due = 0;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        EXPECT_EQ(deadlines[i].line, records[i].line) << i;
-        EXPECT_EQ(deadlines[i].daysLeft, records[i].daysLeft) << i;
-        due += deadlines[i].daysLeft.has_value();
+// Each deadline stands at the quest line of a quest with a due date, "by" its date.
+TEST_F(QuestTextTest, DeadlinesStandAtTheirQuestLines) {
+    const QuestList list = Load(StrangeSave());
+    const std::vector<QuestDeadline> deadlines = QuestDeadlines(OpenedSaveGame());
+    const std::vector<QuestRecord>& records = OpenedSaveGame().quests;
+    std::size_t record = 0;
+    std::size_t line = 1;
+    std::size_t due = 0;
+    for (; record < records.size(); ++record) {
+        if (records[record].ShowsDueDate()) {
+            ASSERT_LT(due, deadlines.size());
+            EXPECT_EQ(deadlines[due].line, line) << record;
+            EXPECT_EQ(std::stoi(list[line]), static_cast<int>(record) + 1) << record;
+            EXPECT_NE(list[line].find(" by "), std::string::npos) << list[line];
+            EXPECT_EQ(deadlines[due].daysLeft,
+                      DaysBetween(OpenedSaveGame().facts.date, records[record].Due()));
+            ++due;
+        }
+        line += records[record].HasHome() ? 3 : 2;
     }
-    EXPECT_GT(due, 0);
-    EXPECT_LT(due, listed);
+    EXPECT_EQ(due, deadlines.size());
+    EXPECT_GT(due, 0u);
+    EXPECT_LT(due, records.size());
+    EXPECT_EQ(line, list.size());
 }
 
 }  // namespace

@@ -17,16 +17,12 @@ void ExpectDate(const GameDate& date, int year, int month, int day) {
 TEST_F(ReaderTest, OpenedSaveGameApart) {
     game.WriteSave("DKSAVE3.SAV", gamewriter::AnnaSave());
     ASSERT_TRUE(OpenSaveGame(SaveGamePath("3"), "3"));
-    const SaveGameFacts save = OpenedSaveGame();
+    const SaveGameFacts& save = OpenedSaveGame().facts;
     EXPECT_EQ(save.suffix, "3");
     EXPECT_EQ(save.saveName, "Anna");
     EXPECT_EQ(save.location, "Ulm");
     ExpectDate(save.date, 1401, 3, 2);  // the month counted from 0
     EXPECT_EQ(save.hour, 14);
-
-    QuestList lines;
-    AppendQuestLines(lines);
-    EXPECT_EQ(OpenedSaveGame().suffix, "");  // nothing is open once the quests are read
 }
 
 TEST_F(ReaderTest, SaveGamesApartAgreeWithTheirSummaryLines) {

@@ -31,11 +31,11 @@ public:
             bytes_[i] = Junk(i);
     }
     void U8(std::size_t at, std::uint8_t value) { bytes_.at(at) = value; }
-    void S16(std::size_t at, std::int16_t value) {
-        const auto bits = static_cast<std::uint16_t>(value);
-        bytes_.at(at) = static_cast<std::uint8_t>(bits & 0xFF);
-        bytes_.at(at + 1) = static_cast<std::uint8_t>(bits >> 8);
+    void U16(std::size_t at, std::uint16_t value) {
+        bytes_.at(at) = static_cast<std::uint8_t>(value & 0xFF);
+        bytes_.at(at + 1) = static_cast<std::uint8_t>(value >> 8);
     }
+    void S16(std::size_t at, std::int16_t value) { U16(at, static_cast<std::uint16_t>(value)); }
     // The text's bytes, then one zero byte if the field has room left; junk behind it.
     void Text(std::size_t at, std::size_t width, const std::string& text) {
         const std::size_t length = std::min(width, text.size());
@@ -105,6 +105,9 @@ std::vector<std::uint8_t> SaveGameBytes(const SaveGame& save) {
     bytes.S16(106, save.month);
     bytes.S16(108, save.day);
     bytes.S16(110, save.hour);
+    bytes.U16(0x7C, save.partyLocation);
+    bytes.S16(0x7E, save.partyX);
+    bytes.S16(0x80, save.partyY);
     bytes.U8(241, save.shift);
     bytes.S16(EventCountAt(save), Count(save.eventCount, save.events.size()));
     for (std::size_t i = 0; i < save.events.size(); ++i)

@@ -45,6 +45,10 @@ struct SaveGame {
     std::int16_t day = 1;
     std::int16_t hour = 0;
     std::uint8_t shift = 0;  // N
+    // Where the party is: a location slot (0xFFFF: in the wilderness) and x, y.
+    std::uint16_t partyLocation = 0xFFFF;
+    std::int16_t partyX = 0;
+    std::int16_t partyY = 0;
     std::vector<Event> events;
     std::vector<Location> locations;
     // Written into the count fields instead of the number of records, when set.
