@@ -2,6 +2,7 @@
 #include "cli/arguments.h"
 #include "cli/commands.h"
 #include "cli/line_output.h"
+#include "platform/crt/failure_report.h"
 #include "platform/crt/program_arguments.h"
 #include "platform/crt/standard_streams.h"
 
@@ -12,6 +13,7 @@
 #include <vector>
 
 int main(int argc, char** argv) {
+    crt::ReportFailuresAs("zarvik-cli");
     // The same bytes on every system: the quest list and its line ends as written.
     crt::MakeStandardStreamsBinary();
     const std::vector<std::string> arguments = crt::ProgramArguments(argc, argv);

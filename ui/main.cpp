@@ -2,6 +2,7 @@
 // directory and runs the application with the program's own resources; the exit status is
 // Run's result.
 #include "core/cp1252.h"
+#include "platform/crt/failure_report.h"
 #include "platform/crt/program_arguments.h"
 #include "platform/owl/message_box_types.h"
 #include "res/program_resources.h"
@@ -24,6 +25,7 @@ int Print(std::FILE* stream, const char* text) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    crt::ReportFailuresAs("zarvik");
     // On Windows the narrow argv holds only what the code page can; names come as UTF-8.
     const std::vector<std::string> given = crt::ProgramArguments(argc, argv);
     const std::vector<std::string_view> args(given.begin(), given.end());
