@@ -1,6 +1,7 @@
 // zarvik-cli as a user runs it, a whole process from start to exit, against programs that move
 // the same bytes: `cat` of the save game, the item list and a file of the output's size, and
-// for --list `head` of the first 256 bytes of every save game. Also the process's peak memory.
+// for --list `head` of the first 256 bytes of every save game. Also the process's peak memory
+// (in MiB), the JSON's too: it is written as the quests are read, as the text is.
 #include "bench/support/child_process.h"
 #include "bench/support/paired.h"
 #include "bench/support/quest_game.h"
@@ -42,16 +43,19 @@ void MeasureCommand(benchmark::State& state, const fs::path& root, std::vector<s
     state.counters["peak_MB"] = static_cast<double>(bench::PeakKiB(cli, root)) / kKiBPerMB;
 }
 
-void RegisterQuestList(const fs::path& root, int events, bool raw) {
+// The quest list in one output form: "Cli" as UTF-8 text, "CliRaw" as the export's bytes,
+// "CliJson" as JSON.
+void RegisterQuestList(const fs::path& root, int events, const std::string& family,
+                       const std::string& option) {
     std::vector<std::string> cli = {ZARVIK_CLI};
-    if (raw)
-        cli.push_back("--raw");
-    const std::string copy = raw ? "output.raw" : "output.txt";
+    if (!option.empty())
+        cli.push_back(option);
+    const std::string copy = "output-" + family;
     if (!WriteOutputCopy(root, cli, copy))
         return;
     const std::vector<std::string> floor = {"cat", SavePath(), "darkland.lst", copy};
     benchmark::RegisterBenchmark(
-        ((raw ? "CliRaw/" : "Cli/") + std::to_string(events)).c_str(),
+        (family + "/" + std::to_string(events)).c_str(),
         [=](benchmark::State& state) { MeasureCommand(state, root, cli, floor); })
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond);
@@ -76,16 +80,18 @@ int main(int argc, char** argv) {
     for (const int events : bench::kEventCounts) {
         games.push_back(std::make_unique<gamewriter::GameDirectory>());
         bench::WriteQuestGame(games.back()->Root(), events);
-        RegisterQuestList(games.back()->Root(), events, false);
-        RegisterQuestList(games.back()->Root(), events, true);
+        RegisterQuestList(games.back()->Root(), events, "Cli", "");
+        RegisterQuestList(games.back()->Root(), events, "CliRaw", "--raw");
+        RegisterQuestList(games.back()->Root(), events, "CliJson", "--json");
     }
     games.push_back(std::make_unique<gamewriter::GameDirectory>());
     bench::WriteManySaves(games.back()->Root(), kListedSaveEvents, kListedSaves);
     RegisterList(games.back()->Root());
     return bench::RunBenchmarks(argc, argv,
-                                {{"Cli", "ratio", 2},
-                                 {"Cli", "peak_MB", 4},
-                                 {"CliRaw", "ratio", 2},
-                                 {"CliRaw", "peak_MB", 4},
+                                {{"Cli", "ratio", 1.3},
+                                 {"Cli", "peak_MB", 3},
+                                 {"CliRaw", "ratio", 1.3},
+                                 {"CliRaw", "peak_MB", 3},
+                                 {"CliJson", "peak_MB", 3},
                                  {"CliList", "ratio", 1.5}});
 }
