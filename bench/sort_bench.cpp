@@ -23,6 +23,8 @@
 #include <string>
 #include <vector>
 
+using namespace core;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -18,6 +18,8 @@
 #include <string>
 #include <vector>
 
+using namespace core;
+
 namespace {
 
 constexpr const char* kVersionText = "zarvik-cli " ZARVIK_VERSION "\n" ZARVIK_VERSION_NOTICE;

@@ -8,6 +8,8 @@
 
 #include <cstdio>
 
+using namespace core;
+
 namespace {
 
 using Json = nlohmann::ordered_json;

@@ -14,25 +14,25 @@
 // One object for the save game with its "quests", one object per quest; UTF-8, ended by a
 // line feed. The keys are described in zarvik-cli(1). Each quest is written as it is read, so
 // a long list is never held whole, neither its quests nor its text.
-class QuestsJson : public QuestSink {
+class QuestsJson : public core::QuestSink {
 public:
     // The save game's own fields are written at once; the tables must stay until Finish.
-    QuestsJson(const SaveGame& game, TextSink& out);
+    QuestsJson(const core::SaveGame& game, core::TextSink& out);
 
-    void Quest(const QuestRecord& quest) override;
+    void Quest(const core::QuestRecord& quest) override;
 
     // Closes the document.
     void Finish();
 
 private:
-    const TwoNearestCitiesResult& NearestCitiesOf(int place);
+    const core::TwoNearestCitiesResult& NearestCitiesOf(int place);
 
-    const SaveGame& game_;
-    TextSink& out_;
+    const core::SaveGame& game_;
+    core::TextSink& out_;
     int number_ = 0;
-    CitySearch cities_;
-    std::array<std::optional<TwoNearestCitiesResult>, LocationTable::kSlots> nearest_;
+    core::CitySearch cities_;
+    std::array<std::optional<core::TwoNearestCitiesResult>, core::LocationTable::kSlots> nearest_;
 };
 
 // One object per save game, in directory order.
-std::string SaveGamesJson(const std::vector<ListedSaveGame>& saves);
+std::string SaveGamesJson(const std::vector<core::ListedSaveGame>& saves);

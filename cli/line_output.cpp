@@ -5,6 +5,8 @@
 #include "core/cp1252.h"
 #include "platform/crt/terminal.h"
 
+using namespace core;
+
 namespace {
 
 // Enough to keep the writes few, little enough to keep the memory small.

@@ -11,11 +11,12 @@
 
 // Takes cp1252 lines and writes them in a format as they come, a large block at a time, and
 // text already written in it.
-class LineOutput : public LineSink, public TextSink {
+class LineOutput : public core::LineSink, public core::TextSink {
 public:
-    LineOutput(std::FILE* stream, const TextFormat& format) : stream_(stream), format_(format) {}
+    LineOutput(std::FILE* stream, const core::TextFormat& format)
+        : stream_(stream), format_(format) {}
 
-    const TextFormat& Format() const { return format_; }
+    const core::TextFormat& Format() const { return format_; }
 
     void Line(std::string_view line) override;
 
@@ -29,18 +30,18 @@ private:
     void WriteHeld();
 
     std::FILE* stream_;
-    const TextFormat& format_;
+    const core::TextFormat& format_;
     bool failed_ = false;
-    TextBuffer held_;
+    core::TextBuffer held_;
 };
 
 // The export's bytes: cp1252, CR LF; on a terminal each control character in a line shows in
 // caret notation instead of acting, the other bytes as they are.
-const TextFormat& RawFormat(bool visibleControls);
+const core::TextFormat& RawFormat(bool visibleControls);
 
 // UTF-8 with plain line ends; on a terminal each control character in a line shows in caret
 // notation (^[, ^J) instead of acting.
-const TextFormat& Utf8Format(bool visibleControls);
+const core::TextFormat& Utf8Format(bool visibleControls);
 
 // One message for standard error: the program's name, then the text, ended by a line feed
 // unless it ends with its own. Every message zarvik-cli prints itself starts this way. The

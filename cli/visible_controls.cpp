@@ -3,6 +3,8 @@
 
 #include "core/cp1252.h"
 
+using namespace core;
+
 namespace {
 
 constexpr unsigned char kDelete = 0x7F;

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace core {
+
 std::string_view ByteReader::TextView(std::int64_t offset, std::int64_t width) const {
     // Before the start the field reads as zero bytes, so its text is empty at once.
     if (offset < 0 || offset >= Size() || width <= 0)
@@ -35,3 +37,5 @@ void ByteReader::Copy(std::int64_t offset, std::span<std::uint8_t> out) const {
                 static_cast<std::size_t>(last - first));
     std::memset(after.data(), 0, after.size());
 }
+
+}  // namespace core

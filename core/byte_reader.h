@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+namespace core {
+
 // The s16 of two bytes.
 inline std::int16_t S16At(std::span<const std::uint8_t, 2> bytes) {
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8)));
@@ -39,3 +41,5 @@ public:
 private:
     std::span<const std::uint8_t> bytes_;
 };
+
+}  // namespace core

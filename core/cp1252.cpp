@@ -5,6 +5,8 @@
 #include "core/text_format.h"
 #include "platform/crt/cp1252.h"
 
+namespace core {
+
 namespace {
 
 constexpr char32_t kNoCharacter = 0xFFFFFFFF;
@@ -74,3 +76,5 @@ std::string ShowableUtf8(std::string_view text) {
     }
     return out;
 }
+
+}  // namespace core

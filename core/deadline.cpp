@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+namespace core {
+
 namespace {
 
 constexpr int kMonths = 12;
@@ -38,3 +40,5 @@ Deadline DeadlineOf(int daysLeft) {
         return Deadline::Overdue;
     return daysLeft <= kDueSoonDays ? Deadline::DueSoon : Deadline::Later;
 }
+
+}  // namespace core

@@ -1,6 +1,8 @@
 // How far a quest's due date lies from the save game's own date, in the game's calendar.
 #pragma once
 
+namespace core {
+
 // A date as the save game holds it: the month counted from 0.
 struct GameDate {
     int year = 0;
@@ -23,3 +25,5 @@ enum class Deadline {
 inline constexpr int kDueSoonDays = 30;
 
 Deadline DeadlineOf(int daysLeft);
+
+}  // namespace core

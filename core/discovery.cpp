@@ -18,6 +18,8 @@
 #include <array>
 #include <cstdint>
 
+namespace core {
+
 namespace {
 
 constexpr const char* kSavePattern = ".\\SAVES\\DKSAVE*.SAV";
@@ -152,3 +154,5 @@ bool ListSaveGameFacts(std::vector<ListedSaveGame>& list) {
                             extent.EndsEarly() ? std::optional(extent) : std::nullopt});
         });
 }
+
+}  // namespace core

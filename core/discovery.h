@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+namespace core {
+
 struct ListedSaveGame;  // core/save_game_facts.h
 
 // One or two characters between "DKSAVE" and ".SAV": "3" for DKSAVE3.SAV.
@@ -35,3 +37,5 @@ bool ListSaveGames(QuestList& list);
 
 // The same save games, each with what its summary line is made of.
 bool ListSaveGameFacts(std::vector<ListedSaveGame>& list);
+
+}  // namespace core

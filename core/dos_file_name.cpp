@@ -1,6 +1,8 @@
 // The 8.3 name rule of DOS, over the characters its file names may hold.
 #include "core/dos_file_name.h"
 
+namespace core {
+
 namespace {
 
 constexpr std::string_view kPunctuation = "!#$%&'()-@^_`{}~";
@@ -30,3 +32,5 @@ bool IsDosFileName(std::string_view name) {
         stop == std::string_view::npos ? std::string_view() : name.substr(stop + 1);
     return !base.empty() && IsNamePart(base, kBaseLimit) && IsNamePart(extension, kExtensionLimit);
 }
+
+}  // namespace core

@@ -4,6 +4,8 @@
 #include "core/header_text.h"
 #include "platform/crt/line_end.h"
 
+namespace core {
+
 namespace {
 
 void WriteLine(TextBuffer& text, const TextFormat& format, std::string_view line) {
@@ -38,3 +40,5 @@ std::string ExportTextUtf8(const QuestList& lines) {
     static const TextFormat utf8 = TextFormat::Utf8(crt::LineEnd());
     return ExportText(lines, utf8);
 }
+
+}  // namespace core

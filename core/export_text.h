@@ -11,6 +11,8 @@
 
 #include <string>
 
+namespace core {
+
 // The export of a save game written as its quests come: the title line and the empty line at
 // once, then each quest's lines, in the output's format.
 class ExportWriter : public QuestSink {
@@ -34,3 +36,5 @@ std::string ExportText(const QuestList& lines);
 
 // The same lines in UTF-8, each ended as this operating system ends a line of text.
 std::string ExportTextUtf8(const QuestList& lines);
+
+}  // namespace core

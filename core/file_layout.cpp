@@ -1,6 +1,8 @@
 // Decoder of the save-game header.
 #include "core/file_layout.h"
 
+namespace core {
+
 using namespace save_layout;
 
 SaveHeader ReadSaveHeader(const ByteReader& save) {
@@ -13,3 +15,5 @@ SaveHeader ReadSaveHeader(const ByteReader& save) {
     header.hour = save.S16(kHour);
     return header;
 }
+
+}  // namespace core

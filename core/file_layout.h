@@ -9,6 +9,8 @@
 #include <span>
 #include <string_view>
 
+namespace core {
+
 namespace save_layout {
 
 // SaveHeader
@@ -159,3 +161,5 @@ inline EventRecord ReadEventRecord(EventRecordBytes record) {
     event.item = EventField<kItem>(record);
     return event;
 }
+
+}  // namespace core

@@ -4,6 +4,8 @@
 #include "platform/crt/dir_search.h"
 #include "platform/crt/folder_list.h"
 
+namespace core {
+
 namespace {
 
 constexpr const char* kItemListName = "DARKLAND.LST";
@@ -51,3 +53,5 @@ GameDirectoryCheck CheckGameDirectory(const std::string& folder) {
 std::string NotAGameDirectoryMessage(const std::string& folder, GameDirectoryCheck check) {
     return "\"" + folder + "\" is not a Darklands game directory: " + WhatIsMissing(check);
 }
+
+}  // namespace core

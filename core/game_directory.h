@@ -3,6 +3,8 @@
 
 #include <string>
 
+namespace core {
+
 enum class GameDirectoryCheck {
     GameDirectory,
     NoFolder,         // nothing there, or not a folder
@@ -16,3 +18,5 @@ GameDirectoryCheck CheckGameDirectory(const std::string& folder);
 
 // What the user reads when `folder` is not a game directory: the folder and what it lacks.
 std::string NotAGameDirectoryMessage(const std::string& folder, GameDirectoryCheck check);
+
+}  // namespace core

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <string_view>
 
+namespace core {
+
 namespace {
 
 constexpr const char* kGameDirectoryKey = "game-directory";
@@ -119,3 +121,5 @@ std::string NoGameDirectoryMessage() {
 bool RememberGameDirectory(const std::string& path) {
     return crt::WriteSetting(kGameDirectoryKey, path);
 }
+
+}  // namespace core

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+namespace core {
+
 enum class GameDirectorySource {
     Current,     // the current directory
     Remembered,  // the game directory used last
@@ -25,3 +27,5 @@ std::string NoGameDirectoryMessage();
 
 // Keeps `path`, a host path, as the game directory used last; false when it cannot be kept.
 bool RememberGameDirectory(const std::string& path);
+
+}  // namespace core

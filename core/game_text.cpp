@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+namespace core {
+
 namespace {
 
 char CodePageLetter(char c) {
@@ -18,3 +20,5 @@ char CodePageLetter(char c) {
 void TranslateGameText(std::span<char> text) {
     std::ranges::transform(text, text.begin(), CodePageLetter);
 }
+
+}  // namespace core

@@ -3,5 +3,9 @@
 
 #include <span>
 
+namespace core {
+
 // "{" becomes 0xF6 (ö) and "|" becomes 0xFC (ü), in place, up to the text's end.
 void TranslateGameText(std::span<char> text);
+
+}  // namespace core

@@ -4,6 +4,8 @@
 #include "core/game_text.h"
 #include "core/text_buffer.h"
 
+namespace core {
+
 namespace {
 
 std::string GameText(std::string_view text) {
@@ -49,3 +51,5 @@ SaveGameFacts SaveGameFactsOf(const SaveSuffix& suffix, const SaveHeader& header
     facts.hour = header.hour;
     return facts;
 }
+
+}  // namespace core

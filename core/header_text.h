@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+namespace core {
+
 // lead + "DKSAVE%s.SAV: %s %s %hi/%hi/%hi" + hourWord + "%hi".
 std::string SaveGameLine(std::string_view lead, const SaveGameFacts& save,
                          std::string_view hourWord);
@@ -18,3 +20,5 @@ std::string TitleLine(const SaveGameFacts& save);
 
 // The fields of a header, the texts converted.
 SaveGameFacts SaveGameFactsOf(const SaveSuffix& suffix, const SaveHeader& header);
+
+}  // namespace core

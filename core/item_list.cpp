@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace core {
+
 std::optional<std::string_view> ItemList::Name(int item) const {
     const ByteReader items(bytes_);
     const std::int64_t offset = item_layout::RecordOffset(item);
@@ -20,3 +22,5 @@ int ItemList::Records() const {
         (size - item_layout::kHeaderSize + item_layout::kRecordSize - 1) / item_layout::kRecordSize;
     return static_cast<int>(std::max<std::int64_t>(records, 0));
 }
+
+}  // namespace core

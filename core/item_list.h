@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace core {
+
 class ItemList {
 public:
     ItemList() = default;
@@ -22,3 +24,5 @@ public:
 private:
     std::vector<std::uint8_t> bytes_;
 };
+
+}  // namespace core

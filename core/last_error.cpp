@@ -1,5 +1,7 @@
 #include "core/last_error.h"
 
+namespace core {
+
 namespace {
 constexpr std::size_t kLastErrorLimit = 1023;
 std::string lastError;
@@ -14,3 +16,5 @@ void SetLastError(std::string message) {
         message.resize(kLastErrorLimit);
     lastError = std::move(message);
 }
+
+}  // namespace core

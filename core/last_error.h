@@ -4,7 +4,11 @@
 
 #include <string>
 
+namespace core {
+
 const std::string& LastError();
 
 // Keeps at most 1023 characters.
 void SetLastError(std::string message);
+
+}  // namespace core

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+namespace core {
+
 using namespace save_layout;
 
 const Location LocationTable::kNoLocation;
@@ -27,3 +29,5 @@ LocationTable::LocationTable(std::span<const std::uint8_t> block, int count) {
         TranslateGameText(std::span(location.name).first(name.size()));
     }
 }
+
+}  // namespace core

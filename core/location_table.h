@@ -6,6 +6,8 @@
 #include <span>
 #include <string_view>
 
+namespace core {
+
 // One location record as the game writes it, its name converted (cp1252).
 struct Location {
     std::int16_t x = 0;         // map column, grows towards the east
@@ -52,3 +54,5 @@ private:
     std::array<Location, kSlots> slots_{};
     int count_ = 0;
 };
+
+}  // namespace core

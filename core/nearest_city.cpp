@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <limits>
 
+namespace core {
+
 namespace {
 
 constexpr std::array<std::string_view, 8> kSectorNames = {"N", "NE", "E", "SE",
@@ -141,3 +143,5 @@ TwoNearestCitiesResult CitySearch::TwoNearest(int place) const {
     const TwoNearestSearch search(table_, westToEast_, place);
     return {search.First(), search.Second()};
 }
+
+}  // namespace core

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace core {
+
 // Compass sectors 0..7: N, NE, E, SE, S, SW, W, NW.
 std::string_view SectorName(int sector);
 
@@ -44,3 +46,5 @@ private:
 
 // Sector of point (x0, y0) as seen from point (x1, y1); x grows east, y grows south.
 int CompassSector(std::int16_t x0, std::int16_t y0, std::int16_t x1, std::int16_t y1);
+
+}  // namespace core

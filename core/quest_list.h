@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+namespace core {
+
 using QuestList = std::vector<std::string>;
 
 // Takes each line as it is made, so that a long list need not be held whole to be written out.
@@ -36,3 +38,5 @@ public:
 protected:
     ~TextSink() = default;
 };
+
+}  // namespace core

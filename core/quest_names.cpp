@@ -3,6 +3,8 @@
 
 #include <array>
 
+namespace core {
+
 namespace {
 
 constexpr std::array<std::string_view, 12> kGiverTitles = {
@@ -34,3 +36,5 @@ std::string GiverTitle(int giver) {
     AppendGiverTitle(title, giver);
     return title.Finish();
 }
+
+}  // namespace core

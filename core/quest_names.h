@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+namespace core {
+
 // What a slot or item outside its table is named.
 inline constexpr std::string_view kInvalidIndex = "<invalid index>";
 
@@ -21,3 +23,5 @@ std::string_view ItemNameOf(const ItemList& items, int item);
 // the table's own unnamed entries are ("#12").
 void AppendGiverTitle(TextBuffer& out, int giver);
 std::string GiverTitle(int giver);
+
+}  // namespace core

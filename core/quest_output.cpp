@@ -1,6 +1,8 @@
 // Handing over the written blocks.
 #include "core/quest_output.h"
 
+namespace core {
+
 void QuestOutput::Flush() {
     if (blocks_ && !held_.Empty())
         blocks_->Write(held_.View());
@@ -16,3 +18,5 @@ void QuestOutput::HandOverLines(std::span<const std::size_t> lineEnds) {
     }
     held_.Clear();
 }
+
+}  // namespace core

@@ -9,6 +9,8 @@
 #include <cstddef>
 #include <span>
 
+namespace core {
+
 class QuestOutput {
 public:
     QuestOutput(const TextFormat& format, TextSink& sink) : format_(format), blocks_(&sink) {
@@ -60,3 +62,5 @@ private:
     LineSink* lines_ = nullptr;
     TextBuffer held_;
 };
+
+}  // namespace core

@@ -8,6 +8,8 @@
 #include "core/quest_writer.h"
 #include "core/save_game_reader.h"
 
+namespace core {
+
 namespace {
 
 struct Opened {
@@ -74,3 +76,5 @@ std::vector<QuestDeadline> QuestDeadlines(const SaveGame& game) {
     }
     return deadlines;
 }
+
+}  // namespace core

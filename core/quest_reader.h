@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+namespace core {
+
 // path: ".\SAVES\DKSAVE" + suffix + ".SAV"; the suffix only names the save game in the title.
 // False with the reason in LastError; the value kept stays as it was.
 bool OpenSaveGame(const std::string& path, const SaveSuffix& suffix);
@@ -38,3 +40,5 @@ struct QuestDeadline {
     int daysLeft = 0;
 };
 std::vector<QuestDeadline> QuestDeadlines(const SaveGame& game);
+
+}  // namespace core

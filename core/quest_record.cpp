@@ -3,6 +3,8 @@
 
 #include "core/location_table.h"
 
+namespace core {
+
 // A slot beyond the table has no coordinates to measure from.
 bool QuestRecord::NamesNearestCities() const {
     return place >= LocationTable::kCities && LocationTable::Contains(place);
@@ -13,3 +15,5 @@ std::optional<int> DaysLeft(const QuestRecord& quest, GameDate saveDate) {
         return std::nullopt;
     return DaysBetween(saveDate, quest.Due());
 }
+
+}  // namespace core

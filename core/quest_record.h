@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <optional>
 
+namespace core {
+
 enum class QuestKind {
     Return,      // an item to return to its giver
     Get,         // an item to fetch, then to deliver
@@ -80,3 +82,5 @@ inline std::optional<QuestRecord> ListedQuest(const EventRecord& event) {
 // The days from the save game's own date to the quest's due date; none when the line shows
 // the start date.
 std::optional<int> DaysLeft(const QuestRecord& quest, GameDate saveDate);
+
+}  // namespace core

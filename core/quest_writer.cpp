@@ -10,6 +10,8 @@
 #include <initializer_list>
 #include <string>
 
+namespace core {
+
 namespace {
 
 // The openings of a list of thousands of items are not all kept at once.
@@ -275,3 +277,5 @@ int WriteQuestLines(const SaveGame& game, QuestOutput& out) {
         writer.Write(quest, ++number, out);
     return number;
 }
+
+}  // namespace core

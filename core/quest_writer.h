@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+namespace core {
+
 class QuestWriter {
 public:
     // The names come from these tables, which must stay while the writer writes.
@@ -76,3 +78,5 @@ struct SaveGame;
 // The lines of every quest of a save game, numbered from 1, in the output's format; returns
 // the number of quests.
 int WriteQuestLines(const SaveGame& game, QuestOutput& out);
+
+}  // namespace core

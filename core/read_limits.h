@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <limits>
 
+namespace core {
+
 namespace read_limits {
 
 // An item index is an s16: the record of the largest one ends here.
@@ -18,3 +20,5 @@ inline constexpr std::size_t kItemList =
 static_assert(kItemList == 1'507'331);
 
 }  // namespace read_limits
+
+}  // namespace core

@@ -5,6 +5,8 @@
 
 #include <string>
 
+namespace core {
+
 inline constexpr const char* kNoSaveGameMessage =
     "Couldn't find a savegame (.\\SAVES\\DKSAVE0.SAV).";
 inline constexpr const char* kNoItemListMessage = "Couldn't open \"darkland.lst\".";
@@ -18,3 +20,5 @@ inline std::string CouldntOpenMessage(const std::string& path) {
 inline std::string EndsEarlyMessage(const std::string& path, const SaveExtent& extent) {
     return "The savegame \"" + path + "\" ends early: it has " + HeldBytesText(extent) + ".";
 }
+
+}  // namespace core

@@ -1,6 +1,8 @@
 // The paths of the files in the save directory.
 #include "core/save_directory.h"
 
+namespace core {
+
 std::string SaveFilePath(std::string_view fileName) {
     std::string path(kSaveDirectory);
     path += fileName;
@@ -17,3 +19,5 @@ std::string SaveGameFileName(std::string_view suffix) {
 std::string SaveGamePath(std::string_view suffix) {
     return SaveFilePath(SaveGameFileName(suffix));
 }
+
+}  // namespace core

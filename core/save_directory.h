@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+namespace core {
+
 inline constexpr std::string_view kSaveDirectory = ".\\SAVES\\";
 
 // ".\SAVES\" + name, for a name the directory search yielded.
@@ -14,3 +16,5 @@ std::string SaveGameFileName(std::string_view suffix);
 
 // ".\SAVES\DKSAVE" + suffix + ".SAV": the save game of that suffix.
 std::string SaveGamePath(std::string_view suffix);
+
+}  // namespace core

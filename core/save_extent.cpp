@@ -6,6 +6,8 @@
 
 #include <array>
 
+namespace core {
+
 SaveExtent ExtentOf(const SaveSource& save) {
     std::array<std::uint8_t, save_layout::kHeaderSize> header;
     save.ReadAt(0, header);
@@ -32,3 +34,5 @@ std::string HeldBytesText(const SaveExtent& extent) {
     return std::to_string(extent.size) + (extent.countsRead ? " of its " : " of at least ") +
            std::to_string(extent.needed) + " bytes";
 }
+
+}  // namespace core

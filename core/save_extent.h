@@ -10,6 +10,8 @@
 #include <span>
 #include <string>
 
+namespace core {
+
 struct SaveExtent {
     std::int64_t size = 0;    // the bytes it holds
     std::int64_t needed = 0;  // up to the end of its location block
@@ -29,3 +31,5 @@ SaveExtent ExtentOf(const SaveSource& save, std::span<const std::uint8_t> start,
 
 // "5000 of its 47945 bytes", or "600 of at least 2797 bytes" where a count was missing.
 std::string HeldBytesText(const SaveExtent& extent);
+
+}  // namespace core

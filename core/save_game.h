@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <vector>
 
+namespace core {
+
 // Where the party stands, as the header says.
 struct PartyPosition {
     static constexpr std::uint16_t kWilderness = 0xFFFF;
@@ -27,3 +29,5 @@ struct SaveGame {
     ItemList items;
     std::vector<QuestRecord> quests;  // in event order: quest n is quests[n - 1]
 };
+
+}  // namespace core

@@ -8,6 +8,8 @@
 #include <optional>
 #include <string>
 
+namespace core {
+
 // The header fields the lines show; the texts converted as they show them, cp1252.
 struct SaveGameFacts {
     SaveSuffix suffix;
@@ -24,3 +26,5 @@ struct ListedSaveGame {
     SaveGameFacts save;  // zero where it ends before the fields (see HoldsShownHeader)
     std::optional<SaveExtent> endsEarly;  // for a save game cut short: its length and the one due
 };
+
+}  // namespace core

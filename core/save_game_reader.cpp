@@ -15,6 +15,8 @@
 #include <optional>
 #include <vector>
 
+namespace core {
+
 namespace {
 
 constexpr const char* kItemListPath = "darkland.lst";
@@ -131,3 +133,5 @@ std::variant<SaveGame, ReadError> ReadSaveGame(std::span<const std::uint8_t> sav
                                                const SaveSuffix& suffix) {
     return ReadWhole(SaveGameReader::Open(save, items, suffix));
 }
+
+}  // namespace core

@@ -12,6 +12,8 @@
 #include <string>
 #include <variant>
 
+namespace core {
+
 struct ReadError {
     std::string message;  // what LastError says of it
 };
@@ -64,3 +66,5 @@ std::variant<SaveGame, ReadError> ReadSaveGame(const std::string& path, const Sa
 std::variant<SaveGame, ReadError> ReadSaveGame(std::span<const std::uint8_t> save,
                                                std::span<const std::uint8_t> items,
                                                const SaveSuffix& suffix);
+
+}  // namespace core

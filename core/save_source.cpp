@@ -5,6 +5,8 @@
 
 #include <array>
 
+namespace core {
+
 void SaveSource::ReadAt(std::int64_t offset, std::span<std::uint8_t> out) const {
     if (file_)
         file_->ReadAt(offset, out);
@@ -17,3 +19,5 @@ std::int16_t SaveSource::S16(std::int64_t offset) const {
     ReadAt(offset, bytes);
     return ByteReader(bytes).S16(0);
 }
+
+}  // namespace core

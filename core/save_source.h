@@ -7,6 +7,8 @@
 #include <optional>
 #include <span>
 
+namespace core {
+
 class SaveSource {
 public:
     explicit SaveSource(crt::InputFile file) : file_(std::move(file)) {}
@@ -28,3 +30,5 @@ private:
     std::optional<crt::InputFile> file_;
     std::span<const std::uint8_t> bytes_;
 };
+
+}  // namespace core

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdio>
 
+namespace core {
+
 namespace {
 
 constexpr const char* kNoSaveGames = "No save games found in directory .\\SAVES\\\n";
@@ -160,3 +162,5 @@ std::string PutBackText(const std::vector<std::string>& onlyInGameDirectory) {
         names += (names.empty() ? "" : ", ") + name;
     return Formatted(kOnlyInGameDirectory, names.c_str());
 }
+
+}  // namespace core

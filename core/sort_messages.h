@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+namespace core {
+
 // Before anything changes.
 std::string NoSaveGamesText();
 std::string NotEnoughSpaceText(std::int64_t needed);
@@ -32,3 +34,5 @@ std::string NotOnTheDiskText(std::string_view directory);
 // The line added once a sort that deleted saves has put them back: every one of them, or all
 // but the ones only the game directory holds now.
 std::string PutBackText(const std::vector<std::string>& onlyInGameDirectory);
+
+}  // namespace core

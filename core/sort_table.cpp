@@ -6,6 +6,8 @@
 
 #include <utility>
 
+namespace core {
+
 bool RanksBefore(const SortEntry& later, const SortEntry& earlier) {
     const crt::DosStamp laterStamp{later.date, later.time};
     const crt::DosStamp earlierStamp{earlier.date, earlier.time};
@@ -20,3 +22,5 @@ void ExchangeSort(std::vector<SortEntry>& table) {
             if (RanksBefore(table[j], table[i]))
                 std::swap(table[i], table[j]);
 }
+
+}  // namespace core

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+namespace core {
+
 // One recorded file: its name without the directory and the two halves of its FileStamp. The
 // size is kept too, so that the copies can be checked before the originals are deleted.
 struct SortEntry {
@@ -22,3 +24,5 @@ bool RanksBefore(const SortEntry& later, const SortEntry& earlier);
 
 // Sorts by exchange, newest first: every pair (i, j > i) is swapped when j ranks before i.
 void ExchangeSort(std::vector<SortEntry>& table);
+
+}  // namespace core

@@ -26,6 +26,8 @@
 #include <utility>
 #include <vector>
 
+namespace core {
+
 namespace {
 
 constexpr std::string_view kSaveDirectory = ".\\SAVES";
@@ -300,3 +302,5 @@ bool SortCommandLines(std::vector<std::string>& lines) {
     lines.push_back(kDeleteScratchLine);
     return true;
 }
+
+}  // namespace core

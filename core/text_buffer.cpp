@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 
+namespace core {
+
 namespace {
 
 // A short list's lines fit in the first room; a block of output grows it a few times.
@@ -64,3 +66,5 @@ void TextBuffer::AppendRepeated(char c, std::size_t count) {
     std::memset(data_.get() + size_, c, count);
     size_ += count;
 }
+
+}  // namespace core

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+namespace core {
+
 class TextBuffer {
 public:
     TextBuffer() = default;
@@ -180,3 +182,5 @@ inline void TextBuffer::Append(std::string_view piece) {
 inline void TextBuffer::Append(char c) {
     TextCursor(*this).Put(c);
 }
+
+}  // namespace core

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace core {
+
 namespace {
 
 constexpr unsigned char kFirstPrintable = 0x20;
@@ -108,3 +110,5 @@ void TextFormat::Append(std::string& out, std::string_view text) const {
     Append(written, text);
     out += written.View();
 }
+
+}  // namespace core

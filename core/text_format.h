@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+namespace core {
+
 class TextFormat {
 public:
     // The most bytes one character or a line end may become; longer ones are cut there.
@@ -53,3 +55,5 @@ private:
     // Whether every byte but the line feed stands for itself, as in the export file.
     bool onlyLineFeedApart_ = true;
 };
+
+}  // namespace core

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+namespace core {
+
 std::string_view TextStore::Keep(const TextFormat& format, std::string_view text) {
     TextBuffer written;
     format.Append(written, text);
@@ -23,3 +25,5 @@ void TextStore::Clear() {
     blocks_.clear();
     kept_ = 0;
 }
+
+}  // namespace core

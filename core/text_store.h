@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+namespace core {
+
 class TextStore {
 public:
     // Keeps the text written in the format; the view holds until Clear.
@@ -25,3 +27,5 @@ private:
     std::vector<std::unique_ptr<TextBuffer>> blocks_;
     std::size_t kept_ = 0;
 };
+
+}  // namespace core

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+using namespace core;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string name(reinterpret_cast<const char*>(data), size);
     if (!IsDosFileName(name))

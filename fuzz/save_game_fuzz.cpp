@@ -18,6 +18,8 @@
 #include <string_view>
 #include <vector>
 
+using namespace core;
+
 namespace {
 
 // Quest lines numbered from 1 up, each followed by at most one continuation line and a blank.

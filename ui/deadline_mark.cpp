@@ -3,6 +3,8 @@
 
 #include <vector>
 
+using namespace core;
+
 namespace {
 
 // Vermilion, orange and bluish green.

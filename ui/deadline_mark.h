@@ -10,8 +10,8 @@
 
 // Draws the mark across the square; its edge in `edge`, the text colour, so that the mark
 // stands out on a light background and on a dark one alike.
-void DrawDeadlineMark(TDC& dc, Deadline deadline, const TRect& square, const TColor& edge);
+void DrawDeadlineMark(TDC& dc, core::Deadline deadline, const TRect& square, const TColor& edge);
 
 // The fill colour of each kind: colours that stay apart for the common kinds of colour
 // blindness.
-TColor DeadlineColor(Deadline deadline);
+TColor DeadlineColor(core::Deadline deadline);

@@ -22,6 +22,8 @@
 #include <algorithm>
 #include <limits>
 
+using namespace core;
+
 namespace {
 
 constexpr const char* kNoQuests = "No quests so far...";
@@ -102,7 +104,7 @@ const TResponseTable<DrawWindow> DrawWindow::Responses = {
 };
 
 DrawWindow::DrawWindow(TWindow* parent, TTextGadget* statusText, TTextGadget* deadlineText)
-    : TWithResponses(parent, nullptr), QuestList(std::make_unique<::QuestList>()),
+    : TWithResponses(parent, nullptr), QuestList(std::make_unique<core::QuestList>()),
       SaveDialogData(std::make_unique<TOpenSaveDialog::TData>(TOpenSaveDialog::TData{
           .Flags = kSaveDialogFlags,
           .Filter = ExportFilter(),

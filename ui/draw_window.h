@@ -31,7 +31,7 @@ public:
     void Paint(TDC& dc, bool erase, TRect& rect) override;
 
     // Shows the save game of that suffix; a failure is reported and changes nothing.
-    void LoadSaveGame(const SaveSuffix& suffix);
+    void LoadSaveGame(const core::SaveSuffix& suffix);
     void CmReload();
     // No game directory is open: instead of reporting missing save games, the view says how
     // to choose one.
@@ -42,7 +42,7 @@ public:
     // Lets the user choose another game directory; a folder that is none changes nothing.
     void CmGameDirectory();
     // Called whenever the view has shown a save game, its facts still the reader's.
-    void SetSaveGameShown(std::function<void(const SaveSuffix&)> shown) {
+    void SetSaveGameShown(std::function<void(const core::SaveSuffix&)> shown) {
         SaveGameShown = std::move(shown);
     }
     // While true, the view shows the newest save game and reloads when SAVES changes.
@@ -61,7 +61,7 @@ public:
     void CmZoomOut();
     void CmZoomReset();
 
-    const ::QuestList& GetQuestList() const { return *QuestList; }
+    const core::QuestList& GetQuestList() const { return *QuestList; }
     const TOpenSaveDialog::TData& GetSaveDialogData() const { return *SaveDialogData; }
     const std::string& GetStartDirectory() const { return StartDirectory; }
     const TFont& GetTextFont() const { return *TextFont; }
@@ -83,7 +83,7 @@ private:
     TSize DocumentSize();
     void UpdateScrollRange();
     void WriteQuestList();
-    bool ShowSaveGame(const SaveSuffix& suffix);
+    bool ShowSaveGame(const core::SaveSuffix& suffix);
     void EnterGameDirectory(const std::string& directory);
     void ShowGameDirectory();
     void FollowNewestSave();
@@ -93,12 +93,12 @@ private:
     void MakeFonts();
     void SetZoom(int percent);
 
-    std::unique_ptr<::QuestList> QuestList;
-    SaveSuffix ShownSuffix;  // of the save game the list holds; empty before any
+    std::unique_ptr<core::QuestList> QuestList;
+    core::SaveSuffix ShownSuffix;  // of the save game the list holds; empty before any
     std::unique_ptr<TOpenSaveDialog::TData> SaveDialogData;
     TTextGadget* StatusText;
     TTextGadget* DeadlineText;
-    std::vector<QuestDeadline> DueQuests;  // those with a due date, in line order
+    std::vector<core::QuestDeadline> DueQuests;  // those with a due date, in line order
     TSize DocSize;
     bool DocSizeValid;
     int Zoom;           // percent of the fonts' normal size
@@ -113,5 +113,5 @@ private:
     bool WithoutGameDirectory = false;
     TTextGadget* DirectoryText = nullptr;
     std::unique_ptr<TDirectoryWatcher> SavesWatcher;
-    std::function<void(const SaveSuffix&)> SaveGameShown;
+    std::function<void(const core::SaveSuffix&)> SaveGameShown;
 };

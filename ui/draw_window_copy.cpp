@@ -3,6 +3,8 @@
 #include "platform/owl/clipboard.h"
 #include "ui/draw_window.h"
 
+using namespace core;
+
 void DrawWindow::CmCopy() {
     TClipboard(*this).SetText(ExportTextUtf8(*QuestList));
 }

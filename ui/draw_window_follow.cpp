@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <filesystem>
 
+using namespace core;
+
 namespace {
 
 // The game writes a save in pieces; a second without change means it is done.

@@ -9,6 +9,8 @@
 #include "ui/draw_window.h"
 #include "ui/game_directory_start.h"
 
+using namespace core;
+
 namespace {
 constexpr const char* kCaption = "Zarvik";
 }  // namespace

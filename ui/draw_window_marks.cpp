@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+using namespace core;
+
 namespace {
 constexpr int kSmallestMark = 6;
 constexpr int kMarkGap = 3;  // at least this much room on either side of a mark

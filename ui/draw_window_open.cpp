@@ -5,6 +5,8 @@
 #include "ui/file_dlg.h"
 #include "ui/file_error.h"
 
+using namespace core;
+
 // Every run lists the save directory afresh: the dialog and its lines live for this run only.
 // The chooser starts at the save game shown.
 void DrawWindow::CmOpen() {

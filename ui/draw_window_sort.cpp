@@ -6,6 +6,8 @@
 #include "ui/draw_window.h"
 #include "ui/file_error.h"
 
+using namespace core;
+
 namespace {
 
 // A save the game writes while the files are rewritten may be lost or left out of the order.

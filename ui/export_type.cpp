@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+using namespace core;
+
 namespace {
 
 enum class ExportType { Windows1252, Utf8 };

@@ -17,4 +17,4 @@ int SavedExportFilterIndex();
 void SaveExportFilterIndex(int filterIndex);
 
 // The file's bytes for the type of the filter index (from 1; 0 as 1).
-std::string ExportBytes(int filterIndex, const QuestList& lines);
+std::string ExportBytes(int filterIndex, const core::QuestList& lines);

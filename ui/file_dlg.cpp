@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <string_view>
 
+using namespace core;
+
 namespace {
 
 // A summary line begins " DKSAVE", so positions 7 and 8 hold the suffix, or its one

@@ -16,7 +16,7 @@ public:
     // The line of the caller's suffix is selected at first, the first line when none has it.
     // OK writes the chosen line's suffix (at most two characters, empty when no line is
     // chosen) into it; Cancel leaves it as it is.
-    FileDlg(TWindow* parent, SaveSuffix& suffix);
+    FileDlg(TWindow* parent, core::SaveSuffix& suffix);
     ~FileDlg() override;
 
 protected:
@@ -26,7 +26,7 @@ private:
     void CmOk();
     void CmCancel();
 
-    std::unique_ptr<QuestList> SummaryLines;
+    std::unique_ptr<core::QuestList> SummaryLines;
     TListBox ListBox;
-    SaveSuffix& Suffix;
+    core::SaveSuffix& Suffix;
 };

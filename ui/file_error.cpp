@@ -5,6 +5,8 @@
 #include "platform/owl/message_box_types.h"
 #include "platform/owl/window.h"
 
+using namespace core;
+
 namespace {
 constexpr const char* kFileErrorCaption = "File Error";
 }  // namespace

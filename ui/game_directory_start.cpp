@@ -5,6 +5,8 @@
 #include "core/game_finder.h"
 #include "platform/crt/current_dir.h"
 
+using namespace core;
+
 const char* const kGameDirectoryCaption = "Game Directory";
 
 namespace {

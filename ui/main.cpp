@@ -16,6 +16,8 @@
 #include <string_view>
 #include <vector>
 
+using namespace core;
+
 namespace {
 
 int Print(std::FILE* stream, const char* text) {

@@ -6,6 +6,8 @@
 #include "ui/draw_window.h"
 #include "ui/map_window.h"
 
+using namespace core;
+
 const TResponseTable<MainFrame> MainFrame::Responses = {
     CommandEntry<CM_MAP, &MainFrame::CmMap>(),
     EvCloseEntry<&MainFrame::EvClose>(),

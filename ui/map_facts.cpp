@@ -4,6 +4,8 @@
 #include "core/location_table.h"
 #include "core/quest_reader.h"
 
+using namespace core;
+
 MapFacts MapFactsOfOpenedSave() {
     const SaveGame& game = OpenedSaveGame();
     const LocationTable& table = game.locations;

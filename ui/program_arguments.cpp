@@ -3,6 +3,8 @@
 
 #include "core/version_notice.h"
 
+using namespace core;
+
 const char* const kProgramUsage =
     "Usage: zarvik [GAMEDIR]\n"
     "Shows the open quests of the newest Darklands save game in GAMEDIR, the folder that\n"

@@ -8,6 +8,8 @@
 
 #include <cstdio>
 
+using namespace core;
+
 namespace {
 
 constexpr int kUsageStatus = 2;

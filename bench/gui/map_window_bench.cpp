@@ -28,6 +28,8 @@
 #include <cstdlib>
 #include <memory>
 
+using namespace core;
+
 namespace {
 
 constexpr int kWidth = 640;

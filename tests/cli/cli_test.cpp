@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+using namespace core;
+
 namespace {
 
 using gamewriter::AnnaSave;

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+using namespace core;
+
 namespace {
 
 const std::vector<std::uint8_t> kBytes = {0x34, 0x12, 0xFF, 0xFF, 0x00, 0x80,

@@ -6,6 +6,8 @@
 
 #include <set>
 
+using namespace core;
+
 namespace {
 
 std::string Byte(int value) {

@@ -5,6 +5,8 @@
 
 #include <array>
 
+using namespace core;
+
 namespace {
 
 TEST(DaysBetween, MonthLengthsLeapYearsAndYearEnds) {

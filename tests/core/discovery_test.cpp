@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <filesystem>
 
+using namespace core;
+
 namespace {
 
 using gamewriter::LocalTime;

@@ -8,6 +8,8 @@
 
 #include <filesystem>
 
+using namespace core;
+
 namespace {
 
 namespace fs = std::filesystem;

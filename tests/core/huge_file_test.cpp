@@ -7,6 +7,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+using namespace core;
+
 namespace {
 
 constexpr std::uintmax_t kHuge = std::uintmax_t{64} << 30;

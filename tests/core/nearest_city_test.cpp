@@ -9,6 +9,8 @@
 #include <cmath>
 #include <random>
 
+using namespace core;
+
 namespace {
 
 // The location table a save game of these places holds.

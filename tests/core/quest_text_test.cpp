@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+using namespace core;
+
 namespace {
 
 using gamewriter::AnnaSave;
@@ -122,8 +124,8 @@ TEST_F(QuestTextTest, ASaveGameInMemoryReadsAsItsFile) {
             EXPECT_NE(size, whole.size());
             continue;
         }
-        const ::SaveGame& read = std::get<::SaveGame>(inMemory);
-        const ::SaveGame& file = std::get<::SaveGame>(fromFile);
+        const core::SaveGame& read = std::get<core::SaveGame>(inMemory);
+        const core::SaveGame& file = std::get<core::SaveGame>(fromFile);
         EXPECT_EQ(TitleLine(read.facts), TitleLine(file.facts)) << size;
         EXPECT_EQ(read.quests, file.quests) << size;
         EXPECT_EQ(read.quests.size(), 3000u);

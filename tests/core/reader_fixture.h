@@ -19,23 +19,24 @@ protected:
     ~ReaderTest() override { crt::SetOpenFailureForTests(nullptr); }
 
     // Title line and quest lines, as the quest view puts them together.
-    QuestList Load(const gamewriter::SaveGame& save, const std::string& suffix = "1") {
+    core::QuestList Load(const gamewriter::SaveGame& save, const std::string& suffix = "1") {
         game.WriteSave("DKSAVE" + suffix + ".SAV", save);
         return LoadWritten(suffix);
     }
 
-    QuestList LoadBytes(std::span<const std::uint8_t> bytes, const std::string& suffix = "1") {
+    core::QuestList LoadBytes(std::span<const std::uint8_t> bytes,
+                              const std::string& suffix = "1") {
         game.WriteSaveBytes("DKSAVE" + suffix + ".SAV", bytes);
         return LoadWritten(suffix);
     }
 
-    QuestList LoadWritten(const std::string& suffix) {
-        if (!OpenSaveGame(SaveGamePath(suffix), suffix)) {
+    core::QuestList LoadWritten(const std::string& suffix) {
+        if (!core::OpenSaveGame(core::SaveGamePath(suffix), suffix)) {
             ADD_FAILURE() << "OpenSaveGame failed";
             return {};
         }
-        QuestList list{TitleLine()};
-        quests = AppendQuestLines(list);
+        core::QuestList list{core::TitleLine()};
+        quests = core::AppendQuestLines(list);
         return list;
     }
 

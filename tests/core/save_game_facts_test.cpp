@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+using namespace core;
+
 namespace {
 
 void ExpectDate(const GameDate& date, int year, int month, int day) {

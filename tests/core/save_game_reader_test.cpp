@@ -11,6 +11,8 @@
 
 #include <filesystem>
 
+using namespace core;
+
 namespace {
 
 using gamewriter::AnnaSave;
@@ -20,19 +22,19 @@ using gamewriter::kUlm;
 
 class SaveGameReaderTest : public ReaderTest {
 protected:
-    ::SaveGame Read(const gamewriter::SaveGame& save, const std::string& suffix = "3") {
+    core::SaveGame Read(const gamewriter::SaveGame& save, const std::string& suffix = "3") {
         game.WriteSave("DKSAVE" + suffix + ".SAV", save);
         auto read = ReadSaveGame(SaveGamePath(suffix), suffix);
         if (const auto* error = std::get_if<ReadError>(&read)) {
             ADD_FAILURE() << error->message;
             return {};
         }
-        return std::move(std::get<::SaveGame>(read));
+        return std::move(std::get<core::SaveGame>(read));
     }
 };
 
 TEST_F(SaveGameReaderTest, TheWorkedExampleAsRecords) {
-    const ::SaveGame read = Read(AnnaSave());
+    const core::SaveGame read = Read(AnnaSave());
     EXPECT_EQ(read.facts.suffix, "3");
     EXPECT_EQ(read.facts.saveName, "Anna");
     EXPECT_EQ(read.facts.location, "Ulm");
@@ -92,7 +94,7 @@ TEST_F(SaveGameReaderTest, DaysLeftAtBeforeAndAfterTheSaveDateAndAtThe30DayBound
     std::vector<gamewriter::DueDate> dates;
     for (const Case& c : cases)
         dates.push_back({c.due.year, c.due.month, c.due.day});
-    const ::SaveGame read = Read(gamewriter::AnnaSaveDueOn(dates));
+    const core::SaveGame read = Read(gamewriter::AnnaSaveDueOn(dates));
     ASSERT_EQ(read.quests.size(), std::size(cases));
     for (std::size_t i = 0; i < read.quests.size(); ++i) {
         const std::optional<int> daysLeft = DaysLeft(read.quests[i], read.facts.date);
@@ -111,7 +113,7 @@ TEST_F(SaveGameReaderTest, ThePartysPositionAndEachPlacesWords) {
     save.locations[kEckburg].arrival = 0x62;
     save.locations[kUlm].icon = -1;
     save.locations[kUlm].name = "K{ln|";
-    const ::SaveGame read = Read(save);
+    const core::SaveGame read = Read(save);
     EXPECT_EQ(read.party.location, kEckburg);
     EXPECT_EQ(read.party.x, -3);
     EXPECT_EQ(read.party.y, 931);
@@ -135,8 +137,8 @@ TEST_F(SaveGameReaderTest, TwoSaveGamesSideBySide) {
     gamewriter::SaveGame other = gamewriter::SaveWithHeader("Bernd", "K{ln", 1405, 0, 9, 7);
     other.locations = gamewriter::FarAwayWorld(5);
     other.events = {AnnaSave().events[1]};
-    const ::SaveGame anna = Read(AnnaSave(), "3");
-    const ::SaveGame bernd = Read(other, "4");
+    const core::SaveGame anna = Read(AnnaSave(), "3");
+    const core::SaveGame bernd = Read(other, "4");
     EXPECT_EQ(anna.facts.saveName, "Anna");
     EXPECT_EQ(bernd.facts.saveName, "Bernd");
     EXPECT_EQ(anna.quests.size(), 3u);
@@ -150,7 +152,7 @@ TEST_F(SaveGameReaderTest, TwoSaveGamesSideBySide) {
 // A value holds no file: both can go the moment it is read (Windows refuses to remove an open
 // file).
 TEST_F(SaveGameReaderTest, HoldsNoFileOpen) {
-    const ::SaveGame read = Read(AnnaSave());
+    const core::SaveGame read = Read(AnnaSave());
     EXPECT_TRUE(std::filesystem::remove(game.Saves() / "DKSAVE3.SAV"));
     EXPECT_TRUE(std::filesystem::remove(game.Root() / "darkland.lst"));
     EXPECT_EQ(ItemNameOf(read.items, 1), "Silver Cup");
@@ -165,7 +167,7 @@ TEST_F(SaveGameReaderTest, TheQuestsAsTheyAreReadAreThoseItKeeps) {
     std::vector<gamewriter::Event> events;
     for (int i = 0; i < 3000; ++i)
         events.push_back(AnnaSave().events[static_cast<std::size_t>(i % 6)]);
-    const ::SaveGame kept = Read(WithEvents(events));
+    const core::SaveGame kept = Read(WithEvents(events));
     auto opened = SaveGameReader::Open(SaveGamePath("3"), "3");
     ASSERT_TRUE(std::holds_alternative<SaveGameReader>(opened));
     SaveGameReader& reader = std::get<SaveGameReader>(opened);

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+using namespace core;
+
 namespace {
 
 const std::string kSystemError = "the system reported an error";

@@ -100,7 +100,7 @@ inline int PointsOfACleanRun() {
     MakeGame(game);
     PointCounter counter(-1);
     crt::SetCommandFaultForTests([&](const crt::CommandEvent& e) { return counter.Reached(e); });
-    EXPECT_TRUE(SortSaveGames()) << LastError();
+    EXPECT_TRUE(core::SortSaveGames()) << core::LastError();
     return counter.count();
 }
 
@@ -127,11 +127,11 @@ inline void ExpectNextRunIsSafe(const FolderImage& originals, const SorterGame& 
     const FolderImage scratch = WithoutSortersOwn(ImageOf(game.root()));
     crt::SetCommandFaultForTests(nullptr);
     if (Family(scratch).empty()) {
-        EXPECT_TRUE(SortSaveGames()) << LastError();
+        EXPECT_TRUE(core::SortSaveGames()) << core::LastError();
         EXPECT_EQ(Family(ImageOf(game.saves())), originals);
     } else {
-        EXPECT_FALSE(SortSaveGames());
-        EXPECT_EQ(LastError(), kScratchInTheWay);
+        EXPECT_FALSE(core::SortSaveGames());
+        EXPECT_EQ(core::LastError(), kScratchInTheWay);
         EXPECT_EQ(ImageOf(game.saves()), saves);
         EXPECT_EQ(ImageOf(game.root()), scratch);
     }

@@ -54,11 +54,11 @@ inline void ExpectEveryObstacleRefusedByName(const std::vector<Obstacle>& obstac
             std::shared_ptr<void> held = obstacle.make(game, game.saves() / name);
             ASSERT_TRUE(held) << "the scratch folder's disk or this system refuses it";
 
-            EXPECT_FALSE(SortSaveGames());
+            EXPECT_FALSE(core::SortSaveGames());
             held.reset();
-            EXPECT_EQ(LastError(), "Can't sort: .\\SAVES\\" + name +
-                                       " cannot be deleted and written again: " + obstacle.reason +
-                                       ".");
+            EXPECT_EQ(core::LastError(),
+                      "Can't sort: .\\SAVES\\" + name +
+                          " cannot be deleted and written again: " + obstacle.reason + ".");
             EXPECT_EQ(ImageOf(game.saves()), saves);
             EXPECT_EQ(ImageOf(game.root()), scratch);
         }
@@ -85,11 +85,11 @@ inline void ExpectEveryObstacleMetMidwayPutBack(const std::vector<MidwayObstacle
                 return false;
             });
 
-            EXPECT_FALSE(SortSaveGames());
+            EXPECT_FALSE(core::SortSaveGames());
             crt::SetCommandFaultForTests(nullptr);
             ASSERT_TRUE(held) << "the scratch folder's disk or this system refuses it";
             held.reset();
-            EXPECT_EQ(LastError(),
+            EXPECT_EQ(core::LastError(),
                       "Can't sort: .\\SAVES\\" + name +
                           " could not be deleted: " + obstacle.reason + "." +
                           (position > 0 ? "\nEvery save game is in .\\SAVES\\ again." : ""));

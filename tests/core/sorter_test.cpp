@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+using namespace core;
+
 namespace {
 
 const std::string kCopyOut = "COPY .\\SAVES\\DKSAVE*.??V > NUL";

@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+using namespace core;
+
 namespace {
 
 std::string Printf(const char* format, int value) {

@@ -17,6 +17,8 @@
 #include <string>
 #include <thread>
 
+using namespace core;
+
 namespace {
 
 namespace fs = std::filesystem;

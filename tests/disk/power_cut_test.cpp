@@ -10,6 +10,8 @@
 
 #include <string>
 
+using namespace core;
+
 namespace {
 
 void MakeGame(const SorterGame& game) {

@@ -12,6 +12,8 @@
 #include <fstream>
 #include <string>
 
+using namespace core;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -8,6 +8,8 @@
 #include "platform/owl/testing/clipboard_text.h"
 #include "res/resource_ids.h"
 
+using namespace core;
+
 namespace {
 
 TEST_F(QuestViewTest, CopyPutsTheQuestListOnTheClipboardInUtf8) {

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 
+using namespace core;
+
 namespace {
 
 using gamewriter::DueDate;

@@ -15,6 +15,8 @@
 #include <map>
 #include <tuple>
 
+using namespace core;
+
 namespace {
 
 constexpr int kList = 213;

@@ -11,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 
+using namespace core;
+
 namespace {
 
 namespace fs = std::filesystem;

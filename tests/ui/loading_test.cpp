@@ -11,6 +11,8 @@
 
 #include <filesystem>
 
+using namespace core;
+
 namespace {
 
 const char* const kNoSaveGame = "Couldn't find a savegame (.\\SAVES\\DKSAVE0.SAV).";

@@ -26,6 +26,8 @@
 #include <string>
 #include <vector>
 
+using namespace core;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -7,6 +7,8 @@
 
 #include <filesystem>
 
+using namespace core;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace core;
+
 namespace {
 
 namespace fs = std::filesystem;

@@ -13,6 +13,8 @@
 
 #include <string>
 
+using namespace core;
+
 namespace {
 
 const std::string kSortRunning =

@@ -17,6 +17,8 @@
 
 #include <cstdlib>
 
+using namespace core;
+
 namespace {
 
 class AboutTest : public QuestViewTest {
