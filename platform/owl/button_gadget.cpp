@@ -18,7 +18,7 @@ std::unique_ptr<owl::ImagePort> LoadGlyph(TResId id) {
     const TApplication* application = TApplication::Current();
     const TModule* module = application ? application->GetModule() : nullptr;
     const char* path = module ? module->BitmapPath(id) : nullptr;
-    return path ? owl::LoadImage(path, true) : nullptr;
+    return path ? owl::LoadModuleImage(path, true) : nullptr;
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ TMemoryDC::TMemoryDC(int width, int height)
 TMemoryDC::~TMemoryDC() = default;
 
 bool TMemoryDC::DrawTextOut(int x, int y, std::string_view text) {
-    GetCanvas()->DrawText(x, y, text, CurrentFont(), GetTextColor());
+    GetCanvas()->DrawTextAt(x, y, text, CurrentFont(), GetTextColor());
     return true;
 }
 

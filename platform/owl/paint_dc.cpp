@@ -26,7 +26,7 @@ bool TPaintDC::DrawTextOut(int x, int y, std::string_view text) {
     ShowTextOnlyAt(firstTop, lastTop, lastLeft);
     if (y < firstTop || y > lastTop || x > lastLeft)
         return true;
-    GetCanvas()->DrawText(x, y, text, font, GetTextColor());
+    GetCanvas()->DrawTextAt(x, y, text, font, GetTextColor());
     return true;
 }
 

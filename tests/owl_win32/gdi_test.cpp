@@ -96,7 +96,7 @@ TEST(GdiCanvas, TextAndPolygonsInTheirColours) {
     Surface surface(120, 60);
     GdiCanvas canvas(surface.Dc);
     const auto font = owl::MakeFont(Arial(-30, FW_BOLD));
-    canvas.DrawText(2, 2, "WX", *font, {0, 0, 255});
+    canvas.DrawTextAt(2, 2, "WX", *font, {0, 0, 255});
     EXPECT_GT(surface.Count(0x0000FF), 20);
     const std::array<TPoint, 3> triangle = {TPoint{70, 10}, TPoint{110, 10}, TPoint{90, 50}};
     canvas.DrawPolygon(triangle, {0, 255, 0}, {255, 0, 0});
@@ -180,15 +180,15 @@ TEST(GdiCanvas, PixelsLandOneToOneUnderTheOrigin) {
 
 // The glyph's button-face grey shows what lies under it; disabled, the glyph is grey.
 TEST(GdiImage, ProgramBitmapsWithTheirFaceClear) {
-    const auto glyph = owl::LoadImage("#201", true);
+    const auto glyph = owl::LoadModuleImage("#201", true);
     ASSERT_NE(glyph, nullptr);
     EXPECT_EQ(glyph->Size(), (TSize{20, 20}));
-    const auto picture = owl::LoadImage("IDB_BITMAP1", false);
+    const auto picture = owl::LoadModuleImage("IDB_BITMAP1", false);
     ASSERT_NE(picture, nullptr);
     EXPECT_EQ(picture->Size(), (TSize{200, 125}));
-    EXPECT_EQ(owl::LoadImage("#206", true), nullptr);
-    EXPECT_EQ(owl::LoadImage("NO_SUCH_BITMAP", true), nullptr);
-    EXPECT_EQ(owl::LoadImage(nullptr, true), nullptr);
+    EXPECT_EQ(owl::LoadModuleImage("#206", true), nullptr);
+    EXPECT_EQ(owl::LoadModuleImage("NO_SUCH_BITMAP", true), nullptr);
+    EXPECT_EQ(owl::LoadModuleImage(nullptr, true), nullptr);
 
     const auto source = static_cast<HBITMAP>(
         LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(201), IMAGE_BITMAP, 0, 0, 0));

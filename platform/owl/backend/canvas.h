@@ -36,7 +36,7 @@ public:
 
 // The image file found at a module's path; null when it cannot be read. With `faceIsClear`
 // the classic light grey of a button face (192, 192, 192) is left out when it is drawn.
-std::unique_ptr<ImagePort> LoadImage(const char* path, bool faceIsClear);
+std::unique_ptr<ImagePort> LoadModuleImage(const char* path, bool faceIsClear);
 
 enum class EdgeStyle { Plain, Raised, Recessed, Embossed };
 enum class TextAlign { Left, Center, Right };
@@ -52,8 +52,8 @@ public:
     // The point of the drawing that comes to the surface's top-left corner.
     virtual void SetOrigin(const TPoint& origin) = 0;
     // Text in the colour with its cell's left-top corner at (x, y).
-    virtual void DrawText(int x, int y, std::string_view text, const FontPort& font,
-                          const TColor& color) = 0;
+    virtual void DrawTextAt(int x, int y, std::string_view text, const FontPort& font,
+                            const TColor& color) = 0;
     // The polygon through the points filled, its edge drawn one pixel wide, smoothed.
     virtual void DrawPolygon(std::span<const TPoint> points, const TColor& fill,
                              const TColor& edge) = 0;

@@ -58,7 +58,7 @@ QIcon LoadIcon(const char* path) {
 
 namespace owl {
 
-std::unique_ptr<ImagePort> LoadImage(const char* path, bool faceIsClear) {
+std::unique_ptr<ImagePort> LoadModuleImage(const char* path, bool faceIsClear) {
     QPixmap image = LoadPixmap(path);
     if (image.isNull())
         return nullptr;

@@ -29,8 +29,8 @@ void QtCanvas::SetOrigin(const TPoint& origin) {
 }
 
 // Qt draws text from its baseline; the cell's top is an ascent above it.
-void QtCanvas::DrawText(int x, int y, std::string_view text, const owl::FontPort& font,
-                        const TColor& color) {
+void QtCanvas::DrawTextAt(int x, int y, std::string_view text, const owl::FontPort& font,
+                          const TColor& color) {
     Painter.setFont(QtFontOf(font));
     Painter.setPen(QtColor(color));
     Painter.drawText(x, y + font.Metrics().tmAscent, FromCp1252(text));

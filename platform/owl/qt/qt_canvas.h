@@ -12,8 +12,8 @@ public:
     explicit QtCanvas(QPainter& painter) : Painter(painter) {}
 
     void SetOrigin(const TPoint& origin) override;
-    void DrawText(int x, int y, std::string_view text, const owl::FontPort& font,
-                  const TColor& color) override;
+    void DrawTextAt(int x, int y, std::string_view text, const owl::FontPort& font,
+                    const TColor& color) override;
     void DrawPolygon(std::span<const TPoint> points, const TColor& fill,
                      const TColor& edge) override;
     void DrawTextInRect(const TRect& rect, std::string_view text, owl::TextCoding coding,

@@ -3,6 +3,7 @@
 
 #include "platform/owl/file_dialog_flags.h"
 #include "platform/owl/message_box_types.h"
+#include "platform/owl/modal_answers.h"
 #include "platform/owl/qt/text.h"
 
 #include <QDir>
@@ -58,7 +59,8 @@ void SaveFileWidget::accept() {
     if (AskBeforeReplacing && !files.isEmpty() && chosen.exists() && !chosen.isDir()) {
         const std::string question =
             ToUtf8(chosen.fileName()) + " already exists.\nDo you want to replace it?";
-        if (Window.MessageBox(question, ToUtf8(windowTitle()), MB_YESNO | MB_ICONWARNING) != IDYES)
+        if (owl::AnswerMessageBox(&Window, question, ToUtf8(windowTitle()),
+                                  MB_YESNO | MB_ICONWARNING) != IDYES)
             return;
     }
     QFileDialog::accept();

@@ -52,8 +52,8 @@ void GdiCanvas::SetOrigin(const TPoint& origin) {
     SetViewportOrgEx(Dc, -origin.x, -origin.y, nullptr);
 }
 
-void GdiCanvas::DrawText(int x, int y, std::string_view text, const owl::FontPort& font,
-                         const TColor& color) {
+void GdiCanvas::DrawTextAt(int x, int y, std::string_view text, const owl::FontPort& font,
+                           const TColor& color) {
     const std::wstring wide = WideFromCp1252(text);
     const SelectedObject selected(Dc, FontHandleOf(font));
     SetTextAlign(Dc, TA_LEFT | TA_TOP | TA_NOUPDATECP);

@@ -70,7 +70,7 @@ GdiImage::~GdiImage() {
 
 namespace owl {
 
-std::unique_ptr<ImagePort> LoadImage(const char* path, bool faceIsClear) {
+std::unique_ptr<ImagePort> LoadModuleImage(const char* path, bool faceIsClear) {
     if (!path)
         return nullptr;
     const ResourceName name(path);

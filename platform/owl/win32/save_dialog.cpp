@@ -5,6 +5,7 @@
 #include "platform/owl/file_dialog_flags.h"
 #include "platform/owl/file_save_dialog.h"
 #include "platform/owl/message_box_types.h"
+#include "platform/owl/modal_answers.h"
 #include "platform/owl/win32/win32_text.h"
 #include "platform/owl/win32/window_handle.h"
 #include "platform/owl/win32/windows_api.h"
@@ -159,8 +160,8 @@ bool SaveDialogWindow::MayTake(const std::wstring& path) {
     const std::string name =
         crt::Utf8FromWide(slash == std::wstring::npos ? path : path.substr(slash + 1));
     const std::string caption = crt::Utf8FromWide(WideFromCp1252(Dialog.GetCaption()));
-    return Dialog.MessageBox(name + " already exists.\nDo you want to replace it?", caption,
-                             MB_YESNO | MB_ICONWARNING) == IDYES;
+    return owl::AnswerMessageBox(&Dialog, name + " already exists.\nDo you want to replace it?",
+                                 caption, MB_YESNO | MB_ICONWARNING) == IDYES;
 }
 
 void SaveDialogWindow::RunShown() {
