@@ -5,6 +5,7 @@
 #include "bench/support/run_benchmarks.h"
 #include "core/sorter.h"
 #include "platform/crt/command_interpreter.h"
+#include "platform/crt/testing/stand_ins.h"
 #include "tests/support/player_saves.h"
 
 #include <benchmark/benchmark.h>

@@ -1,4 +1,5 @@
-// Carrying out the parsed COPY and DEL lines on the host file system, with the test seam.
+// Carrying out the parsed COPY and DEL lines on the host file system, each step first allowed
+// by CommandGoesOn.
 #include "platform/crt/command_interpreter.h"
 
 #include "platform/crt/command_line.h"
@@ -7,6 +8,7 @@
 #include "platform/crt/file_copy.h"
 #include "platform/crt/file_removal.h"
 #include "platform/crt/host_path.h"
+#include "platform/crt/system_answers.h"
 
 #include <algorithm>
 #include <optional>
@@ -23,13 +25,8 @@ namespace fs = std::filesystem;
 constexpr int kSuccess = 0;
 constexpr int kFailure = 1;
 
-std::function<bool(const CommandEvent&)>& Fault() {
-    static std::function<bool(const CommandEvent&)> fault;
-    return fault;
-}
-
 bool FailsAt(std::string_view line, CommandPoint point, std::string_view name = {}) {
-    return Fault() && Fault()(CommandEvent{line, point, name});
+    return !CommandGoesOn(CommandEvent{line, point, name});
 }
 
 // A path's directory as the line writes it ("" for none), found on the host in any case, and
@@ -73,7 +70,7 @@ private:
     CommandFault* fault_;
 };
 
-// Every copy of a line at once; the seam is asked before each file is copied and before each
+// Every copy of a line at once; CommandGoesOn is asked before each file is copied and before each
 // complete copy takes its name. `dosSources` and `dosCopies` name them for a fault.
 int Copy(std::string_view line, std::span<const FileCopy> copies,
          std::span<const std::string> dosSources, std::span<const std::string> dosCopies,
@@ -186,10 +183,6 @@ int RunCommandLine(std::string_view line, std::span<CheckedFile> checked, Comman
 void RemoveLeftoverCopies(std::string_view dosDirectory) {
     if (const std::optional<fs::path> directory = ResolveDosDirectory(dosDirectory))
         RemoveLeftoverTemporaries(*directory);
-}
-
-void SetCommandFaultForTests(std::function<bool(const CommandEvent&)> fails) {
-    Fault() = std::move(fails);
 }
 
 }  // namespace crt

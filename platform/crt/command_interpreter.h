@@ -5,7 +5,6 @@
 #include "platform/crt/file_fault.h"
 #include "platform/crt/file_identity.h"
 
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -49,22 +48,5 @@ int RunCommandLine(std::string_view line, std::span<CheckedFile> checked,
 // path such as ".\SAVES"). Each was a copy of a file that was kept until the copy was
 // complete, so none holds the only bytes of a save.
 void RemoveLeftoverCopies(std::string_view dosDirectory);
-
-// Test seam: the points at which a running command asks whether to fail.
-enum class CommandPoint {
-    Line,    // before anything is done; failing leaves every file as it was
-    File,    // before one file is copied or deleted; failing there, a COPY names none of its
-             // copies and a DEL leaves that file and those after it
-    Rename,  // a copy is complete under its temporary name; failing removes it and those after
-};
-
-struct CommandEvent {
-    std::string_view line;
-    CommandPoint point = CommandPoint::Line;
-    std::string_view name;  // the file's name at File and Rename, empty at Line
-};
-
-// While set, every point is reported to fails; when it returns true, the command fails there.
-void SetCommandFaultForTests(std::function<bool(const CommandEvent&)> fails);
 
 }  // namespace crt

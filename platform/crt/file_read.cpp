@@ -1,25 +1,18 @@
-// Files read whole or at any offset, with the test seam in front of the host's reading.
+// Files read whole or at any offset, each open first allowed by MayOpen.
 #include "platform/crt/file_read.h"
 
 #include "platform/crt/dos_path.h"
 #include "platform/crt/host_files.h"
 #include "platform/crt/host_path.h"
+#include "platform/crt/system_answers.h"
 
 #include <utility>
 
 namespace crt {
-namespace {
-
-std::function<bool(std::string_view)>& OpenFailure() {
-    static std::function<bool(std::string_view)> fails;
-    return fails;
-}
-
-}  // namespace
 
 std::optional<std::vector<std::uint8_t>> ReadFileStart(std::string_view dosPath,
                                                        std::size_t maxBytes) {
-    if (OpenFailure() && OpenFailure()(dosPath))
+    if (!MayOpen(dosPath))
         return std::nullopt;
     const auto path = ResolveDosPath(dosPath);
     if (!path)
@@ -35,7 +28,7 @@ std::optional<InputFile> InputFile::OpenHost(const std::filesystem::path& path) 
 }
 
 std::optional<InputFile> InputFile::Open(std::string_view dosPath) {
-    if (OpenFailure() && OpenFailure()(dosPath))
+    if (!MayOpen(dosPath))
         return std::nullopt;
     const auto path = ResolveDosPath(dosPath);
     if (!path)
@@ -55,7 +48,7 @@ std::optional<InputFile> InputDirectory::OpenFile(std::string_view name) const {
     if (!dosPath.empty() && dosPath.back() != '\\')
         dosPath += '\\';
     dosPath += name;
-    if (OpenFailure() && OpenFailure()(dosPath))
+    if (!MayOpen(dosPath))
         return std::nullopt;
     // A name that is one entry's own spelling needs no resolving: opening it refuses a link as
     // the resolver would. One that holds a separator is a path and is resolved as one.
@@ -64,10 +57,6 @@ std::optional<InputFile> InputDirectory::OpenFile(std::string_view name) const {
         return path ? InputFile::OpenHost(*path) : std::nullopt;
     }
     return InputFile::OpenHost(host_ / HostPath(name));
-}
-
-void SetOpenFailureForTests(std::function<bool(std::string_view dosPath)> fails) {
-    OpenFailure() = std::move(fails);
 }
 
 }  // namespace crt

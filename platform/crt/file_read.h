@@ -4,7 +4,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -70,9 +69,5 @@ private:
     std::string dosDirectory_;
     std::filesystem::path host_;
 };
-
-// Test seam: while set, opening a path for which it returns true fails.
-// Root reads any file whatever its permissions, so tests cannot rely on chmod.
-void SetOpenFailureForTests(std::function<bool(std::string_view dosPath)> fails);
 
 }  // namespace crt

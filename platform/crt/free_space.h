@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 
 namespace crt {
 
@@ -18,10 +17,8 @@ struct FreeSpace {
     std::uint32_t bytesPerSector = 0;
 };
 
-// The space an unprivileged writer may still use there.
+// The space an unprivileged writer may still use there. One of the answers of
+// system_answers.h: a program's side asks the system.
 FreeSpace QueryFreeSpace();
-
-// Test seam: while set, QueryFreeSpace returns what it gives instead of asking the system.
-void SetFreeSpaceForTests(std::function<FreeSpace()> query);
 
 }  // namespace crt

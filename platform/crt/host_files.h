@@ -1,4 +1,5 @@
-// The host's halves of reading files and of the free-space query, below their test seams.
+// The host's halves of reading files and of the free-space query, below the answers of
+// system_answers.h.
 #pragma once
 
 #include "platform/crt/free_space.h"

@@ -5,6 +5,7 @@
 #include "core/save_game_facts.h"
 #include "platform/crt/dir_search.h"
 #include "platform/crt/file_read.h"
+#include "platform/crt/testing/stand_ins.h"
 #include "tests/support/example_game.h"
 #include "tests/support/game_directory.h"
 #include "tests/support/sparse_file.h"

@@ -3,6 +3,7 @@
 #include "core/quest_reader.h"
 
 #include "core/last_error.h"
+#include "platform/crt/testing/stand_ins.h"
 #include "reader_fixture.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include "core/quest_reader.h"
 #include "core/save_directory.h"
 #include "platform/crt/file_read.h"
+#include "platform/crt/testing/stand_ins.h"
 #include "tests/support/example_game.h"
 #include "tests/support/game_directory.h"
 

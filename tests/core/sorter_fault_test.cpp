@@ -3,6 +3,7 @@
 // folder back as it was.
 #include "core/last_error.h"
 #include "core/sorter.h"
+#include "platform/crt/testing/stand_ins.h"
 #include "sorter_faults.h"
 
 #include <gtest/gtest.h>

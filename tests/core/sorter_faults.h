@@ -6,6 +6,7 @@
 #include "core/sorter.h"
 #include "platform/crt/copy_temporary.h"
 #include "platform/crt/dir_search.h"
+#include "platform/crt/testing/stand_ins.h"
 #include "tests/core/sorter_game.h"
 
 #include <gtest/gtest.h>

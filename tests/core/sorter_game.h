@@ -4,6 +4,7 @@
 
 #include "platform/crt/command_interpreter.h"
 #include "platform/crt/free_space.h"
+#include "platform/crt/testing/stand_ins.h"
 #include "tests/support/folder_image.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/utf8_path.h"

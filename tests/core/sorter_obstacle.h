@@ -5,6 +5,7 @@
 #include "core/last_error.h"
 #include "core/sorter.h"
 #include "platform/crt/dir_search.h"
+#include "platform/crt/testing/stand_ins.h"
 #include "tests/core/sorter_game.h"
 
 #include <gtest/gtest.h>

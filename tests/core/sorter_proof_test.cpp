@@ -3,6 +3,7 @@
 // original's bytes under the original's size and time, both stop the sort before any delete.
 #include "core/last_error.h"
 #include "core/sorter.h"
+#include "platform/crt/testing/stand_ins.h"
 #include "sorter_faults.h"
 
 #include <gtest/gtest.h>

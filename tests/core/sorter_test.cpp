@@ -1,6 +1,7 @@
 // SortSaveGames end to end in a temporary game directory: order, refusals and their messages.
 #include "core/last_error.h"
 #include "core/sorter.h"
+#include "platform/crt/testing/stand_ins.h"
 #include "sorter_game.h"
 #include "tests/support/sparse_file.h"
 

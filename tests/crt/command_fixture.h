@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/crt/command_interpreter.h"
+#include "platform/crt/testing/stand_ins.h"
 #include "tests/support/folder_image.h"
 #include "tests/support/scratch_directory.h"
 

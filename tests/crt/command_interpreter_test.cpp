@@ -1,4 +1,5 @@
 // Carrying out COPY and DEL lines: what each form does to the files, and how each one fails.
+#include "platform/crt/testing/stand_ins.h"
 #include "tests/crt/command_fixture.h"
 
 #include <gtest/gtest.h>

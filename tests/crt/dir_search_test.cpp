@@ -2,6 +2,7 @@
 #include "platform/crt/dir_search.h"
 #include "platform/crt/dos_path.h"
 #include "platform/crt/file_read.h"
+#include "platform/crt/testing/stand_ins.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/sparse_file.h"
 #include "tests/support/write_time.h"

@@ -1,6 +1,7 @@
 // The free-space query: the system's answer for the current drive, and the seam that
 // replaces it.
 #include "platform/crt/free_space.h"
+#include "platform/crt/testing/stand_ins.h"
 
 #include <gtest/gtest.h>
 

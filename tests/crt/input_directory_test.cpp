@@ -1,5 +1,6 @@
 // Files opened by their names in a directory resolved once, as a directory search found them.
 #include "platform/crt/file_read.h"
+#include "platform/crt/testing/stand_ins.h"
 #include "tests/support/scratch_directory.h"
 
 #include <gtest/gtest.h>

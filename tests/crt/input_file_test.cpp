@@ -1,5 +1,6 @@
 // A file read at any offset: zero bytes where it has none, and only plain files open.
 #include "platform/crt/file_read.h"
+#include "platform/crt/testing/stand_ins.h"
 #include "tests/support/scratch_directory.h"
 
 #include <gtest/gtest.h>

@@ -3,6 +3,7 @@
 #include "platform/crt/command_interpreter.h"
 #include "platform/crt/file_read.h"
 #include "platform/crt/file_write.h"
+#include "platform/crt/testing/stand_ins.h"
 #include "tests/crt_win32/windows_folder.h"
 
 #include <gtest/gtest.h>

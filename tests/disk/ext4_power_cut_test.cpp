@@ -3,6 +3,7 @@
 #include "core/last_error.h"
 #include "core/sorter.h"
 #include "platform/crt/command_interpreter.h"
+#include "platform/crt/testing/stand_ins.h"
 #include "tests/core/sorter_game.h"
 #include "tests/disk/mounted_disk.h"
 

@@ -4,6 +4,7 @@
 #include "core/sorter.h"
 #include "platform/crt/dir_search.h"
 #include "platform/crt/file_write.h"
+#include "platform/crt/testing/stand_ins.h"
 #include "tests/disk/crash_layer.h"
 
 #include <gtest/gtest.h>

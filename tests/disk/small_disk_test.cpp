@@ -2,6 +2,7 @@
 #include "core/last_error.h"
 #include "core/sorter.h"
 #include "platform/crt/free_space.h"
+#include "platform/crt/testing/stand_ins.h"
 #include "tests/core/sorter_game.h"
 #include "tests/disk/mounted_disk.h"
 #include "tests/support/sparse_file.h"

@@ -2,6 +2,7 @@
 // selected, the suffix of the chosen line, Cancel, double clicks, and the failures of listing.
 #include "core/discovery.h"
 #include "platform/crt/file_read.h"
+#include "platform/crt/testing/stand_ins.h"
 #include "platform/owl/message_box_types.h"
 #include "platform/owl/messages.h"
 #include "platform/owl/testing/dialog_actions.h"

@@ -2,6 +2,7 @@
 // once it is complete, without a box; a picked save game stays; a deleted newest one gives way
 // to the next newest; a reload that fails keeps the list and says so in the status bar.
 #include "platform/crt/file_read.h"
+#include "platform/crt/testing/stand_ins.h"
 #include "platform/owl/testing/dialog_actions.h"
 #include "platform/owl/testing/dialog_responder.h"
 #include "platform/owl/testing/run_messages.h"

@@ -2,6 +2,7 @@
 // is missing, cannot be opened, is damaged or is far too large.
 #include "core/world_map/world_map.h"
 #include "platform/crt/file_read.h"
+#include "platform/crt/testing/stand_ins.h"
 #include "test_sheets.h"
 #include "tests/support/game_directory.h"
 #include "tests/support/sparse_file.h"

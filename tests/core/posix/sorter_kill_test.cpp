@@ -1,6 +1,7 @@
 // The process killed at each point of a sort: no save game may be lost or damaged. Killing
 // needs a process of its own for each run, made by fork.
 #include "core/sorter.h"
+#include "platform/crt/testing/stand_ins.h"
 #include "tests/core/sorter_faults.h"
 
 #include <signal.h>

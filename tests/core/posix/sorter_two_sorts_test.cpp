@@ -3,6 +3,7 @@
 // save stays in SAVES with its bytes; the second sort refuses and changes nothing.
 #include "core/last_error.h"
 #include "core/sorter.h"
+#include "platform/crt/testing/stand_ins.h"
 #include "tests/core/sorter_faults.h"
 
 #include <poll.h>

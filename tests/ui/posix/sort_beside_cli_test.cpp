@@ -2,6 +2,7 @@
 // other running refuses at once, changing nothing, and every save stays with its bytes.
 #include "core/last_error.h"
 #include "platform/crt/command_interpreter.h"
+#include "platform/crt/testing/stand_ins.h"
 #include "platform/owl/messages.h"
 #include "res/resource_ids.h"
 #include "tests/support/folder_image.h"
