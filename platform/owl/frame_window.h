@@ -2,6 +2,7 @@
 // decorations leave; commands sent to it go to the window with the focus inside the client.
 #pragma once
 
+#include "platform/owl/backend/frame_port.h"
 #include "platform/owl/res_id.h"
 #include "platform/owl/window.h"
 
@@ -11,11 +12,7 @@
 
 class TModule;
 
-namespace owl {
-class FramePort;
-}  // namespace owl
-
-class TFrameWindow : public TWithResponses<TFrameWindow, TWindow> {
+class TFrameWindow : public TWithResponses<TFrameWindow, TWindow>, private owl::FrameEvents {
 public:
     static const TResponseTable<TFrameWindow> Responses;
 
@@ -40,6 +37,8 @@ public:
 
     // The window with the keyboard focus if it lies inside the client, else the client.
     TWindow* CommandTarget() override;
+    // As every window answers it; the frame's port asks it for the menu and its keys.
+    bool IsCommandEnabled(unsigned id) override { return TWindow::IsCommandEnabled(id); }
 
 protected:
     void SetupWindow() override;

@@ -11,7 +11,6 @@
 #include <optional>
 #include <string>
 
-class TFrameWindow;
 struct TMenuResource;
 
 namespace owl {
@@ -26,7 +25,7 @@ public:
     // The menu bar made from the resource, in place of any before; null takes it away. A
     // chosen item posts WM_COMMAND to the frame; a highlighted item, popup title or separator,
     // and the menu's closing, are sent as WM_MENUSELECT; a popup's items are enabled as it
-    // opens iff the frame's IsCommandEnabled says so.
+    // opens iff the frame's FrameEvents says so.
     virtual void SetMenu(const TMenuResource* menu) = 0;
     // cp1252, as the menu shows it; empty when no item carries the command.
     virtual std::string MenuItemText(unsigned id) const = 0;
@@ -36,7 +35,19 @@ public:
     virtual void SetIcons(const char* largePath, const char* smallPath) = 0;
 };
 
-std::unique_ptr<FramePort> MakeFramePort(TFrameWindow& frame, WindowEvents& events,
+// What a frame's port asks of its frame, beside what every window reports (WindowEvents: its
+// commands and menu selections come as messages); TFrameWindow answers it.
+class FrameEvents {
+public:
+    // Whether the command can be carried out now: its menu item is enabled, and its key carries
+    // it out, iff it can.
+    virtual bool IsCommandEnabled(unsigned id) = 0;
+
+protected:
+    ~FrameEvents() = default;
+};
+
+std::unique_ptr<FramePort> MakeFramePort(FrameEvents& frame, WindowEvents& events,
                                          WindowPort* parent);
 
 // What a bar's port asks of its bar of gadgets and hands it, beside what every window reports

@@ -1,7 +1,6 @@
 // Qt's menu signals turned into the frame's command and menu-selection messages.
 #include "platform/owl/qt/frame_menu.h"
 
-#include "platform/owl/frame_window.h"
 #include "platform/owl/messages.h"
 #include "platform/owl/qt/text.h"
 #include "platform/owl/resource_script.h"
@@ -39,8 +38,9 @@ QList<QKeySequence> ShortcutsOf(const QString& itemText) {
 
 }  // namespace
 
-FrameMenu::FrameMenu(TFrameWindow& frame, QMenuBar& bar, const TMenuResource& menu)
-    : Frame(frame), Bar(bar) {
+FrameMenu::FrameMenu(owl::FrameEvents& frame, owl::WindowPort& port, owl::WindowEvents& events,
+                     QMenuBar& bar, const TMenuResource& menu)
+    : Frame(frame), Port(port), Events(events), Bar(bar) {
     for (std::size_t i = 0; i < menu.Popups.size(); ++i)
         AddPopup(static_cast<int>(i), menu.Popups[i]);
 }
@@ -71,7 +71,7 @@ void FrameMenu::AddPopup(int index, const TPopupResource& popup) {
         const unsigned id = item.Id;
         connect(action, &QAction::triggered, this, [this, id] {
             if (Frame.IsCommandEnabled(id))
-                Frame.PostMessage(WM_COMMAND, id, 0);
+                Port.Post({WM_COMMAND, id, 0});
         });
     }
     connect(menu, &QMenu::aboutToShow, this, [this, menu, index] { Opened(*menu, index); });
@@ -99,7 +99,7 @@ void FrameMenu::Opened(QMenu& popup, int index) {
 }
 
 void FrameMenu::Select(unsigned id, unsigned flags) {
-    Frame.SendMessage(WM_MENUSELECT, MakeParam1(id, flags), kMenuOpen);
+    Events.OnMessage({WM_MENUSELECT, MakeParam1(id, flags), kMenuOpen});
 }
 
 // Qt highlights no separator; the pointer over one still leaves no item highlighted.
@@ -119,7 +119,7 @@ void FrameMenu::CloseIfNoPopupIsOpen() {
         if (popup && popup->isVisible())
             return;
     }
-    Frame.SendMessage(WM_MENUSELECT, MakeParam1(0, kMenuClosed), 0);
+    Events.OnMessage({WM_MENUSELECT, MakeParam1(0, kMenuClosed), 0});
 }
 
 std::string FrameMenu::ItemText(unsigned id) const {

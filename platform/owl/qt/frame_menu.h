@@ -4,6 +4,8 @@
 // opens, iff the frame's command route enables them; a shortcut key asks the route then.
 #pragma once
 
+#include "platform/owl/backend/frame_port.h"
+
 #include <QMenu>
 #include <QObject>
 #include <QPointer>
@@ -13,13 +15,14 @@
 
 class QAction;
 class QMenuBar;
-class TFrameWindow;
 struct TMenuResource;
 struct TPopupResource;
 
 class FrameMenu : public QObject {
 public:
-    FrameMenu(TFrameWindow& frame, QMenuBar& bar, const TMenuResource& menu);
+    // The frame's port takes the posted commands, its events the menu selections.
+    FrameMenu(owl::FrameEvents& frame, owl::WindowPort& port, owl::WindowEvents& events,
+              QMenuBar& bar, const TMenuResource& menu);
     ~FrameMenu() override;
 
     // cp1252, as the resource has it; empty when no item carries the command.
@@ -34,7 +37,9 @@ private:
     void Select(unsigned id, unsigned flags);
     void CloseIfNoPopupIsOpen();
 
-    TFrameWindow& Frame;
+    owl::FrameEvents& Frame;
+    owl::WindowPort& Port;
+    owl::WindowEvents& Events;
     QMenuBar& Bar;
     std::vector<QPointer<QMenu>> Popups;
 };

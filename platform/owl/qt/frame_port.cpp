@@ -3,7 +3,6 @@
 #include "platform/owl/backend/frame_port.h"
 
 #include "platform/owl/backend/toolkit.h"
-#include "platform/owl/frame_window.h"
 #include "platform/owl/qt/frame_client_area.h"
 #include "platform/owl/qt/frame_menu.h"
 #include "platform/owl/qt/image_port.h"
@@ -22,9 +21,9 @@ QWidget* OuterOf(owl::WindowPort& port) {
 
 class QtFramePort : public QtPort<owl::FramePort> {
 public:
-    QtFramePort(TFrameWindow& frame, owl::WindowEvents& events, QMainWindow* outer,
+    QtFramePort(owl::FrameEvents& frame, owl::WindowEvents& events, QMainWindow* outer,
                 FrameClientArea* area)
-        : QtPort(events, outer, area, nullptr), Frame(frame), Area(*area) {}
+        : QtPort(events, outer, area, nullptr), Frame(frame), Events(events), Area(*area) {}
 
     void SetClient(owl::WindowPort& client) override { Area.SetClient(OuterOf(client)); }
     void AddDecoration(owl::WindowPort& decoration, TLocation location) override {
@@ -35,7 +34,7 @@ public:
         Menu.reset();
         if (menu)
             Menu = std::make_unique<FrameMenu>(
-                Frame, *static_cast<QMainWindow*>(Outer())->menuBar(), *menu);
+                Frame, *this, Events, *static_cast<QMainWindow*>(Outer())->menuBar(), *menu);
     }
     std::string MenuItemText(unsigned id) const override {
         return Menu ? Menu->ItemText(id) : std::string();
@@ -53,7 +52,8 @@ public:
     }
 
 private:
-    TFrameWindow& Frame;
+    owl::FrameEvents& Frame;
+    owl::WindowEvents& Events;
     FrameClientArea& Area;
     std::unique_ptr<FrameMenu> Menu;  // goes before the widgets
 };
@@ -62,7 +62,7 @@ private:
 
 namespace owl {
 
-std::unique_ptr<FramePort> MakeFramePort(TFrameWindow& frame, WindowEvents& events,
+std::unique_ptr<FramePort> MakeFramePort(FrameEvents& frame, WindowEvents& events,
                                          WindowPort* parent) {
     auto* outer = new QMainWindow(ChildHostOf(parent));
     auto* area = new FrameClientArea(outer);

@@ -1,7 +1,8 @@
 // Menu resources turned into the system's menus and accelerator tables.
 #include "platform/owl/win32/frame_menu.h"
 
-#include "platform/owl/frame_window.h"
+#include "platform/owl/backend/frame_port.h"
+#include "platform/owl/messages.h"
 #include "platform/owl/resource_script.h"
 #include "platform/owl/win32/menu_keys.h"
 #include "platform/owl/win32/win32_text.h"
@@ -54,7 +55,7 @@ std::string FrameMenu::ItemText(unsigned id) const {
     return length > 0 ? Cp1252FromWide({text, static_cast<std::size_t>(length)}) : std::string();
 }
 
-void EnableItems(HMENU popup, TFrameWindow& frame) {
+void EnableItems(HMENU popup, owl::FrameEvents& frame) {
     const int count = GetMenuItemCount(popup);
     for (int i = 0; i < count; ++i) {
         const UINT id = GetMenuItemID(popup, i);

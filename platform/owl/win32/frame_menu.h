@@ -7,8 +7,11 @@
 
 #include <string>
 
-class TFrameWindow;
 struct TMenuResource;
+
+namespace owl {
+class FrameEvents;
+}  // namespace owl
 
 class FrameMenu {
 public:
@@ -29,4 +32,4 @@ private:
 };
 
 // The popup's items enabled iff the frame's command route answers them.
-void EnableItems(HMENU popup, TFrameWindow& frame);
+void EnableItems(HMENU popup, owl::FrameEvents& frame);

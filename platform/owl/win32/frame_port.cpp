@@ -3,7 +3,6 @@
 #include "platform/owl/backend/frame_port.h"
 
 #include "platform/owl/backend/toolkit.h"
-#include "platform/owl/frame_window.h"
 #include "platform/owl/win32/frame_menu.h"
 #include "platform/owl/win32/resource_name.h"
 #include "platform/owl/win32/win32_port.h"
@@ -36,7 +35,7 @@ HICON IconOf(const char* path, int size) {
 
 class Win32FramePort : public Win32Port<owl::FramePort> {
 public:
-    Win32FramePort(TFrameWindow& frame, owl::WindowEvents& events, HWND parent)
+    Win32FramePort(owl::FrameEvents& frame, owl::WindowEvents& events, HWND parent)
         : Win32Port(events), Frame(frame) {
         CreateHandle(WindowClass::Frame, WS_CLIPCHILDREN, parent);
     }
@@ -148,7 +147,7 @@ private:
             place(ClientWindow, layout.Client);
     }
 
-    TFrameWindow& Frame;
+    owl::FrameEvents& Frame;
     HWND ClientWindow = nullptr;
     HWND LastFocus = nullptr;
     std::vector<Decoration> Decorations;
@@ -161,7 +160,7 @@ private:
 
 namespace owl {
 
-std::unique_ptr<FramePort> MakeFramePort(TFrameWindow& frame, WindowEvents& events,
+std::unique_ptr<FramePort> MakeFramePort(FrameEvents& frame, WindowEvents& events,
                                          WindowPort* parent) {
     return std::make_unique<Win32FramePort>(frame, events, HandleOf(parent));
 }
