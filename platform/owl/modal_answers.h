@@ -1,7 +1,8 @@
-// Who answers the program's message boxes, dialogs and folder choosers. The framework declares
-// it; every program that links the framework links one side of it: zarvik_owl_person, where
-// the system shows them and the person in front of it answers, or the tests' zarvik_owl_testing,
-// whose responders stand in for that person. What a test sets up is not in the program at all.
+// Who answers the program's message boxes, dialogs and folder choosers. The framework's library
+// holds the person's side (person/), where the system shows them and the person in front of it
+// answers; every program takes it unless it links the tests' side, zarvik_owl_testing: objects
+// of its own, which come before any library in the link, whose responders stand in for that
+// person. What a test sets up is not in the program at all.
 #pragma once
 
 #include <optional>

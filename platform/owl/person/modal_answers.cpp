@@ -1,4 +1,6 @@
-// The person's side: the system shows every box and dialog, and the person answers them.
+// The person's side, which the program takes: the system shows every box and dialog, and the
+// person answers them. This file holds nothing else, so that a program that links the tests'
+// side takes none of it.
 #include "platform/owl/modal_answers.h"
 
 #include "platform/owl/backend/folder_chooser.h"
