@@ -1,5 +1,6 @@
-// DrawWindow::CmSort: asks first, sorts the save files by date, and tells how it went. The
-// shown quest list stays as it is either way.
+// DrawWindow::CmSort: asks first, has the sorter write the save files anew, newest first (the
+// program carries out the COPY and DEL lines itself; no shell is started), and tells how it
+// went. The shown quest list stays as it is either way.
 #include "core/last_error.h"
 #include "core/sorter.h"
 #include "platform/owl/message_box_types.h"
