@@ -4,15 +4,17 @@
 // With IMAGES.qrc the images are found in a Qt resource collection of them, written there;
 // without, among the program's own resources, by their ids spelled "#201" or their names.
 // It reads the statements the script uses (MENU, STRINGTABLE, DIALOG with CONTROLs, BITMAP,
-// ICON); ids and style expressions go into the C++ as written, where the same macros and the
-// framework's constants give them their values. The version and the manifest are Windows' own
-// and no business of the framework: passed over.
+// ICON); ids and style expressions go into the C++ as written, where the same macros give them
+// their values, but for the Win32 names of the framework's constants, which become the
+// framework's own (WS_CHILD: owl::WsChild, the same letters in CamelCase). The version and the
+// manifest are Windows' own and no business of the framework: passed over.
 #include <cctype>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <regex>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -128,6 +130,34 @@ std::map<std::string, std::string> ProjectMacros(const fs::path& root, const std
     return macros;
 }
 
+// The framework's headers that the tables include for the constants a script names.
+constexpr const char* kConstantHeaders[] = {"platform/owl/control_styles.h",
+                                            "platform/owl/message_box_types.h",
+                                            "platform/owl/window_styles.h"};
+
+// A name's letters in upper case, without its underscores: WS_CHILD and WsChild alike.
+std::string LettersOf(const std::string& name) {
+    std::string letters;
+    for (const char c : name) {
+        if (c != '_')
+            letters += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    return letters;
+}
+
+// The framework's constants by the letters of their names.
+std::map<std::string, std::string> FrameworkConstants(const fs::path& root) {
+    static const std::regex constant(R"(constexpr\s+[\w:]+\s+(\w+)\s*=)");
+    std::map<std::string, std::string> constants;
+    for (const char* header : kConstantHeaders) {
+        const std::string text = ReadFile(root / header);
+        for (auto it = std::sregex_iterator(text.begin(), text.end(), constant);
+             it != std::sregex_iterator(); ++it)
+            constants[LettersOf((*it)[1])] = "owl::" + (*it)[1].str();
+    }
+    return constants;
+}
+
 std::string CppString(const std::string& text) {
     std::string out = "\"";
     for (const char c : text) {
@@ -148,8 +178,10 @@ std::string CppString(const std::string& text) {
 
 class Parser {
 public:
-    Parser(std::vector<Token> tokens, std::map<std::string, std::string> macros)
-        : tokens_(std::move(tokens)), macros_(std::move(macros)) {}
+    Parser(std::vector<Token> tokens, std::map<std::string, std::string> macros,
+           std::map<std::string, std::string> constants)
+        : tokens_(std::move(tokens)), macros_(std::move(macros)), constants_(std::move(constants)) {
+    }
 
     void Parse() {
         while (at_ < tokens_.size()) {
@@ -180,11 +212,10 @@ public:
         std::string out =
             "// Made by rc-tables from res/zarvik.rc: edit the script, not this file.\n"
             "#include \"res/script_tables.h\"\n\n"
-            "#include \"platform/owl/control_styles.h\"\n"
-            "#include \"platform/owl/message_box_types.h\"\n"
-            "#include \"platform/owl/messages.h\"\n"
-            "#include \"platform/owl/window_styles.h\"\n"
-            "#include \"res/resource_ids.h\"\n\n";
+            "#include \"platform/owl/messages.h\"\n";
+        for (const char* header : kConstantHeaders)
+            out += "#include \"" + std::string(header) + "\"\n";
+        out += "#include \"res/resource_ids.h\"\n\n";
         out += "std::vector<TMenuResource> ScriptMenus() {\n    return {" + menus_ + "};\n}\n\n";
         out +=
             "std::vector<TStringResource> ScriptStrings() {\n    return {" + strings_ + "};\n}\n\n";
@@ -261,12 +292,20 @@ private:
 
     // Words and numbers joined by "|", as the C++ spells them too.
     std::string Expression() {
-        std::string expression = Next().value;
+        std::string expression = Term(Next());
         while (at_ < tokens_.size() && tokens_[at_].kind == Token::Bar) {
             ++at_;
-            expression += " | " + Next().value;
+            expression += " | " + Term(Next());
         }
         return expression;
+    }
+
+    // A word that names a framework constant in Win32's spelling becomes the framework's name.
+    std::string Term(const Token& token) const {
+        if (token.kind != Token::Word || macros_.count(token.value))
+            return token.value;
+        const auto constant = constants_.find(LettersOf(token.value));
+        return constant == constants_.end() ? token.value : constant->second;
     }
 
     std::string Number() { return Expect(Token::Number).value; }
@@ -388,6 +427,7 @@ private:
 
     std::vector<Token> tokens_;
     std::map<std::string, std::string> macros_;
+    std::map<std::string, std::string> constants_;
     std::size_t at_ = 0;
     std::string menus_, strings_, dialogs_;
     std::vector<Image> bitmaps_, icons_;
@@ -410,7 +450,7 @@ int main(int argc, char** argv) {
     try {
         const fs::path root = argv[1];
         const std::string script = ReadFile(argv[2]);
-        Parser parser(Tokenize(script), ProjectMacros(root, script));
+        Parser parser(Tokenize(script), ProjectMacros(root, script), FrameworkConstants(root));
         parser.Parse();
         const bool inCollection = argc == 5;
         WriteFile(argv[3], parser.Tables(inCollection));

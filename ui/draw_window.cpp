@@ -38,7 +38,7 @@ constexpr int kTitleIndent = 30;
 constexpr int kArrowStep = 10;
 
 // New names are accepted, and an existing file is replaced only once the user agrees.
-constexpr std::uint32_t kSaveDialogFlags = OFN_OVERWRITEPROMPT | OFN_HIDEREADONLY;
+constexpr std::uint32_t kSaveDialogFlags = owl::OfnOverwritePrompt | owl::OfnHideReadOnly;
 constexpr const char* kSaveDialogExtension = "txt";
 // No limit of the program's own on the chosen path: the system takes what it allows, and a
 // path it refuses is reported when the file cannot be made.
@@ -47,10 +47,11 @@ constexpr int kAnyPathLength = std::numeric_limits<int>::max();
 // 9 points on the screen at the normal zoom, as a character height.
 std::unique_ptr<TFont> ViewFont(const char* face, int weight, std::uint8_t pitchAndFamily,
                                 bool underline, int zoom) {
-    const int height = MulDiv(-9 * zoom, TScreenDC().GetDeviceCaps(LOGPIXELSY), 72 * kNormalZoom);
+    const int height =
+        owl::MulDiv(-9 * zoom, TScreenDC().GetDeviceCaps(owl::LogPixelsY), 72 * kNormalZoom);
     return std::make_unique<TFont>(face, height, 0, 0, 0, weight, pitchAndFamily, false, underline,
-                                   false, ANSI_CHARSET, OUT_CHARACTER_PRECIS, CLIP_DEFAULT_PRECIS,
-                                   PROOF_QUALITY);
+                                   false, owl::AnsiCharset, owl::OutCharacterPrecis,
+                                   owl::ClipDefaultPrecis, owl::ProofQuality);
 }
 
 std::string QuestCountText(int quests) {
@@ -122,8 +123,9 @@ DrawWindow::DrawWindow(TWindow* parent, TTextGadget* statusText, TTextGadget* de
 }
 
 void DrawWindow::MakeFonts() {
-    TextFont = ViewFont("Times New Roman", FW_NORMAL, FF_ROMAN | VARIABLE_PITCH, false, Zoom);
-    TitleFont = ViewFont("Arial", FW_BOLD, FF_SWISS | VARIABLE_PITCH, true, Zoom);
+    TextFont =
+        ViewFont("Times New Roman", owl::FwNormal, owl::FfRoman | owl::VariablePitch, false, Zoom);
+    TitleFont = ViewFont("Arial", owl::FwBold, owl::FfSwiss | owl::VariablePitch, true, Zoom);
 }
 
 DrawWindow::~DrawWindow() = default;
@@ -131,11 +133,11 @@ DrawWindow::~DrawWindow() = default;
 // The bits only tell the scroller made next which bars to drive; the window exists already.
 void DrawWindow::SetupWindow() {
     TWindow::SetupWindow();
-    Attr.Style |= WS_VSCROLL | WS_HSCROLL;
+    Attr.Style |= owl::WsVScroll | owl::WsHScroll;
     Scroller = std::make_unique<TScroller>(this, 1, 1, 0, 0);
     UpdateScrollRange();
     // The first load runs from the message loop, once the frame is on the screen.
-    PostMessage(WM_COMMAND, CM_RELOAD, 0);  // never refused
+    PostMessage(owl::WmCommand, CM_RELOAD, 0);  // never refused
 }
 
 void DrawWindow::MeasureLines() {
@@ -170,7 +172,7 @@ void DrawWindow::UpdateScrollRange() {
 
 void DrawWindow::EvSize(unsigned sizeType, const TSize& clientSize) {
     TWindow::EvSize(sizeType, clientSize);
-    if (sizeType != SIZE_MINIMIZED)
+    if (sizeType != owl::SizeMinimized)
         UpdateScrollRange();
 }
 
@@ -179,30 +181,30 @@ void DrawWindow::EvKeyDown(unsigned key, unsigned, unsigned) {
     const int x = Scroller->XPos();
     const int y = Scroller->YPos();
     const int clientHeight = GetClientRect().Height();
-    const auto ctrl = [] { return (GetKeyState(VK_CONTROL) & 0x8000) != 0; };
+    const auto ctrl = [] { return (owl::GetKeyState(owl::VkControl) & 0x8000) != 0; };
     switch (key) {
-    case VK_PRIOR:
+    case owl::VkPrior:
         Scroller->ScrollTo(x, y - clientHeight);
         break;
-    case VK_NEXT:
+    case owl::VkNext:
         Scroller->ScrollTo(x, y + clientHeight);
         break;
-    case VK_HOME:
+    case owl::VkHome:
         ctrl() ? Scroller->ScrollTo(0, 0) : Scroller->ScrollTo(x, 0);
         break;
-    case VK_END:
+    case owl::VkEnd:
         ctrl() ? Scroller->ScrollTo(document.cx, document.cy) : Scroller->ScrollTo(x, document.cy);
         break;
-    case VK_UP:
+    case owl::VkUp:
         Scroller->ScrollTo(x, y - kArrowStep);
         break;
-    case VK_DOWN:
+    case owl::VkDown:
         Scroller->ScrollTo(x, y + kArrowStep);
         break;
-    case VK_LEFT:
+    case owl::VkLeft:
         Scroller->ScrollTo(x - kArrowStep, y);
         break;
-    case VK_RIGHT:
+    case owl::VkRight:
         Scroller->ScrollTo(x + kArrowStep, y);
         break;
     default:
@@ -214,7 +216,7 @@ void DrawWindow::EvKeyDown(unsigned key, unsigned, unsigned) {
 // Every line is drawn on every paint; the rectangle to paint is not looked at.
 // In the system's text colour on its window colour, so a dark desktop theme gives a dark view.
 void DrawWindow::Paint(TDC& dc, bool, TRect& rect) {
-    dc.SetTextColor(GetSysColor(COLOR_WINDOWTEXT));
+    dc.SetTextColor(owl::GetSysColor(owl::ColorWindowText));
     if (QuestList->empty()) {
         if (WithoutGameDirectory)
             PaintWithoutGameDirectory(dc);

@@ -15,12 +15,12 @@ constexpr const char* kCannotWrite = "Unable to write file";
 
 void DrawWindow::CmSaveAs() {
     SaveDialogData->FileName.clear();  // never propose the previous export's name
-    int result = IDCANCEL;
+    int result = owl::IdCancel;
     {
         auto dialog = std::make_unique<TFileSaveDialog>(this, *SaveDialogData);
         result = dialog->Execute();
     }
-    if (result == IDOK) {
+    if (result == owl::IdOk) {
         SaveExportFilterIndex(SaveDialogData->FilterIndex);
         WriteQuestList();
     }

@@ -17,7 +17,7 @@ constexpr const char* kCaption = "Zarvik";
 
 void DrawWindow::CmGameDirectory() {
     TFolderDialog dialog(this, kGameDirectoryCaption, StartDirectory);
-    if (dialog.Execute() != IDOK)
+    if (dialog.Execute() != owl::IdOk)
         return;
     const std::string& folder = dialog.GetFolder();
     GameDirectoryCheck check = CheckGameDirectory(folder);
@@ -25,7 +25,7 @@ void DrawWindow::CmGameDirectory() {
         check = GameDirectoryCheck::NoFolder;
     if (check != GameDirectoryCheck::GameDirectory) {
         MessageBox(ShowableUtf8(NotAGameDirectoryMessage(folder, check)), kGameDirectoryCaption,
-                   MB_OK | MB_ICONWARNING);
+                   owl::MbOk | owl::MbIconWarning);
         return;
     }
     EnterGameDirectory(crt::CurrentDirectory().value_or(folder));

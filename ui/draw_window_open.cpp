@@ -12,7 +12,7 @@ using namespace core;
 void DrawWindow::CmOpen() {
     SaveSuffix suffix = ShownSuffix;
     auto dialog = std::make_unique<FileDlg>(this, suffix);
-    if (dialog->Execute() != IDOK || suffix.empty())
+    if (dialog->Execute() != owl::IdOk || suffix.empty())
         return;
     // The picked save game stays shown while the game writes others.
     if (ShowSaveGame(suffix))

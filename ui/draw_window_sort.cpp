@@ -22,10 +22,10 @@ constexpr const char* kSortedCaption = "Success!";
 }  // namespace
 
 void DrawWindow::CmSort() {
-    if (MessageBox(kSortQuestion, kSortCaption, MB_OKCANCEL | MB_ICONQUESTION) != IDOK)
+    if (MessageBox(kSortQuestion, kSortCaption, owl::MbOkCancel | owl::MbIconQuestion) != owl::IdOk)
         return;
     if (SortSaveGames())
-        MessageBox(kSortedText, kSortedCaption, MB_OK | MB_ICONINFORMATION);
+        MessageBox(kSortedText, kSortedCaption, owl::MbOk | owl::MbIconInformation);
     else
         ShowFileError(*this, LastError());
 }

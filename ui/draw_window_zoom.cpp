@@ -18,15 +18,15 @@ void DrawWindow::CmZoomReset() {
 
 // A fine wheel (a touchpad) turns by less than a notch at a time: the turns add up to steps.
 void DrawWindow::EvMouseWheel(unsigned modKeys, int zDelta, const TPoint&) {
-    if (!(modKeys & MK_CONTROL)) {
+    if (!(modKeys & owl::MkControl)) {
         WheelTurn = 0;
         DefaultProcessing();
         return;
     }
     WheelTurn += zDelta;
-    for (; WheelTurn >= WHEEL_DELTA; WheelTurn -= WHEEL_DELTA)
+    for (; WheelTurn >= owl::WheelDelta; WheelTurn -= owl::WheelDelta)
         SetZoom(ZoomedIn(Zoom));
-    for (; WheelTurn <= -WHEEL_DELTA; WheelTurn += WHEEL_DELTA)
+    for (; WheelTurn <= -owl::WheelDelta; WheelTurn += owl::WheelDelta)
         SetZoom(ZoomedOut(Zoom));
 }
 

@@ -36,9 +36,9 @@ SaveSuffix SuffixOfLine(std::string_view line) {
 
 // The two buttons, and a double click on a line opens it as OK does.
 const TResponseTable<FileDlg> FileDlg::Responses = {
-    CommandEntry<IDOK, &FileDlg::CmOk>(),
-    CommandEntry<IDCANCEL, &FileDlg::CmCancel>(),
-    NotifyEntry<IDC_SUMMARY_LIST, LBN_DBLCLK, &FileDlg::CmOk>(),
+    CommandEntry<owl::IdOk, &FileDlg::CmOk>(),
+    CommandEntry<owl::IdCancel, &FileDlg::CmCancel>(),
+    NotifyEntry<IDC_SUMMARY_LIST, owl::LbnDblClk, &FileDlg::CmOk>(),
 };
 
 FileDlg::FileDlg(TWindow* parent, SaveSuffix& suffix)

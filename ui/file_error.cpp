@@ -12,5 +12,5 @@ constexpr const char* kFileErrorCaption = "File Error";
 }  // namespace
 
 void ShowFileError(TWindow& owner, std::string_view text) {
-    owner.MessageBox(ShowableUtf8(text), kFileErrorCaption, MB_OK | MB_ICONWARNING);
+    owner.MessageBox(ShowableUtf8(text), kFileErrorCaption, owl::MbOk | owl::MbIconWarning);
 }

@@ -46,6 +46,6 @@ int main(int argc, char** argv) {
     ZarvikApp app(nullptr, &ProgramModule(), start.found);
     if (!start.problem.empty())
         app.MessageBox(nullptr, ShowableUtf8(start.problem), kGameDirectoryCaption,
-                       MB_OK | MB_ICONWARNING);
+                       owl::MbOk | owl::MbIconWarning);
     return app.Run();
 }

@@ -23,7 +23,7 @@ MainFrame::MainFrame(const char* title, DrawWindow* view)
 void MainFrame::SetupWindow() {
     TDecoratedFrame::SetupWindow();
     if (MapWindow::WasOpen())
-        PostMessage(WM_COMMAND, CM_MAP, 0);
+        PostMessage(owl::WmCommand, CM_MAP, 0);
 }
 
 void MainFrame::CmMap() {

@@ -23,7 +23,7 @@ constexpr const char* kOpenKey = "map";
 constexpr int kArrowStep = 32;
 
 bool CtrlHeld() {
-    return (GetKeyState(VK_CONTROL) & 0x8000) != 0;
+    return (owl::GetKeyState(owl::VkControl) & 0x8000) != 0;
 }
 
 }  // namespace
@@ -39,13 +39,14 @@ const TResponseTable<MapWindow> MapWindow::Responses = {
 };
 
 MapWindow::MapWindow(TWindow* owner) : TWithResponses(owner, kCaption) {
-    Attr.Style = WS_POPUP | WS_HSCROLL | WS_VSCROLL;
+    Attr.Style = owl::WsPopup | owl::WsHScroll | owl::WsVScroll;
     const TRect place = StartPlace(kMapPlaceKey, kFirstMapPlace);
     Attr.X = place.left;
     Attr.Y = place.top;
     Attr.W = place.Width();
     Attr.H = place.Height();
-    NameFont = std::make_unique<TFont>("Arial", -11, 0, 0, 0, FW_BOLD, FF_SWISS | VARIABLE_PITCH);
+    NameFont = std::make_unique<TFont>("Arial", -11, 0, 0, 0, owl::FwBold,
+                                       owl::FfSwiss | owl::VariablePitch);
     Named.emplace(Cache.Drawing(), Names);
 }
 
@@ -101,7 +102,7 @@ void MapWindow::KeepForNextStart() const {
 void MapWindow::Open() {
     Opened = true;
     Refresh();
-    ShowWindow(SW_SHOWNORMAL);
+    ShowWindow(owl::SwShowNormal);
     if (!Scaled)
         ShowWholeMap();
 }
@@ -109,7 +110,7 @@ void MapWindow::Open() {
 void MapWindow::Close() {
     Opened = false;
     DragStart.reset();
-    ShowWindow(SW_HIDE);
+    ShowWindow(owl::SwHide);
 }
 
 // The close box hides the window: it stays the frame's, ready to open again.
@@ -127,7 +128,7 @@ void MapWindow::UpdateScrollRange() {
 
 void MapWindow::EvSize(unsigned sizeType, const TSize& clientSize) {
     TWindow::EvSize(sizeType, clientSize);
-    if (sizeType != SIZE_MINIMIZED)
+    if (sizeType != owl::SizeMinimized)
         UpdateScrollRange();
 }
 
@@ -183,33 +184,33 @@ void MapWindow::EvKeyDown(unsigned key, unsigned, unsigned) {
     const int y = Scroller->YPos();
     const TRect client = GetClientRect();
     switch (key) {
-    case VK_LEFT:
+    case owl::VkLeft:
         Scroller->ScrollTo(x - kArrowStep, y);
         break;
-    case VK_RIGHT:
+    case owl::VkRight:
         Scroller->ScrollTo(x + kArrowStep, y);
         break;
-    case VK_UP:
+    case owl::VkUp:
         Scroller->ScrollTo(x, y - kArrowStep);
         break;
-    case VK_DOWN:
+    case owl::VkDown:
         Scroller->ScrollTo(x, y + kArrowStep);
         break;
-    case VK_PRIOR:
+    case owl::VkPrior:
         Scroller->ScrollTo(x, y - client.Height());
         break;
-    case VK_NEXT:
+    case owl::VkNext:
         Scroller->ScrollTo(x, y + client.Height());
         break;
-    case VK_HOME:
+    case owl::VkHome:
         ShowWholeMap();
         break;
-    case VK_OEM_PLUS:
-    case VK_ADD:
+    case owl::VkOemPlus:
+    case owl::VkAdd:
         ZoomIn();
         break;
-    case VK_OEM_MINUS:
-    case VK_SUBTRACT:
+    case owl::VkOemMinus:
+    case owl::VkSubtract:
         ZoomOut();
         break;
     case '0':
@@ -220,7 +221,7 @@ void MapWindow::EvKeyDown(unsigned key, unsigned, unsigned) {
         if (CtrlHeld())
             Close();
         break;
-    case VK_ESCAPE:
+    case owl::VkEscape:
         Close();
         break;
     default:
@@ -235,7 +236,7 @@ void MapWindow::EvLButtonDown(unsigned, const TPoint& point) {
 }
 
 void MapWindow::EvMouseMove(unsigned modKeys, const TPoint& point) {
-    if (!DragStart || !(modKeys & MK_LBUTTON))
+    if (!DragStart || !(modKeys & owl::MkLButton))
         return;
     Scroller->ScrollTo(DragScroll.x - (point.x - DragStart->x),
                        DragScroll.y - (point.y - DragStart->y));
@@ -247,9 +248,9 @@ void MapWindow::EvLButtonUp(unsigned, const TPoint&) {
 
 void MapWindow::EvMouseWheel(unsigned, int zDelta, const TPoint&) {
     WheelTurn += zDelta;
-    for (; WheelTurn >= WHEEL_DELTA; WheelTurn -= WHEEL_DELTA)
+    for (; WheelTurn >= owl::WheelDelta; WheelTurn -= owl::WheelDelta)
         ZoomIn();
-    for (; WheelTurn <= -WHEEL_DELTA; WheelTurn += WHEEL_DELTA)
+    for (; WheelTurn <= -owl::WheelDelta; WheelTurn += owl::WheelDelta)
         ZoomOut();
 }
 

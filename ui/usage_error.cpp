@@ -26,7 +26,7 @@ int ReportUsageError(const std::string& problem) {
     if (!TApplication::StandardErrorIsSeen()) {
         const TApplication app;
         app.MessageBox(nullptr, ShowableUtf8(UsageErrorBoxText(problem)), kCaption,
-                       MB_OK | MB_ICONWARNING);
+                       owl::MbOk | owl::MbIconWarning);
     }
     return kUsageStatus;
 }

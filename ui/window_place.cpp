@@ -45,7 +45,7 @@ TRect FittedInto(const TRect& place, const TRect& area) {
 TRect StartPlace(const char* key, const TRect& first) {
     const std::optional<std::string> kept = crt::ReadSetting(key);
     const TRect place = kept ? ParsePlace(*kept).value_or(first) : first;
-    const TRect area = GetWorkArea(place);
+    const TRect area = owl::GetWorkArea(place);
     return area.Width() > 0 && area.Height() > 0 ? FittedInto(place, area) : place;
 }
 

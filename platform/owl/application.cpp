@@ -45,7 +45,7 @@ bool TApplication::Start() {
     InitMainWindow();
     if (!MainWindow || !MainWindow->Create())
         return false;
-    MainWindow->ShowWindow(SW_SHOWNORMAL);
+    MainWindow->ShowWindow(owl::SwShowNormal);
     return true;
 }
 

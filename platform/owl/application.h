@@ -49,7 +49,7 @@ public:
     // A modal box owned by the window, its text and caption in UTF-8 (a path as the file system
     // spells it); returns the IDxxx code of the button pressed.
     int MessageBox(const TWindow* owner, std::string_view text, std::string_view caption,
-                   unsigned type = MB_OK) const;
+                   unsigned type = owl::MbOk) const;
 
     // The end of a command's route, for a command that no window answers: Exit only.
     bool HandlesCommand(unsigned id) const;

@@ -87,7 +87,7 @@ void TButtonGadget::LButtonUp(const TPoint& point) {
         window->SetHintCommand(-1);
     if (Contains(point) && GetEnabled()) {
         if (TWindow* frame = window->GetParent())
-            frame->PostMessage(WM_COMMAND, static_cast<TParam1>(GetId()), 0);
+            frame->PostMessage(owl::WmCommand, static_cast<TParam1>(GetId()), 0);
     }
 }
 

@@ -3,6 +3,10 @@
 
 #include "platform/owl/backend/toolkit.h"
 
+namespace owl {
+
 TColor GetSysColor(int index) {
     return owl::SystemColor(index);
 }
+
+}  // namespace owl

@@ -11,9 +11,13 @@ struct TColor {
     friend bool operator==(const TColor&, const TColor&) = default;
 };
 
+namespace owl {
+
 // Indexes of GetSysColor, with their Win32 values.
-constexpr int COLOR_WINDOW = 5;      // the background of windows that show text
-constexpr int COLOR_WINDOWTEXT = 8;  // the text on it
+constexpr int ColorWindow = 5;      // the background of windows that show text
+constexpr int ColorWindowText = 8;  // the text on it
 
 // The colour the user's desktop theme gives to the element; black for other indexes.
 TColor GetSysColor(int index);
+
+}  // namespace owl

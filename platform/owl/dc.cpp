@@ -26,9 +26,9 @@ void TDC::RestoreFont() {
 
 int TDC::GetDeviceCaps(int index) const {
     switch (index) {
-    case LOGPIXELSX:
+    case owl::LogPixelsX:
         return owl::ScreenPixelsPerInchX();
-    case LOGPIXELSY:
+    case owl::LogPixelsY:
         return owl::ScreenPixelsPerInchY();
     default:
         return 0;

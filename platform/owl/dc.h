@@ -20,11 +20,12 @@ class TFont;
 namespace owl {
 class Canvas;
 class FontPort;
-}  // namespace owl
 
 // Indexes of GetDeviceCaps.
-constexpr int LOGPIXELSX = 88;
-constexpr int LOGPIXELSY = 90;
+constexpr int LogPixelsX = 88;
+constexpr int LogPixelsY = 90;
+
+}  // namespace owl
 
 class TDC {
 public:

@@ -56,9 +56,9 @@ void TDecoratedFrame::EvMenuSelect(unsigned menuItemId, unsigned flags, TParam2 
         DefaultProcessing();
         return;
     }
-    if (flags == kMenuClosed && menu == 0)
+    if (flags == owl::kMenuClosed && menu == 0)
         bar->SetHintText(nullptr);
-    else if (flags & (MF_POPUP | MF_SEPARATOR))
+    else if (flags & (owl::MfPopup | owl::MfSeparator))
         bar->SetHintText("");
     else
         bar->SetHintText(GetHintText(menuItemId).c_str());

@@ -27,12 +27,12 @@ TModule* ModuleFor(TModule* given) {
 
 // The template's font at its point size on the screen; the system's font without DS_SETFONT.
 std::unique_ptr<TFont> FontOf(const TDialogTemplate& dialogTemplate) {
-    if (!(dialogTemplate.Style & DS_SETFONT) || !dialogTemplate.FontName)
+    if (!(dialogTemplate.Style & owl::DsSetFont) || !dialogTemplate.FontName)
         return std::make_unique<TFont>("", 0);
     const int height =
-        -MulDiv(dialogTemplate.FontPoints, TScreenDC().GetDeviceCaps(LOGPIXELSY), 72);
-    return std::make_unique<TFont>(dialogTemplate.FontName, height, 0, 0, 0, FW_NORMAL,
-                                   VARIABLE_PITCH | FF_SWISS);
+        -owl::MulDiv(dialogTemplate.FontPoints, TScreenDC().GetDeviceCaps(owl::LogPixelsY), 72);
+    return std::make_unique<TFont>(dialogTemplate.FontName, height, 0, 0, 0, owl::FwNormal,
+                                   owl::VariablePitch | owl::FfSwiss);
 }
 
 TWindow* TopLevelOf(TWindow* window) {
@@ -72,8 +72,8 @@ bool IsInTree(const TWindow* root, const TWindow* window) {
 }  // namespace
 
 const TResponseTable<TDialog> TDialog::Responses = {
-    CommandEntry<IDOK, &TDialog::CmOk>(),
-    CommandEntry<IDCANCEL, &TDialog::CmCancel>(),
+    CommandEntry<owl::IdOk, &TDialog::CmOk>(),
+    CommandEntry<owl::IdCancel, &TDialog::CmCancel>(),
     EvCloseEntry<&TDialog::EvClose>(),
 };
 
@@ -126,15 +126,15 @@ void TDialog::CloseWindow(int retValue) {
 }
 
 void TDialog::CmOk() {
-    CloseWindow(IDOK);
+    CloseWindow(owl::IdOk);
 }
 
 void TDialog::CmCancel() {
-    CloseWindow(IDCANCEL);
+    CloseWindow(owl::IdCancel);
 }
 
 void TDialog::EvClose() {
-    SendMessage(WM_COMMAND, IDCANCEL);
+    SendMessage(owl::WmCommand, owl::IdCancel);
 }
 
 void TDialog::MapDialogRect(TRect& rect) const {

@@ -4,6 +4,6 @@
 #include "platform/owl/mul_div.h"
 
 TRect DialogUnitsToPixels(const TRect& units, const TSize& baseUnits) {
-    return {MulDiv(units.left, baseUnits.cx, 4), MulDiv(units.top, baseUnits.cy, 8),
-            MulDiv(units.right, baseUnits.cx, 4), MulDiv(units.bottom, baseUnits.cy, 8)};
+    return {owl::MulDiv(units.left, baseUnits.cx, 4), owl::MulDiv(units.top, baseUnits.cy, 8),
+            owl::MulDiv(units.right, baseUnits.cx, 4), owl::MulDiv(units.bottom, baseUnits.cy, 8)};
 }

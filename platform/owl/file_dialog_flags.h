@@ -3,11 +3,15 @@
 
 #include <cstdint>
 
-constexpr std::uint32_t OFN_OVERWRITEPROMPT = 0x00000002;
-constexpr std::uint32_t OFN_HIDEREADONLY = 0x00000004;
-constexpr std::uint32_t OFN_NOCHANGEDIR = 0x00000008;
-constexpr std::uint32_t OFN_PATHMUSTEXIST = 0x00000800;
-constexpr std::uint32_t OFN_FILEMUSTEXIST = 0x00001000;
+namespace owl {
+
+constexpr std::uint32_t OfnOverwritePrompt = 0x00000002;
+constexpr std::uint32_t OfnHideReadOnly = 0x00000004;
+constexpr std::uint32_t OfnNoChangeDir = 0x00000008;
+constexpr std::uint32_t OfnPathMustExist = 0x00000800;
+constexpr std::uint32_t OfnFileMustExist = 0x00001000;
 
 // A chosen path longer than the data's MaxPath allows.
-constexpr std::uint32_t FNERR_BUFFERTOOSMALL = 0x3003;
+constexpr std::uint32_t FnerrBufferTooSmall = 0x3003;
+
+}  // namespace owl

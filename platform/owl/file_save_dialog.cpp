@@ -30,17 +30,19 @@ int TFileSaveDialog::Execute() {
     port.Prepare(Data, GetCaption());
     const bool saved = port.RunModal([this] { owl::DialogShown(*this); });
     const std::string path = saved ? port.ChosenPath() : std::string();
-    Data.Error =
-        saved && path.size() >= static_cast<std::size_t>(Data.MaxPath) ? FNERR_BUFFERTOOSMALL : 0;
-    const int result = saved && Data.Error == 0 ? IDOK : IDCANCEL;
-    if (result == IDOK) {
+    Data.Error = saved && path.size() >= static_cast<std::size_t>(Data.MaxPath)
+                     ? owl::FnerrBufferTooSmall
+                     : 0;
+    const int result = saved && Data.Error == 0 ? owl::IdOk : owl::IdCancel;
+    if (result == owl::IdOk) {
         Data.FileName = path;
         Data.FilterIndex = port.ChosenFilterIndex();
     }
-    if (!(Data.Flags & OFN_NOCHANGEDIR)) {
+    if (!(Data.Flags & owl::OfnNoChangeDir)) {
         std::error_code ignored;
-        std::filesystem::current_path(result == IDOK ? std::filesystem::path(path).parent_path()
-                                                     : std::filesystem::path(port.ShownFolder()),
+        std::filesystem::current_path(result == owl::IdOk
+                                          ? std::filesystem::path(path).parent_path()
+                                          : std::filesystem::path(port.ShownFolder()),
                                       ignored);
     }
     owl::DialogEnded(*this, result);

@@ -10,7 +10,7 @@ TFolderDialog::TFolderDialog(TWindow* parent, std::string title, std::string sta
 int TFolderDialog::Execute() {
     const std::optional<std::string> chosen = owl::AnswerFolderChooser(Parent, Title, StartFolder);
     if (!chosen)
-        return IDCANCEL;
+        return owl::IdCancel;
     Folder = *chosen;
-    return IDOK;
+    return owl::IdOk;
 }

@@ -17,11 +17,13 @@ public:
     // The parameters in Win32's order. A negative height asks for the character height
     // (without internal leading), a positive one for the cell height.
     TFont(const char* faceName, int height, int width = 0, int escapement = 0, int orientation = 0,
-          int weight = FW_NORMAL, std::uint8_t pitchAndFamily = DEFAULT_PITCH | FF_DONTCARE,
+          int weight = owl::FwNormal,
+          std::uint8_t pitchAndFamily = owl::DefaultPitch | owl::FfDontCare,
           std::uint8_t italic = false, std::uint8_t underline = false,
-          std::uint8_t strikeOut = false, std::uint8_t charSet = DEFAULT_CHARSET,
-          std::uint8_t outputPrecision = OUT_DEFAULT_PRECIS,
-          std::uint8_t clipPrecision = CLIP_DEFAULT_PRECIS, std::uint8_t quality = DEFAULT_QUALITY);
+          std::uint8_t strikeOut = false, std::uint8_t charSet = owl::DefaultCharset,
+          std::uint8_t outputPrecision = owl::OutDefaultPrecis,
+          std::uint8_t clipPrecision = owl::ClipDefaultPrecis,
+          std::uint8_t quality = owl::DefaultQuality);
     explicit TFont(const TLogFont& logFont);
     ~TFont();
     TFont(const TFont&) = delete;

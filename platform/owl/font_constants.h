@@ -4,38 +4,42 @@
 
 #include <cstdint>
 
-constexpr int FW_DONTCARE = 0;
-constexpr int FW_THIN = 100;
-constexpr int FW_LIGHT = 300;
-constexpr int FW_NORMAL = 400;
-constexpr int FW_MEDIUM = 500;
-constexpr int FW_SEMIBOLD = 600;
-constexpr int FW_BOLD = 700;
-constexpr int FW_HEAVY = 900;
+namespace owl {
+
+constexpr int FwDontCare = 0;
+constexpr int FwThin = 100;
+constexpr int FwLight = 300;
+constexpr int FwNormal = 400;
+constexpr int FwMedium = 500;
+constexpr int FwSemiBold = 600;
+constexpr int FwBold = 700;
+constexpr int FwHeavy = 900;
 
 // Pitch in the low two bits, family in bits 4 to 7.
-constexpr std::uint8_t DEFAULT_PITCH = 0;
-constexpr std::uint8_t FIXED_PITCH = 1;
-constexpr std::uint8_t VARIABLE_PITCH = 2;
-constexpr std::uint8_t FF_DONTCARE = 0x00;
-constexpr std::uint8_t FF_ROMAN = 0x10;
-constexpr std::uint8_t FF_SWISS = 0x20;
-constexpr std::uint8_t FF_MODERN = 0x30;
-constexpr std::uint8_t FF_SCRIPT = 0x40;
-constexpr std::uint8_t FF_DECORATIVE = 0x50;
+constexpr std::uint8_t DefaultPitch = 0;
+constexpr std::uint8_t FixedPitch = 1;
+constexpr std::uint8_t VariablePitch = 2;
+constexpr std::uint8_t FfDontCare = 0x00;
+constexpr std::uint8_t FfRoman = 0x10;
+constexpr std::uint8_t FfSwiss = 0x20;
+constexpr std::uint8_t FfModern = 0x30;
+constexpr std::uint8_t FfScript = 0x40;
+constexpr std::uint8_t FfDecorative = 0x50;
 
-constexpr std::uint8_t ANSI_CHARSET = 0;
-constexpr std::uint8_t DEFAULT_CHARSET = 1;
+constexpr std::uint8_t AnsiCharset = 0;
+constexpr std::uint8_t DefaultCharset = 1;
 
-constexpr std::uint8_t OUT_DEFAULT_PRECIS = 0;
-constexpr std::uint8_t OUT_STRING_PRECIS = 1;
-constexpr std::uint8_t OUT_CHARACTER_PRECIS = 2;
-constexpr std::uint8_t OUT_TT_PRECIS = 4;
+constexpr std::uint8_t OutDefaultPrecis = 0;
+constexpr std::uint8_t OutStringPrecis = 1;
+constexpr std::uint8_t OutCharacterPrecis = 2;
+constexpr std::uint8_t OutTtPrecis = 4;
 
-constexpr std::uint8_t CLIP_DEFAULT_PRECIS = 0;
+constexpr std::uint8_t ClipDefaultPrecis = 0;
 
-constexpr std::uint8_t DEFAULT_QUALITY = 0;
-constexpr std::uint8_t DRAFT_QUALITY = 1;
-constexpr std::uint8_t PROOF_QUALITY = 2;
-constexpr std::uint8_t NONANTIALIASED_QUALITY = 3;
-constexpr std::uint8_t ANTIALIASED_QUALITY = 4;
+constexpr std::uint8_t DefaultQuality = 0;
+constexpr std::uint8_t DraftQuality = 1;
+constexpr std::uint8_t ProofQuality = 2;
+constexpr std::uint8_t NonAntialiasedQuality = 3;
+constexpr std::uint8_t AntialiasedQuality = 4;
+
+}  // namespace owl

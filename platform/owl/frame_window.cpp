@@ -110,13 +110,14 @@ void TFrameWindow::ShowIcons() {
 
 void TFrameWindow::EvSize(unsigned sizeType, const TSize& clientSize) {
     TWindow::EvSize(sizeType, clientSize);
-    const bool minimizedChanged = (sizeType == SIZE_MINIMIZED) != (LastSizeType == SIZE_MINIMIZED);
+    const bool minimizedChanged =
+        (sizeType == owl::SizeMinimized) != (LastSizeType == owl::SizeMinimized);
     LastSizeType = sizeType;
     if (!minimizedChanged || !ClientWnd || !ClientWnd->IsWindow())
         return;
     const TRect client = ClientWnd->GetClientRect();
-    const bool minimized = sizeType == SIZE_MINIMIZED;
-    ClientWnd->SendMessage(WM_SIZE, minimized ? SIZE_MINIMIZED : SIZE_RESTORED,
+    const bool minimized = sizeType == owl::SizeMinimized;
+    ClientWnd->SendMessage(owl::WmSize, minimized ? owl::SizeMinimized : owl::SizeRestored,
                            minimized ? 0
                                      : MakeParam2(static_cast<unsigned>(client.Width()),
                                                   static_cast<unsigned>(client.Height())));

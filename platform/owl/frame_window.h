@@ -55,7 +55,7 @@ private:
     void ShowIcons();
 
     TWindow* ClientWnd;
-    unsigned LastSizeType = SIZE_RESTORED;
+    unsigned LastSizeType = owl::SizeRestored;
     std::optional<TResId> MenuResId;
     const TModule* IconModule = nullptr;
     std::optional<TResId> IconResId;

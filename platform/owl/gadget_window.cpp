@@ -61,9 +61,10 @@ TGadget* TGadgetWindow::GadgetFromPoint(const TPoint& point) const {
 void TGadgetWindow::SetHintCommand(int id) {
     if (TWindow* parent = GetParent()) {
         if (id < 0)
-            parent->SendMessage(WM_MENUSELECT, MakeParam1(0, kMenuClosed), 0);
+            parent->SendMessage(owl::WmMenuSelect, MakeParam1(0, owl::kMenuClosed), 0);
         else
-            parent->SendMessage(WM_MENUSELECT, MakeParam1(static_cast<unsigned>(id), 0), kBarHint);
+            parent->SendMessage(owl::WmMenuSelect, MakeParam1(static_cast<unsigned>(id), 0),
+                                kBarHint);
     }
 }
 

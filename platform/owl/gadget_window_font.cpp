@@ -6,10 +6,10 @@
 
 namespace {
 int CharacterHeight(int pointSize) {
-    return -MulDiv(pointSize, TScreenDC().GetDeviceCaps(LOGPIXELSY), 72);
+    return -owl::MulDiv(pointSize, TScreenDC().GetDeviceCaps(owl::LogPixelsY), 72);
 }
 }  // namespace
 
 TGadgetWindowFont::TGadgetWindowFont(int pointSize, bool bold, bool italic)
-    : TFont("MS Sans Serif", CharacterHeight(pointSize), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL,
-            VARIABLE_PITCH | FF_SWISS, italic) {}
+    : TFont("MS Sans Serif", CharacterHeight(pointSize), 0, 0, 0,
+            bold ? owl::FwBold : owl::FwNormal, owl::VariablePitch | owl::FfSwiss, italic) {}

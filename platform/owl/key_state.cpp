@@ -3,6 +3,8 @@
 
 #include "platform/owl/backend/toolkit.h"
 
+namespace owl {
+
 namespace {
 constexpr short kKeyDown = static_cast<short>(0x8000);
 }  // namespace
@@ -10,3 +12,5 @@ constexpr short kKeyDown = static_cast<short>(0x8000);
 short GetKeyState(unsigned virtualKey) {
     return owl::IsKeyDown(virtualKey) ? kKeyDown : short{0};
 }
+
+}  // namespace owl

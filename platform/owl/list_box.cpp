@@ -8,21 +8,21 @@
 
 int TListBox::AddString(const char* text) {
     owl::ControlPort* list = GetControlPort();
-    return list && text ? list->AddString(text) : LB_ERR;
+    return list && text ? list->AddString(text) : owl::LbErr;
 }
 
 int TListBox::SetSelIndex(int index) {
     owl::ControlPort* list = GetControlPort();
-    return list ? list->SetSelIndex(index) : LB_ERR;
+    return list ? list->SetSelIndex(index) : owl::LbErr;
 }
 
 int TListBox::GetSelString(char* text, int maxChars) const {
     const owl::ControlPort* list = GetControlPort();
     if (!list || !text || maxChars < 0)
-        return LB_ERR;
+        return owl::LbErr;
     const std::optional<std::string> line = list->SelectedString();
     if (!line)
-        return LB_ERR;
+        return owl::LbErr;
     const std::size_t count = std::min(line->size(), static_cast<std::size_t>(maxChars));
     std::memcpy(text, line->data(), count);
     text[count] = '\0';
@@ -31,5 +31,5 @@ int TListBox::GetSelString(char* text, int maxChars) const {
 
 int TListBox::GetCount() const {
     const owl::ControlPort* list = GetControlPort();
-    return list ? list->GetCount() : LB_ERR;
+    return list ? list->GetCount() : owl::LbErr;
 }

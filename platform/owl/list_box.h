@@ -3,12 +3,16 @@
 
 #include "platform/owl/control.h"
 
+namespace owl {
+
 // The result of a list-box operation that failed, as Win32 gives it.
-constexpr int LB_ERR = -1;
+constexpr int LbErr = -1;
 
 // What a list box of style LBS_NOTIFY tells its dialog in the high word of WM_COMMAND's first
 // parameter: a line was double-clicked.
-constexpr unsigned LBN_DBLCLK = 2;
+constexpr unsigned LbnDblClk = 2;
+
+}  // namespace owl
 
 class TListBox : public TControl {
 public:

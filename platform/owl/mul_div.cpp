@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <limits>
 
+namespace owl {
+
 int MulDiv(int a, int b, int c) {
     if (c == 0)
         return -1;
@@ -16,3 +18,5 @@ int MulDiv(int a, int b, int c) {
         return -1;
     return static_cast<int>(result);
 }
+
+}  // namespace owl

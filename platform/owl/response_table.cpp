@@ -7,9 +7,9 @@ const TResponseEntry* TResponseEntries::Find(const TMessage& message) const {
     const auto found = std::find_if(Entries.begin(), Entries.end(), [&](const TResponseEntry& e) {
         if (e.Msg != message.Msg)
             return false;
-        if (e.Msg == WM_COMMAND_ENABLE)
+        if (e.Msg == owl::WmCommandEnable)
             return e.Id == LoWord(message.Param1);
-        if (e.Msg != WM_COMMAND)
+        if (e.Msg != owl::WmCommand)
             return true;
         return e.Id == LoWord(message.Param1) &&
                (e.NotifyCode == kAnyNotifyCode || e.NotifyCode == HiWord(message.Param1));

@@ -79,7 +79,7 @@ template <auto Handler> using EntryFor = TEntryOf<WindowOf<Handler>>;
 
 // WM_SIZE: void EvSize(unsigned sizeType, const TSize& clientSize)
 template <auto Handler> owl_detail::EntryFor<Handler> EvSizeEntry() {
-    return {{WM_SIZE, 0, [](TWindow& window, const TMessage& message) {
+    return {{owl::WmSize, 0, [](TWindow& window, const TMessage& message) {
                  auto& self = static_cast<owl_detail::WindowOf<Handler>&>(window);
                  const auto size = static_cast<std::uintptr_t>(message.Param2);
                  (self.*Handler)(static_cast<unsigned>(message.Param1),
@@ -89,7 +89,7 @@ template <auto Handler> owl_detail::EntryFor<Handler> EvSizeEntry() {
 
 // WM_KEYDOWN: void EvKeyDown(unsigned key, unsigned repeatCount, unsigned flags)
 template <auto Handler> owl_detail::EntryFor<Handler> EvKeyDownEntry() {
-    return {{WM_KEYDOWN, 0, [](TWindow& window, const TMessage& message) {
+    return {{owl::WmKeyDown, 0, [](TWindow& window, const TMessage& message) {
                  auto& self = static_cast<owl_detail::WindowOf<Handler>&>(window);
                  const auto keyData = static_cast<std::uintptr_t>(message.Param2);
                  (self.*Handler)(static_cast<unsigned>(message.Param1), LoWord(keyData),
@@ -99,14 +99,14 @@ template <auto Handler> owl_detail::EntryFor<Handler> EvKeyDownEntry() {
 
 // WM_CLOSE: void EvClose()
 template <auto Handler> owl_detail::EntryFor<Handler> EvCloseEntry() {
-    return {{WM_CLOSE, 0, [](TWindow& window, const TMessage&) {
+    return {{owl::WmClose, 0, [](TWindow& window, const TMessage&) {
                  (static_cast<owl_detail::WindowOf<Handler>&>(window).*Handler)();
              }}};
 }
 
 // WM_MENUSELECT: void EvMenuSelect(unsigned menuItemId, unsigned flags, TParam2 menu)
 template <auto Handler> owl_detail::EntryFor<Handler> EvMenuSelectEntry() {
-    return {{WM_MENUSELECT, 0, [](TWindow& window, const TMessage& message) {
+    return {{owl::WmMenuSelect, 0, [](TWindow& window, const TMessage& message) {
                  auto& self = static_cast<owl_detail::WindowOf<Handler>&>(window);
                  (self.*Handler)(LoWord(message.Param1), HiWord(message.Param1), message.Param2);
              }}};
@@ -115,7 +115,7 @@ template <auto Handler> owl_detail::EntryFor<Handler> EvMenuSelectEntry() {
 // WM_MOUSEWHEEL: void EvMouseWheel(unsigned modKeys, int zDelta, const TPoint& point); without
 // it, the window's own scroll bars follow the wheel.
 template <auto Handler> owl_detail::EntryFor<Handler> EvMouseWheelEntry() {
-    return {{WM_MOUSEWHEEL, 0, [](TWindow& window, const TMessage& message) {
+    return {{owl::WmMouseWheel, 0, [](TWindow& window, const TMessage& message) {
                  auto& self = static_cast<owl_detail::WindowOf<Handler>&>(window);
                  const auto place = static_cast<std::uintptr_t>(message.Param2);
                  (self.*Handler)(LoWord(message.Param1),
@@ -140,25 +140,25 @@ template <unsigned Msg, auto Handler> EntryFor<Handler> PointerEntry() {
 // WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_LBUTTONUP: void EvSomething(unsigned modKeys,
 // const TPoint& point), the point in the client area.
 template <auto Handler> owl_detail::EntryFor<Handler> EvMouseMoveEntry() {
-    return owl_detail::PointerEntry<WM_MOUSEMOVE, Handler>();
+    return owl_detail::PointerEntry<owl::WmMouseMove, Handler>();
 }
 template <auto Handler> owl_detail::EntryFor<Handler> EvLButtonDownEntry() {
-    return owl_detail::PointerEntry<WM_LBUTTONDOWN, Handler>();
+    return owl_detail::PointerEntry<owl::WmLButtonDown, Handler>();
 }
 template <auto Handler> owl_detail::EntryFor<Handler> EvLButtonUpEntry() {
-    return owl_detail::PointerEntry<WM_LBUTTONUP, Handler>();
+    return owl_detail::PointerEntry<owl::WmLButtonUp, Handler>();
 }
 
 // WM_COMMAND with one command number: void CmSomething()
 template <unsigned Id, auto Handler> owl_detail::EntryFor<Handler> CommandEntry() {
-    return {{WM_COMMAND, Id, [](TWindow& window, const TMessage&) {
+    return {{owl::WmCommand, Id, [](TWindow& window, const TMessage&) {
                  (static_cast<owl_detail::WindowOf<Handler>&>(window).*Handler)();
              }}};
 }
 
 // WM_COMMAND with a child control's notification, such as LBN_DBLCLK: void EvSomething()
 template <unsigned Id, unsigned Code, auto Handler> owl_detail::EntryFor<Handler> NotifyEntry() {
-    return {{WM_COMMAND, Id,
+    return {{owl::WmCommand, Id,
              [](TWindow& window, const TMessage&) {
                  (static_cast<owl_detail::WindowOf<Handler>&>(window).*Handler)();
              },
@@ -168,7 +168,7 @@ template <unsigned Id, unsigned Code, auto Handler> owl_detail::EntryFor<Handler
 // WM_COMMAND_ENABLE for one command: void CeSomething(TCommandEnabler& enabler). Without such
 // an entry a command with a handler is enabled.
 template <unsigned Id, auto Handler> owl_detail::EntryFor<Handler> CommandEnableEntry() {
-    return {{WM_COMMAND_ENABLE, Id, [](TWindow& window, const TMessage& message) {
+    return {{owl::WmCommandEnable, Id, [](TWindow& window, const TMessage& message) {
                  auto& self = static_cast<owl_detail::WindowOf<Handler>&>(window);
                  (self.*Handler)(*reinterpret_cast<TCommandEnabler*>(message.Param2));
              }}};

@@ -18,8 +18,8 @@ int Clamp(int position, int range) {
 // The window's port hands the bars the user moves to ScrollTo.
 TScroller::TScroller(TWindow* window, int xUnit, int yUnit, int xRange, int yRange)
     : Window(window), XUnitSize(std::max(xUnit, 1)), YUnitSize(std::max(yUnit, 1)), XLimit(xRange),
-      YLimit(yRange), HorizontalBar(window->Attr.Style & WS_HSCROLL),
-      VerticalBar(window->Attr.Style & WS_VSCROLL) {
+      YLimit(yRange), HorizontalBar(window->Attr.Style & owl::WsHScroll),
+      VerticalBar(window->Attr.Style & owl::WsVScroll) {
     SetPageSize();
     SyncBars();
 }

@@ -4,4 +4,4 @@
 #include "platform/owl/system_metrics.h"
 
 TSeparatorGadget::TSeparatorGadget(int size, int id)
-    : TGadget(id, None), Size(size > 0 ? size : 2 * GetSystemMetrics(SM_CXFRAME)) {}
+    : TGadget(id, None), Size(size > 0 ? size : 2 * owl::GetSystemMetrics(owl::SmCxFrame)) {}

@@ -7,7 +7,7 @@
 
 TStatusBar::TStatusBar(TWindow* parent, TGadget::TBorderStyle borderStyle, unsigned, TFont* font)
     : TGadgetWindow(parent, Horizontal, font), BorderStyle(borderStyle),
-      Message(new TTextGadget(IDG_MESSAGE, borderStyle)) {
+      Message(new TTextGadget(owl::IdgMessage, borderStyle)) {
     Message->WideAsPossible = true;
     TGadgetWindow::Insert(*Message);
 }

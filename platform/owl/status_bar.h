@@ -8,8 +8,12 @@
 #include <optional>
 #include <string>
 
+namespace owl {
+
 // The id of the message area that every status bar brings.
-constexpr int IDG_MESSAGE = -2;
+constexpr int IdgMessage = -2;
+
+}  // namespace owl
 
 class TStatusBar : public TGadgetWindow {
 public:

@@ -4,17 +4,19 @@
 
 #include "platform/owl/backend/toolkit.h"
 
+namespace owl {
+
 namespace {
 constexpr int kSizingBorder = 4;
 }  // namespace
 
 int GetSystemMetrics(int index) {
     switch (index) {
-    case SM_CXFRAME:
-    case SM_CYFRAME:
+    case SmCxFrame:
+    case SmCyFrame:
         return kSizingBorder;
-    case SM_CXSMICON:
-    case SM_CYSMICON:
+    case SmCxSmIcon:
+    case SmCySmIcon:
         return owl::SmallIconSize();
     default:
         return 0;
@@ -24,3 +26,5 @@ int GetSystemMetrics(int index) {
 TRect GetWorkArea(const TRect& near) {
     return owl::WorkAreaNear(near);
 }
+
+}  // namespace owl

@@ -4,10 +4,12 @@
 
 #include "platform/owl/rect.h"
 
-constexpr int SM_CXFRAME = 32;  // width of a sizing border
-constexpr int SM_CYFRAME = 33;
-constexpr int SM_CXSMICON = 49;  // size of a small icon
-constexpr int SM_CYSMICON = 50;
+namespace owl {
+
+constexpr int SmCxFrame = 32;  // width of a sizing border
+constexpr int SmCyFrame = 33;
+constexpr int SmCxSmIcon = 49;  // size of a small icon
+constexpr int SmCySmIcon = 50;
 
 // 0 for an index not listed here.
 int GetSystemMetrics(int index);
@@ -15,3 +17,5 @@ int GetSystemMetrics(int index);
 // Where windows may go: the work area (without panels and task bars) of the screen that holds
 // most of the rectangle, else of the primary screen.
 TRect GetWorkArea(const TRect& near);
+
+}  // namespace owl

@@ -75,7 +75,7 @@ bool TWindow::IsWindow() const {
 }
 
 std::unique_ptr<owl::WindowPort> TWindow::MakePort(owl::WindowPort* parent) {
-    if (parent && (Attr.Style & WS_POPUP))
+    if (parent && (Attr.Style & owl::WsPopup))
         return owl::MakeOwnedWindowPort(*this, *parent);
     return owl::MakeWindowPort(*this, parent);
 }
@@ -127,7 +127,7 @@ bool TWindow::Deliver(const TMessage& message) {
     bool defaultAsked = false;
     bool* const outer = DefaultAsked;
     DefaultAsked = &defaultAsked;
-    if (message.Msg == WM_COMMAND)
+    if (message.Msg == owl::WmCommand)
         EvCommand(message);
     else if (const TResponseEntry* entry = Find(message))
         entry->Dispatch(*this, message);
@@ -160,8 +160,8 @@ void TWindow::EvCommand(const TMessage& message) {
 
 bool TWindow::IsCommandEnabled(unsigned id) {
     TCommandEnabler enabler(id);
-    const TMessage enable{WM_COMMAND_ENABLE, id, reinterpret_cast<TParam2>(&enabler)};
-    const TMessage command{WM_COMMAND, id, 0};
+    const TMessage enable{owl::WmCommandEnable, id, reinterpret_cast<TParam2>(&enabler)};
+    const TMessage command{owl::WmCommand, id, 0};
     for (TWindow* window = CommandTarget(); window; window = window->Parent) {
         if (const TResponseEntry* entry = window->Find(enable)) {
             entry->Dispatch(*window, enable);
@@ -185,7 +185,7 @@ void TWindow::IdleAction() {
 }
 
 void TWindow::EvSize(unsigned sizeType, const TSize&) {
-    if (Scroller && sizeType != SIZE_MINIMIZED) {
+    if (Scroller && sizeType != owl::SizeMinimized) {
         Scroller->SetPageSize();
         Scroller->SetSBarRange();
     }

@@ -67,7 +67,7 @@ public:
     TRect GetRestoredRect() const;
     // A message box owned by this window, its text and caption in UTF-8; returns the IDxxx
     // code of the button pressed.
-    int MessageBox(std::string_view text, std::string_view caption, unsigned type = MB_OK);
+    int MessageBox(std::string_view text, std::string_view caption, unsigned type = owl::MbOk);
 
     // The backend's side of the window; null until it is made.
     owl::WindowPort* GetPort() const { return Port.get(); }

@@ -60,7 +60,7 @@ protected:
 
     ScratchDirectory scratch;
     const std::string root = Utf8Of(std::filesystem::canonical(scratch.Root()));
-    TOpenSaveDialog::TData data{.Flags = OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT,
+    TOpenSaveDialog::TData data{.Flags = owl::OfnHideReadOnly | owl::OfnOverwritePrompt,
                                 .Filter = "Text Files (*.txt)|*.txt|",
                                 .FilterIndex = 0,
                                 .InitialDir = "",
@@ -135,7 +135,7 @@ TEST_F(FileSaveDialogTest, ReturnsTheFullPathWithTheDefaultExtensionWhereNoneIsT
                           Case{"M\xC3\xBCtze", In("M\xC3\xBCtze.txt")}}) {
         EnterRoot();
         data.FileName.clear();
-        EXPECT_EQ(Run(Typing(c.typed)), IDOK) << c.typed;
+        EXPECT_EQ(Run(Typing(c.typed)), owl::IdOk) << c.typed;
         EXPECT_EQ(data.FileName, c.chosen);
         EXPECT_EQ(data.Error, 0u);
     }
@@ -144,7 +144,7 @@ TEST_F(FileSaveDialogTest, ReturnsTheFullPathWithTheDefaultExtensionWhereNoneIsT
 
 TEST_F(FileSaveDialogTest, AsksBeforeAnExistingFileIsChosen) {
     WriteFile("taken.txt");
-    int answer = IDNO;
+    int answer = owl::IdNo;
     MessageBoxRecorder questions([&](const MessageBoxRecord&) { return answer; });
     bool openAfterNo = false;
     EXPECT_EQ(Run([&](TFileSaveDialog& d) {
@@ -153,54 +153,54 @@ TEST_F(FileSaveDialogTest, AsksBeforeAnExistingFileIsChosen) {
                   openAfterNo = IsShown(d);
                   PressCancel(d);
               }),
-              IDCANCEL);
+              owl::IdCancel);
     EXPECT_TRUE(openAfterNo) << "No keeps the dialog open for another name";
     EXPECT_EQ(data.FileName, "");
     ASSERT_EQ(questions.Boxes().size(), 1u);
     EXPECT_EQ(questions.Boxes()[0].Text, "taken.txt already exists.\nDo you want to replace it?");
     EXPECT_EQ(questions.Boxes()[0].Caption, "Save As");
-    EXPECT_EQ(questions.Boxes()[0].Type, MB_YESNO | MB_ICONWARNING);
+    EXPECT_EQ(questions.Boxes()[0].Type, owl::MbYesNo | owl::MbIconWarning);
 
-    answer = IDYES;
-    EXPECT_EQ(Run(Typing("taken")), IDOK);
+    answer = owl::IdYes;
+    EXPECT_EQ(Run(Typing("taken")), owl::IdOk);
     EXPECT_EQ(data.FileName, In("taken.txt"));
     EXPECT_EQ(questions.Boxes().size(), 2u);
 }
 
 TEST_F(FileSaveDialogTest, WithoutTheFlagAnExistingFileIsTakenUnasked) {
     WriteFile("taken.txt");
-    data.Flags = OFN_HIDEREADONLY;
-    EXPECT_EQ(Run(Typing("taken.txt")), IDOK);
+    data.Flags = owl::OfnHideReadOnly;
+    EXPECT_EQ(Run(Typing("taken.txt")), owl::IdOk);
     EXPECT_EQ(data.FileName, In("taken.txt"));
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST_F(FileSaveDialogTest, CancelAndAnEmptyNameReturnNothing) {
     data.FileName = "kept";
-    EXPECT_EQ(Run([](TFileSaveDialog& d) { PressCancel(d); }), IDCANCEL);
+    EXPECT_EQ(Run([](TFileSaveDialog& d) { PressCancel(d); }), owl::IdCancel);
     EXPECT_EQ(data.FileName, "kept");
     EXPECT_FALSE(record.LeftOpen);
 
     data.FileName = "";
-    EXPECT_EQ(Run(Typing("")), IDCANCEL);
+    EXPECT_EQ(Run(Typing("")), owl::IdCancel);
     EXPECT_TRUE(record.LeftOpen) << "Save does nothing without a name";
     EXPECT_EQ(data.FileName, "");
 }
 
 TEST_F(FileSaveDialogTest, APathLongerThanTheDataTakesFails) {
     data.MaxPath = static_cast<int>(root.size() + 6);  // room for "/a.txt" without its end
-    EXPECT_EQ(Run(Typing("a")), IDCANCEL);
-    EXPECT_EQ(data.Error, FNERR_BUFFERTOOSMALL);
+    EXPECT_EQ(Run(Typing("a")), owl::IdCancel);
+    EXPECT_EQ(data.Error, owl::FnerrBufferTooSmall);
     EXPECT_EQ(data.FileName, "");
     data.MaxPath = static_cast<int>(root.size() + 7);
-    EXPECT_EQ(Run(Typing("a")), IDOK);
+    EXPECT_EQ(Run(Typing("a")), owl::IdOk);
     EXPECT_EQ(data.Error, 0u);
 }
 
 // As the platform's dialog does, it leaves the current directory where the user ended up,
 // unless the data forbids it.
 TEST_F(FileSaveDialogTest, LeavesTheCurrentDirectoryWhereTheUserWas) {
-    EXPECT_EQ(Run(Typing(Spelled("other/x"))), IDOK);
+    EXPECT_EQ(Run(Typing(Spelled("other/x"))), owl::IdOk);
     EXPECT_EQ(Current(), In("other"));
 
     EnterRoot();
@@ -211,8 +211,8 @@ TEST_F(FileSaveDialogTest, LeavesTheCurrentDirectoryWhereTheUserWas) {
     EXPECT_EQ(Current(), In("other"));
 
     EnterRoot();
-    data.Flags |= OFN_NOCHANGEDIR;
-    EXPECT_EQ(Run(Typing(Spelled("other/y"))), IDOK);
+    data.Flags |= owl::OfnNoChangeDir;
+    EXPECT_EQ(Run(Typing(Spelled("other/y"))), owl::IdOk);
     EXPECT_EQ(Current(), root);
 }
 

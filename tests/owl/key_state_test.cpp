@@ -21,8 +21,8 @@ public:
     std::vector<bool> ShiftDown;
 
     void EvKeyDown(unsigned, unsigned, unsigned) {
-        CtrlDown.push_back((GetKeyState(VK_CONTROL) & 0x8000) != 0);
-        ShiftDown.push_back((GetKeyState(VK_SHIFT) & 0x8000) != 0);
+        CtrlDown.push_back((owl::GetKeyState(owl::VkControl) & 0x8000) != 0);
+        ShiftDown.push_back((owl::GetKeyState(owl::VkShift) & 0x8000) != 0);
     }
 };
 
@@ -34,12 +34,12 @@ TEST(KeyState, CtrlIsDownWhileAKeyPressedWithItIsHandled) {
     auto* view = new CtrlWatcher(nullptr);
     app.SetMainWindow(new TFrameWindow(nullptr, "Keys", view));
     ASSERT_TRUE(app.Start());
-    PressKey(*view, VK_HOME, true);
-    PressKey(*view, VK_HOME, false);
+    PressKey(*view, owl::VkHome, true);
+    PressKey(*view, owl::VkHome, false);
     EXPECT_EQ(view->CtrlDown, (std::vector<bool>{true, false}));
     EXPECT_EQ(view->ShiftDown, (std::vector<bool>{false, false}));
-    EXPECT_EQ(GetKeyState(VK_CONTROL) & 0x8000, 0);  // no key held outside the messages
-    EXPECT_EQ(GetKeyState('A'), 0);
+    EXPECT_EQ(owl::GetKeyState(owl::VkControl) & 0x8000, 0);  // no key held outside the messages
+    EXPECT_EQ(owl::GetKeyState('A'), 0);
 }
 
 }  // namespace

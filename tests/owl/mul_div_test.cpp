@@ -15,7 +15,7 @@ class MulDivRounding : public testing::TestWithParam<MulDivCase> {};
 
 TEST_P(MulDivRounding, MultipliesThenDividesRoundingToNearest) {
     const MulDivCase m = GetParam();
-    EXPECT_EQ(MulDiv(m.a, m.b, m.c), m.expected) << m.a << " * " << m.b << " / " << m.c;
+    EXPECT_EQ(owl::MulDiv(m.a, m.b, m.c), m.expected) << m.a << " * " << m.b << " / " << m.c;
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, MulDivRounding,

@@ -24,7 +24,7 @@ public:
 
 private:
     void Note(const char* what, unsigned keys, const TPoint& at) {
-        Seen.push_back(std::string(what) + (keys & MK_LBUTTON ? " held " : " ") +
+        Seen.push_back(std::string(what) + (keys & owl::MkLButton ? " held " : " ") +
                        std::to_string(at.x) + "," + std::to_string(at.y));
     }
 };

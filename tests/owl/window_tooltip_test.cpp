@@ -27,7 +27,7 @@ TEST(WindowTooltip, ShowsTheTextOfThePartUnderThePointer) {
     window.Attr.W = 200;
     window.Attr.H = 150;
     ASSERT_TRUE(window.Create());
-    window.ShowWindow(SW_SHOWNORMAL);
+    window.ShowWindow(owl::SwShowNormal);
     EXPECT_EQ(WindowTooltipAt(window, {20, 20}), "  1: Return Silver Cup\n     to K\xF6ln");
     EXPECT_EQ(WindowTooltipAt(window, {120, 100}), "");
 }

@@ -120,7 +120,7 @@ TEST(GdiCanvas, TextInARectangleShowsTheCharactersOfItsCoding) {
     const auto drawnBySystem = [&](Surface& surface, const wchar_t* text) {
         const HGDIOBJ previous = SelectObject(surface.Dc, FontHandleOf(*font));
         SetBkMode(surface.Dc, TRANSPARENT);
-        SetTextColor(surface.Dc, SystemColorRef(COLOR_WINDOWTEXT));
+        SetTextColor(surface.Dc, ::GetSysColor(COLOR_WINDOWTEXT));
         RECT area{4, 4, 196, 36};
         DrawTextW(surface.Dc, text, -1, &area, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
         SelectObject(surface.Dc, previous);

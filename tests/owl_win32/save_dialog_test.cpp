@@ -33,8 +33,8 @@ protected:
     const std::string folder = Utf8Of(std::filesystem::canonical(scratch.Root()));
     // The description's flags, OFN_FILEMUSTEXIST among them, with our question before
     // replacing; two file types, to see which one was chosen.
-    TOpenSaveDialog::TData data{.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY |
-                                         OFN_OVERWRITEPROMPT | OFN_NOCHANGEDIR,
+    TOpenSaveDialog::TData data{.Flags = owl::OfnFileMustExist | owl::OfnHideReadOnly |
+                                         owl::OfnOverwritePrompt | owl::OfnNoChangeDir,
                                 .Filter = "Text Files (*.txt)|*.txt|Lists \xE4 (*.lst)|*.lst|",
                                 .FilterIndex = 0,
                                 .InitialDir = folder,
@@ -62,7 +62,7 @@ TEST_F(Win32SaveDialogTest, ShowsItsDataAndLeavesTheNameAndTheChosenTypeInIt) {
     EXPECT_EQ(selected, "Text Files (*.txt)") << "filter index 0 as 1";
     EXPECT_EQ(shownFolder, folder);
     EXPECT_EQ(suffix, "txt");
-    ASSERT_EQ(result, IDOK) << "a new name is taken, whatever OFN_FILEMUSTEXIST says";
+    ASSERT_EQ(result, owl::IdOk) << "a new name is taken, whatever OFN_FILEMUSTEXIST says";
     EXPECT_EQ(data.FileName, folder + "\\new export.lst");
     EXPECT_EQ(data.FilterIndex, 2);
     EXPECT_TRUE(boxes.Boxes().empty()) << "nothing to replace";
@@ -73,7 +73,7 @@ TEST_F(Win32SaveDialogTest, ANameTypedWithoutExtensionGetsTheDefaultOne) {
                   TypeFileName(d, "plain");
                   PressSave(d);
               }),
-              IDOK);
+              owl::IdOk);
     EXPECT_EQ(data.FileName, folder + "\\plain.txt");
     EXPECT_EQ(data.FilterIndex, 1);
 }
@@ -81,7 +81,7 @@ TEST_F(Win32SaveDialogTest, ANameTypedWithoutExtensionGetsTheDefaultOne) {
 TEST_F(Win32SaveDialogTest, AsksBeforeAnExistingFileIsReplaced) {
     std::ofstream(folder + "\\old.txt") << "old";
     std::vector<bool> shownAfterSave;
-    std::vector<int> answers{IDNO, IDYES};
+    std::vector<int> answers{owl::IdNo, owl::IdYes};
     MessageBoxRecorder asked([&](const MessageBoxRecord&) {
         const int answer = answers.front();
         answers.erase(answers.begin());
@@ -97,8 +97,8 @@ TEST_F(Win32SaveDialogTest, AsksBeforeAnExistingFileIsReplaced) {
     EXPECT_EQ(shownAfterSave, (std::vector<bool>{true, false})) << "No keeps the dialog";
     ASSERT_EQ(asked.Boxes().size(), 2u);
     EXPECT_EQ(asked.Boxes()[0].Text, "old.txt already exists.\nDo you want to replace it?");
-    EXPECT_EQ(asked.Boxes()[0].Type, MB_YESNO | MB_ICONWARNING);
-    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(asked.Boxes()[0].Type, owl::MbYesNo | owl::MbIconWarning);
+    EXPECT_EQ(result, owl::IdOk);
     EXPECT_EQ(data.FileName, folder + "\\old.txt");
 }
 
@@ -110,9 +110,9 @@ TEST_F(Win32SaveDialogTest, CancelAndTheCloseBoxLeaveTheDataAsItWas) {
                   shownName = ShownFileName(d);
                   PressCancel(d);
               }),
-              IDCANCEL);
+              owl::IdCancel);
     EXPECT_EQ(shownName, "proposed.txt");
-    EXPECT_EQ(Run([](TFileSaveDialog& d) { ClickCloseBox(d); }), IDCANCEL);
+    EXPECT_EQ(Run([](TFileSaveDialog& d) { ClickCloseBox(d); }), owl::IdCancel);
     EXPECT_EQ(data.FileName, "proposed.txt");
     EXPECT_EQ(data.FilterIndex, 2);
 }

@@ -20,7 +20,7 @@ TEST_F(QuestViewTest, CopyPutsTheQuestListOnTheClipboardInUtf8) {
     TClipboard clipboard(*view);
     clipboard.SetText("before");
 
-    view->SendMessage(WM_COMMAND, CM_COPY, 0);
+    view->SendMessage(owl::WmCommand, CM_COPY, 0);
 
     const std::string end(crt::LineEnd());
     const std::string text = ClipboardText();

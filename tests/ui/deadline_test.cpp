@@ -74,7 +74,7 @@ TEST_F(QuestViewTest, EachQuestWithADueDateHasTheMarkOfItsDeadline) {
     for (std::size_t i = 0; i < marks.size(); ++i) {
         EXPECT_EQ(marks[i].points.size(), cases[i].corners) << i;
         EXPECT_EQ(marks[i].fill, cases[i].fill) << i;
-        EXPECT_EQ(marks[i].edge, GetSysColor(COLOR_WINDOWTEXT)) << i;
+        EXPECT_EQ(marks[i].edge, owl::GetSysColor(owl::ColorWindowText)) << i;
         // Quest i's line is list line 2i + 1, drawn from 20 + (2i + 2) line heights down.
         const int lineTop = 20 + static_cast<int>(2 * i + 2) * lineHeight;
         for (const TPoint& corner : marks[i].points) {

@@ -15,9 +15,9 @@ TEST_F(ProgramTest, ClosingADialogFromTheKeyboardGivesTheViewTheFocus) {
     StartProgram();
     ASSERT_TRUE(RunMessagesUntil([&] { return View().GetPort()->HasFocus(); }, 3000));
     for (const unsigned command : {CM_ABOUT, CM_OPEN}) {
-        for (const unsigned key : {VK_ESCAPE, VK_RETURN}) {
+        for (const unsigned key : {owl::VkEscape, owl::VkReturn}) {
             DialogResponder responder([key](TDialog& d) { PressDialogKey(d, key); });
-            View().SendMessage(WM_COMMAND, command);
+            View().SendMessage(owl::WmCommand, command);
             ASSERT_EQ(responder.Dialogs().size(), 1u);
             EXPECT_TRUE(RunMessagesUntil([&] { return View().GetPort()->HasFocus(); }, 3000))
                 << command << " " << key;

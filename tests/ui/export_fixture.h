@@ -25,7 +25,7 @@ protected:
     // Save As, answered as given; the one dialog's record.
     SaveDialogRecord SaveAs(SaveDialogResponder::Answerer answer) {
         SaveDialogResponder responder(std::move(answer));
-        view->SendMessage(WM_COMMAND, CM_SAVEAS);
+        view->SendMessage(owl::WmCommand, CM_SAVEAS);
         EXPECT_EQ(responder.Dialogs().size(), 1u);
         return responder.Dialogs().empty() ? SaveDialogRecord{} : responder.Dialogs()[0];
     }

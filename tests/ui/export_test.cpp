@@ -70,7 +70,7 @@ TEST_F(ExportTest, ANameWithoutExtensionGetsTxtAndTheNextRunShowsNoName) {
     WriteSave("3", gamewriter::AnnaSave());
     Start();
     const SaveDialogRecord first = SaveAs(Typing((out / "quests").string()));
-    EXPECT_EQ(first.Result, IDOK);
+    EXPECT_EQ(first.Result, owl::IdOk);
     EXPECT_EQ(first.Title, "Save As");
     EXPECT_EQ(first.Parent, view);
     EXPECT_EQ(first.ShownName, "");
@@ -84,7 +84,7 @@ TEST_F(ExportTest, ANameWithoutExtensionGetsTxtAndTheNextRunShowsNoName) {
 TEST_F(ExportTest, ExportingTwiceToOneFileLeavesTheSecondContent) {
     WriteSave("3", gamewriter::AnnaSave());
     Start();
-    MessageBoxRecorder questions([](const MessageBoxRecord&) { return IDYES; });
+    MessageBoxRecorder questions([](const MessageBoxRecord&) { return owl::IdYes; });
     SaveAs(Typing((out / "twice.txt").string()));
     EXPECT_TRUE(questions.Boxes().empty()) << "a new file is taken unasked";
     WriteSave("3", SaveWithEvents({}));
@@ -92,7 +92,7 @@ TEST_F(ExportTest, ExportingTwiceToOneFileLeavesTheSecondContent) {
     SaveAs(Typing((out / "twice.txt").string()));
     ASSERT_EQ(questions.Boxes().size(), 1u);
     EXPECT_EQ(questions.Boxes()[0].Text, "twice.txt already exists.\nDo you want to replace it?");
-    EXPECT_EQ(questions.Boxes()[0].Type, MB_YESNO | MB_ICONWARNING);
+    EXPECT_EQ(questions.Boxes()[0].Type, owl::MbYesNo | owl::MbIconWarning);
     EXPECT_EQ(Bytes(out / "twice.txt"),
               "Quests for DKSAVE3.SAV: Anna Ulm 1401/4/2 hour 14\r\n\r\n");
 }
@@ -101,13 +101,13 @@ TEST_F(ExportTest, RefusingToReplaceLeavesTheFile) {
     WriteSave("3", gamewriter::AnnaSave());
     Start();
     std::ofstream(out / "keep.txt", std::ios::binary) << "mine";
-    MessageBoxRecorder questions([](const MessageBoxRecord&) { return IDNO; });
+    MessageBoxRecorder questions([](const MessageBoxRecord&) { return owl::IdNo; });
     const SaveDialogRecord record = SaveAs([&](TFileSaveDialog& d) {
         TypeFileName(d, (out / "keep.txt").string());
         PressSave(d);
         PressCancel(d);
     });
-    EXPECT_EQ(record.Result, IDCANCEL);
+    EXPECT_EQ(record.Result, owl::IdCancel);
     EXPECT_EQ(questions.Boxes().size(), 1u);
     EXPECT_EQ(Bytes(out / "keep.txt"), "mine");
 }
@@ -119,7 +119,7 @@ TEST_F(ExportTest, AFileThatCannotBeMadeIsReported) {
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].Text, "Unable to open file");
     EXPECT_EQ(boxes.Boxes()[0].Caption, "File Error");
-    EXPECT_EQ(boxes.Boxes()[0].Type, MB_OK | MB_ICONWARNING);
+    EXPECT_EQ(boxes.Boxes()[0].Type, owl::MbOk | owl::MbIconWarning);
     EXPECT_EQ(boxes.Boxes()[0].Owner, view);
     EXPECT_FALSE(fs::exists(out / "missing"));
 }

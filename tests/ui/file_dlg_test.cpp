@@ -58,7 +58,7 @@ protected:
     // Open, answered as given; the one dialog's record.
     DialogRecord Open(DialogResponder::Answerer answer) {
         DialogResponder responder(std::move(answer));
-        view->SendMessage(WM_COMMAND, CM_OPEN);
+        view->SendMessage(owl::WmCommand, CM_OPEN);
         EXPECT_EQ(responder.Dialogs().size(), 1u);
         return responder.Dialogs().empty() ? DialogRecord{} : responder.Dialogs()[0];
     }
@@ -72,13 +72,13 @@ TEST_F(FileDlgTest, ACopyNamedByExplorerIsNoSaveGame) {
     std::filesystem::copy_file(game.Saves() / "DKSAVE3.SAV", copy);
     gamewriter::SetLastWriteTime(copy, {1999, 1, 1, 12, 0, 0});
     Start();
-    view->SendMessage(WM_COMMAND, CM_RELOAD);
+    view->SendMessage(owl::WmCommand, CM_RELOAD);
     EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_EQ(frame->GetCaption(), CaptionOf("3", "Three"));
     std::vector<std::string> shown;
     Open([&](TDialog& d) {
         shown = ListLines(d, kList);
-        ClickButton(d, IDCANCEL);
+        ClickButton(d, owl::IdCancel);
     });
     EXPECT_EQ(shown.size(), 3u);
     EXPECT_EQ(std::ranges::count_if(
@@ -95,7 +95,7 @@ TEST_F(FileDlgTest, ListsTheSaveGamesNewestFirst) {
     std::vector<std::string> shown;
     Open([&](TDialog& d) {
         shown = ListLines(d, kList);
-        ClickButton(d, IDCANCEL);
+        ClickButton(d, owl::IdCancel);
     });
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown[0].rfind(" DKSAVE3.SAV: Three ", 0), 0u) << shown[0];
@@ -113,7 +113,7 @@ TEST_F(FileDlgTest, ListsEverySaveGameWithTheShownOneSelected) {
         shown = ListLines(d, kList);
         selected = SelectedLine(d, kList);
         shownLine = LineOf(d, "DKSAVE3.SAV");
-        ClickButton(d, IDCANCEL);
+        ClickButton(d, owl::IdCancel);
     });
     EXPECT_EQ(record.Caption, "Open save game");
     EXPECT_EQ(record.Parent, view);
@@ -142,16 +142,16 @@ TEST_F(FileDlgTest, TheLineOfTheShownSaveGameIsSelectedAndOkAtOnceKeepsIt) {
                                              {"DKSAVE0.SAV", "0", "Zero"}}) {
         Open([&](TDialog& d) {
             ClickListLine(d, kList, LineOf(d, file));
-            ClickButton(d, IDOK);
+            ClickButton(d, owl::IdOk);
         });
         int selected = -2;
         int wanted = -1;
         EXPECT_EQ(Open([&](TDialog& d) {
                       selected = SelectedLine(d, kList);
                       wanted = LineOf(d, file);
-                      ClickButton(d, IDOK);
+                      ClickButton(d, owl::IdOk);
                   }).Result,
-                  IDOK);
+                  owl::IdOk);
         EXPECT_EQ(selected, wanted) << file;
         EXPECT_EQ(frame->GetCaption(), CaptionOf(suffix, name)) << file;
     }
@@ -167,7 +167,7 @@ TEST_F(FileDlgTest, WithNothingShownTheFirstLineIsSelected) {
     int selected = -2;
     Open([&](TDialog& d) {
         selected = SelectedLine(d, kList);
-        ClickButton(d, IDCANCEL);
+        ClickButton(d, owl::IdCancel);
     });
     EXPECT_EQ(selected, 0);
 }
@@ -180,7 +180,7 @@ TEST_F(FileDlgTest, TheChosenLineGivesItsSuffix) {
                                              {"DKSAVE3.SAV", "3", "Three"}}) {
         Open([&](TDialog& d) {
             ClickListLine(d, kList, LineOf(d, file));
-            ClickButton(d, IDOK);
+            ClickButton(d, owl::IdOk);
         });
         EXPECT_EQ(frame->GetCaption(), CaptionOf(suffix, name)) << file;
         EXPECT_EQ(status.GetText(), "Total: 3 Quests");
@@ -192,15 +192,15 @@ TEST_F(FileDlgTest, CancelEscapeAndTheCloseBoxLoadNothing) {
     WriteThreeSaves();
     Start();
     const QuestList before = view->GetQuestList();
-    for (const auto& close :
-         std::vector<DialogResponder::Answerer>{[](TDialog& d) { ClickButton(d, IDCANCEL); },
-                                                [](TDialog& d) { PressDialogKey(d, VK_ESCAPE); },
-                                                [](TDialog& d) { ClickCloseBox(d); }}) {
+    for (const auto& close : std::vector<DialogResponder::Answerer>{
+             [](TDialog& d) { ClickButton(d, owl::IdCancel); },
+             [](TDialog& d) { PressDialogKey(d, owl::VkEscape); },
+             [](TDialog& d) { ClickCloseBox(d); }}) {
         const DialogRecord record = Open([&](TDialog& d) {
             ClickListLine(d, kList, LineOf(d, "DKSAVE12.SAV"));
             close(d);
         });
-        EXPECT_EQ(record.Result, IDCANCEL);
+        EXPECT_EQ(record.Result, owl::IdCancel);
         EXPECT_EQ(frame->GetCaption(), CaptionOf("3", "Three"));
         EXPECT_EQ(view->GetQuestList(), before);
     }
@@ -212,7 +212,7 @@ TEST_F(FileDlgTest, ReturnIsOk) {
     Start();
     Open([&](TDialog& d) {
         ClickListLine(d, kList, LineOf(d, "DKSAVE0.SAV"));
-        PressDialogKey(d, VK_RETURN);
+        PressDialogKey(d, owl::VkReturn);
     });
     EXPECT_EQ(frame->GetCaption(), CaptionOf("0", "Zero"));
 }
@@ -227,7 +227,7 @@ TEST_F(FileDlgTest, ADoubleClickOpensTheLine) {
     });
     EXPECT_FALSE(stillOpen);
     EXPECT_FALSE(record.LeftOpen);
-    EXPECT_EQ(record.Result, IDOK);
+    EXPECT_EQ(record.Result, owl::IdOk);
     EXPECT_EQ(frame->GetCaption(), CaptionOf("12", "Twelve"));
 }
 
@@ -257,7 +257,7 @@ protected:
                 PressDialogKey(d, key);
                 selections.push_back(SelectedLine(d, kList));
             }
-            ClickButton(d, IDCANCEL);
+            ClickButton(d, owl::IdCancel);
         });
         return selections;
     }
@@ -271,26 +271,27 @@ TEST_F(ChooserKeysTest, ListHasTheFocusWithTheFirstLineSelectedAndTabGoesRound) 
         focused.push_back(FocusedControl(d));
         selected = SelectedLine(d, kList);
         for (int i = 0; i < 3; ++i) {
-            PressDialogKey(d, VK_TAB);
+            PressDialogKey(d, owl::VkTab);
             focused.push_back(FocusedControl(d));
         }
-        ClickButton(d, IDCANCEL);
+        ClickButton(d, owl::IdCancel);
     });
-    EXPECT_EQ(focused, (std::vector<int>{kList, IDOK, IDCANCEL, kList}));
+    EXPECT_EQ(focused, (std::vector<int>{kList, owl::IdOk, owl::IdCancel, kList}));
     EXPECT_EQ(selected, 0);
 }
 
 TEST_F(ChooserKeysTest, ArrowsHomeEndAndPagesMoveTheSelection) {
     WriteForty();
     const std::vector<int> moves =
-        SelectionsAfter({VK_DOWN, VK_DOWN, VK_UP, VK_END, VK_UP, VK_HOME, VK_UP, VK_NEXT});
+        SelectionsAfter({owl::VkDown, owl::VkDown, owl::VkUp, owl::VkEnd, owl::VkUp, owl::VkHome,
+                         owl::VkUp, owl::VkNext});
     ASSERT_EQ(moves.size(), 8u);
     EXPECT_EQ(std::vector<int>(moves.begin(), moves.begin() + 7),
               (std::vector<int>{1, 2, 1, 39, 38, 0, 0}));
     const int page = moves[7];
     EXPECT_GT(page, 1) << "Page Down moves by a page of lines";
     EXPECT_LT(page, 39);
-    EXPECT_EQ(SelectionsAfter({VK_NEXT, VK_NEXT, VK_PRIOR}),
+    EXPECT_EQ(SelectionsAfter({owl::VkNext, owl::VkNext, owl::VkPrior}),
               (std::vector<int>{page, 2 * page, page}));
 }
 
@@ -298,10 +299,10 @@ TEST_F(ChooserKeysTest, ReturnOpensTheSelectedLineAndEscapeCancels) {
     WriteForty();
     std::string wanted;
     Open([&](TDialog& d) {
-        PressDialogKey(d, VK_DOWN);
-        PressDialogKey(d, VK_DOWN);
+        PressDialogKey(d, owl::VkDown);
+        PressDialogKey(d, owl::VkDown);
         wanted = ListLines(d, kList).at(2);
-        PressDialogKey(d, VK_RETURN);
+        PressDialogKey(d, owl::VkReturn);
     });
     const std::string suffix = wanted.substr(7, wanted.find(".SAV") - 7);
     EXPECT_EQ(frame->GetCaption(),
@@ -309,10 +310,10 @@ TEST_F(ChooserKeysTest, ReturnOpensTheSelectedLineAndEscapeCancels) {
 
     const std::string caption = frame->GetCaption();
     const DialogRecord cancelled = Open([](TDialog& d) {
-        PressDialogKey(d, VK_DOWN);
-        PressDialogKey(d, VK_ESCAPE);
+        PressDialogKey(d, owl::VkDown);
+        PressDialogKey(d, owl::VkEscape);
     });
-    EXPECT_EQ(cancelled.Result, IDCANCEL);
+    EXPECT_EQ(cancelled.Result, owl::IdCancel);
     EXPECT_EQ(frame->GetCaption(), caption);
 }
 
@@ -324,7 +325,7 @@ TEST_F(FileDlgTest, LinesAreShownWholeAndScrollSideways) {
     int range = 0;
     Open([&](TDialog& d) {
         range = SidewaysRange(d, kList);
-        ClickButton(d, IDCANCEL);
+        ClickButton(d, owl::IdCancel);
     });
     EXPECT_GT(range, 0);
 }
@@ -340,16 +341,16 @@ TEST_F(FileDlgTest, NoSaveDirectoryShowsTheBoxThenAnEmptyList) {
         chooser = &d;
         boxesWhenShown = boxes.Boxes().size();
         shown = ListLines(d, kList);
-        ClickButton(d, IDOK);
+        ClickButton(d, owl::IdOk);
     });
     EXPECT_EQ(boxesWhenShown, 2u) << "the box comes before the dialog";
     ASSERT_EQ(boxes.Boxes().size(), 2u) << "OK on the empty list loads nothing";
     EXPECT_EQ(boxes.Boxes()[1].Text, "Couldn't find a savegame (.\\SAVES\\DKSAVE0.SAV).");
     EXPECT_EQ(boxes.Boxes()[1].Caption, "File Error");
-    EXPECT_EQ(boxes.Boxes()[1].Type, MB_OK | MB_ICONWARNING);
+    EXPECT_EQ(boxes.Boxes()[1].Type, owl::MbOk | owl::MbIconWarning);
     EXPECT_EQ(boxes.Boxes()[1].Owner, chooser);
     EXPECT_TRUE(shown.empty());
-    EXPECT_EQ(record.Result, IDOK);
+    EXPECT_EQ(record.Result, owl::IdOk);
     EXPECT_TRUE(view->GetQuestList().empty());
     EXPECT_EQ(frame->GetCaption(), "Zarvik");
 }
@@ -364,7 +365,7 @@ TEST_F(FileDlgTest, AnUnreadableSaveGameIsNamedAndNoLineIsShown) {
     std::vector<std::string> shown = {"not looked at"};
     Open([&](TDialog& d) {
         shown = ListLines(d, kList);
-        ClickButton(d, IDOK);
+        ClickButton(d, owl::IdOk);
     });
     crt::SetOpenFailureForTests(nullptr);
     ASSERT_EQ(boxes.Boxes().size(), 1u);
@@ -380,12 +381,12 @@ TEST_F(FileDlgTest, EveryOpenListsWhatIsThereThen) {
     std::vector<std::string> first, second;
     Open([&](TDialog& d) {
         first = ListLines(d, kList);
-        ClickButton(d, IDCANCEL);
+        ClickButton(d, owl::IdCancel);
     });
     WriteSave("7", gamewriter::AnnaSave());
     Open([&](TDialog& d) {
         second = ListLines(d, kList);
-        ClickButton(d, IDCANCEL);
+        ClickButton(d, owl::IdCancel);
     });
     EXPECT_EQ(first.size(), 1u);
     EXPECT_EQ(second, ListedNow());
@@ -411,7 +412,7 @@ TEST_F(FileDlgTest, ChooserIsPlacedInDialogUnits) {
         }
         EXPECT_EQ(ControlText(d, 1), "OK");
         EXPECT_EQ(ControlText(d, 2), "Cancel");
-        ClickButton(d, IDCANCEL);
+        ClickButton(d, owl::IdCancel);
     });
 }
 

@@ -97,9 +97,9 @@ TEST_F(FollowTest, APickedSaveGameStaysUntilReload) {
                 if (lines[i].find("DKSAVE3.SAV") != std::string::npos)
                     ClickListLine(d, kListId, static_cast<int>(i));
             }
-            ClickButton(d, IDOK);
+            ClickButton(d, owl::IdOk);
         });
-        View().SendMessage(WM_COMMAND, CM_OPEN);
+        View().SendMessage(owl::WmCommand, CM_OPEN);
     }
     ASSERT_TRUE(Shows("Anna"));
     EXPECT_FALSE(View().IsFollowing());
@@ -108,7 +108,7 @@ TEST_F(FollowTest, APickedSaveGameStaysUntilReload) {
     EXPECT_TRUE(Shows("Anna"));
     EXPECT_EQ(Opened("DKSAVE5.SAV"), 0);
 
-    View().SendMessage(WM_COMMAND, CM_RELOAD);
+    View().SendMessage(owl::WmCommand, CM_RELOAD);
     EXPECT_TRUE(Shows("Conrad"));
     EXPECT_TRUE(View().IsFollowing());
     WriteInPieces("DKSAVE6.SAV", NamedSave("Dora"));

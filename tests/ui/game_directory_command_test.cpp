@@ -34,7 +34,7 @@ protected:
     // Game Directory..., answered with the folder, or cancelled without one.
     std::vector<FolderDialogRecord> Choose(std::optional<std::string> folder) {
         FolderDialogRecorder chooser([&](const FolderDialogRecord&) { return folder; });
-        View().SendMessage(WM_COMMAND, CM_GAMEDIR);
+        View().SendMessage(owl::WmCommand, CM_GAMEDIR);
         return chooser.Dialogs();
     }
 
@@ -71,7 +71,7 @@ TEST_F(GameDirectoryCommandTest, AFolderThatIsNoGameDirectoryIsRefusedAndChanges
                                          "\" is not a Darklands game directory: it holds no "
                                          "darkland.lst.");
     EXPECT_EQ(boxes.Boxes()[0].Caption, "Game Directory");
-    EXPECT_EQ(boxes.Boxes()[0].Type, MB_OK | MB_ICONWARNING);
+    EXPECT_EQ(boxes.Boxes()[0].Type, owl::MbOk | owl::MbIconWarning);
     EXPECT_EQ(boxes.Boxes()[0].Owner, &View());
     EXPECT_EQ(Frame().GetCaption(), caption);
     EXPECT_EQ(fs::current_path(), before);

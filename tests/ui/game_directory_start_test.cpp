@@ -80,7 +80,7 @@ TEST_F(StartedWindowTest, WithoutAGameDirectoryTheViewSaysHowToChooseOne) {
     ASSERT_FALSE(painted.empty());
     EXPECT_EQ(painted.front(), "No Darklands game directory was found.");
     // Reload asks again, and still without a box.
-    app->GetMainWindow()->GetClientWindow()->PostMessage(WM_COMMAND, CM_RELOAD, 0);
+    app->GetMainWindow()->GetClientWindow()->PostMessage(owl::WmCommand, CM_RELOAD, 0);
     app->RunUntilIdle();
     EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_EQ(Painted(), painted);
@@ -132,7 +132,7 @@ TEST_F(StartedWindowTest, WithoutAGameDirectoryItsCommandsAreDisabledUntilOneIsC
                                                      CM_ZOOMRESET, CM_MAP, CM_ABOUT}));
     FolderDialogRecorder folder(
         [&](const FolderDialogRecord&) { return std::optional(game.Root().string()); });
-    View().SendMessage(WM_COMMAND, CM_GAMEDIR);
+    View().SendMessage(owl::WmCommand, CM_GAMEDIR);
     app->RunUntilIdle();
     EXPECT_EQ(enabledButtons(),
               (std::vector<int>{CM_RELOAD, CM_OPEN, CM_SAVEAS, CM_SORT, CM_ABOUT}));

@@ -40,7 +40,7 @@ TEST_F(QuestViewTest, ReloadEmptiesTheListBeforeRefillingIt) {
     WriteSave("3", gamewriter::AnnaSave());
     Start();
     view->CmReload();
-    view->SendMessage(WM_COMMAND, 201, 0);
+    view->SendMessage(owl::WmCommand, 201, 0);
     EXPECT_EQ(view->GetQuestList(), gamewriter::AnnaQuestList());
     EXPECT_EQ(status.GetText(), "Total: 3 Quests");
 }
@@ -58,7 +58,7 @@ TEST_F(QuestViewTest, ReloadShowsTheNewestSaveGame) {
 TEST_F(QuestViewTest, FailedReloadAfterAGoodOneChangesNothing) {
     WriteSave("1", RepeatedSave(30));
     Start(300, 200);
-    PressKey(*view, VK_END, true);
+    PressKey(*view, owl::VkEnd, true);
     const TPoint position = Position();
     const std::string caption = frame->GetCaption();
     const QuestList lines = view->GetQuestList();
@@ -69,7 +69,7 @@ TEST_F(QuestViewTest, FailedReloadAfterAGoodOneChangesNothing) {
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].Text, kNoSaveGame);
     EXPECT_EQ(boxes.Boxes()[0].Caption, "File Error");
-    EXPECT_EQ(boxes.Boxes()[0].Type, MB_OK | MB_ICONWARNING);
+    EXPECT_EQ(boxes.Boxes()[0].Type, owl::MbOk | owl::MbIconWarning);
     EXPECT_EQ(boxes.Boxes()[0].Owner, view);
     EXPECT_EQ(view->GetQuestList(), lines);
     EXPECT_EQ(frame->GetCaption(), caption);
@@ -88,7 +88,7 @@ TEST_F(QuestViewTest, SaveGameThatCannotBeOpenedIsReportedWithItsReason) {
     EXPECT_NE(boxes.Boxes()[0].Text, "");
     for (const MessageBoxRecord& box : boxes.Boxes()) {
         EXPECT_EQ(box.Caption, "File Error");
-        EXPECT_EQ(box.Type, MB_OK | MB_ICONWARNING);
+        EXPECT_EQ(box.Type, owl::MbOk | owl::MbIconWarning);
     }
     EXPECT_EQ(view->GetQuestList(), gamewriter::AnnaQuestList());
     EXPECT_EQ(status.GetText(), "Total: 3 Quests");
@@ -105,7 +105,7 @@ TEST_F(QuestViewTest, SaveGameCutShortIsReportedAndTheViewKeepsWhatItShowed) {
     gamewriter::SetLastWriteTime(game.Saves() / "DKSAVE7.SAV", {2001, 1, 1, 10, 0, 0});
 
     view->LoadSaveGame("7");
-    view->SendMessage(WM_COMMAND, 201, 0);
+    view->SendMessage(owl::WmCommand, 201, 0);
     ASSERT_EQ(boxes.Boxes().size(), 2u);
     for (const MessageBoxRecord& box : boxes.Boxes()) {
         EXPECT_EQ(box.Text.rfind("The savegame \".\\SAVES\\DKSAVE7.SAV\" ends early: it has " +
@@ -114,7 +114,7 @@ TEST_F(QuestViewTest, SaveGameCutShortIsReportedAndTheViewKeepsWhatItShowed) {
                   0u)
             << box.Text;
         EXPECT_EQ(box.Caption, "File Error");
-        EXPECT_EQ(box.Type, MB_OK | MB_ICONWARNING);
+        EXPECT_EQ(box.Type, owl::MbOk | owl::MbIconWarning);
     }
     EXPECT_EQ(view->GetQuestList(), gamewriter::AnnaQuestList());
     EXPECT_EQ(frame->GetCaption(), caption);
@@ -126,7 +126,7 @@ TEST_F(QuestViewTest, NoSaveGameAtStartGivesOneBoxAndABlankView) {
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_EQ(boxes.Boxes()[0].Text, kNoSaveGame);
     EXPECT_EQ(boxes.Boxes()[0].Caption, "File Error");
-    EXPECT_EQ(boxes.Boxes()[0].Type, MB_OK | MB_ICONWARNING);
+    EXPECT_EQ(boxes.Boxes()[0].Type, owl::MbOk | owl::MbIconWarning);
     EXPECT_TRUE(view->GetQuestList().empty());
     EXPECT_TRUE(PaintNow().empty());
     EXPECT_EQ(frame->GetCaption(), "Zarvik");

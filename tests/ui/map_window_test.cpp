@@ -66,7 +66,7 @@ class MapWindowTest : public ProgramTest {
 protected:
     MapWindow& Map() const { return dynamic_cast<MainFrame&>(Frame()).GetMap(); }
     void MapCommand() {
-        View().SendMessage(WM_COMMAND, CM_MAP, 0);
+        View().SendMessage(owl::WmCommand, CM_MAP, 0);
         app.RunUntilIdle();
     }
     void WriteMap() {
@@ -87,11 +87,11 @@ TEST_F(MapWindowTest, ViewMapOpensAndClosesTheFramesOwnWindow) {
 
     MapCommand();
     EXPECT_TRUE(Map().IsOpen());
-    EXPECT_TRUE(Map().ShowWindow(SW_SHOW)) << "shown already";
+    EXPECT_TRUE(Map().ShowWindow(owl::SwShow)) << "shown already";
 
     MapCommand();
     EXPECT_FALSE(Map().IsOpen());
-    EXPECT_FALSE(Map().ShowWindow(SW_HIDE)) << "hidden already";
+    EXPECT_FALSE(Map().ShowWindow(owl::SwHide)) << "hidden already";
 
     // The close box hides it too; the window stays, ready to open again.
     MapCommand();
@@ -206,25 +206,25 @@ TEST_F(MapWindowTest, KeysZoomAboutTheMiddleAndPan) {
     PressKey(Map(), '0', true);
     EXPECT_EQ(Map().GetScale(), MapScale());
     Map().Scroller->ScrollTo(1000, 800);
-    PressKey(Map(), VK_RIGHT);
-    PressKey(Map(), VK_DOWN);
-    PressKey(Map(), VK_DOWN);
+    PressKey(Map(), owl::VkRight);
+    PressKey(Map(), owl::VkDown);
+    PressKey(Map(), owl::VkDown);
     EXPECT_EQ(Position(), (TPoint{1032, 864}));
     const world_map::PixelPoint middle = Map().MiddleOnMap();
-    PressKey(Map(), VK_OEM_PLUS, true);
+    PressKey(Map(), owl::VkOemPlus, true);
     EXPECT_EQ(Map().GetScale(), MapScale::Enlarged(2));
     EXPECT_NEAR(Map().MiddleOnMap().x, middle.x, 1);
     EXPECT_NEAR(Map().MiddleOnMap().y, middle.y, 1);
-    PressKey(Map(), VK_OEM_MINUS);
-    PressKey(Map(), VK_OEM_MINUS, true);
+    PressKey(Map(), owl::VkOemMinus);
+    PressKey(Map(), owl::VkOemMinus, true);
     EXPECT_EQ(Map().GetScale(), MapScale::Reduced(2));
     EXPECT_NEAR(Map().MiddleOnMap().x, middle.x, 2);
-    PressKey(Map(), VK_LEFT);
-    PressKey(Map(), VK_HOME);
+    PressKey(Map(), owl::VkLeft);
+    PressKey(Map(), owl::VkHome);
     EXPECT_EQ(Position(), (TPoint{0, 0}));
     EXPECT_LE(Map().GetScale().Size({5240, 3732}).width, client.Width());
 
-    PressKey(Map(), VK_ESCAPE);
+    PressKey(Map(), owl::VkEscape);
     EXPECT_FALSE(Map().IsOpen());
 }
 

@@ -71,69 +71,69 @@ TEST_P(KeyTable, KeyScrollsAsTheTableSays) {
 }
 
 const KeyCase kKeys[] = {
-    {"PageUp", VK_PRIOR, false,
+    {"PageUp", owl::VkPrior, false,
      [](TPoint f, TPoint, int page) {
          return TPoint{f.x, f.y - page};
      }},
-    {"CtrlPageUp", VK_PRIOR, true,
+    {"CtrlPageUp", owl::VkPrior, true,
      [](TPoint f, TPoint, int page) {
          return TPoint{f.x, f.y - page};
      }},
-    {"PageDown", VK_NEXT, false,
+    {"PageDown", owl::VkNext, false,
      [](TPoint f, TPoint, int page) {
          return TPoint{f.x, f.y + page};
      }},
-    {"CtrlPageDown", VK_NEXT, true,
+    {"CtrlPageDown", owl::VkNext, true,
      [](TPoint f, TPoint, int page) {
          return TPoint{f.x, f.y + page};
      }},
-    {"Home", VK_HOME, false,
+    {"Home", owl::VkHome, false,
      [](TPoint f, TPoint, int) {
          return TPoint{f.x, 0};
      }},
-    {"CtrlHome", VK_HOME, true,
+    {"CtrlHome", owl::VkHome, true,
      [](TPoint, TPoint, int) {
          return TPoint{0, 0};
      }},
-    {"End", VK_END, false,
+    {"End", owl::VkEnd, false,
      [](TPoint f, TPoint r, int) {
          return TPoint{f.x, r.y};
      }},
-    {"CtrlEnd", VK_END, true, [](TPoint, TPoint r, int) { return r; }},
-    {"Up", VK_UP, false,
+    {"CtrlEnd", owl::VkEnd, true, [](TPoint, TPoint r, int) { return r; }},
+    {"Up", owl::VkUp, false,
      [](TPoint f, TPoint, int) {
          return TPoint{f.x, f.y - 10};
      }},
-    {"CtrlUp", VK_UP, true,
+    {"CtrlUp", owl::VkUp, true,
      [](TPoint f, TPoint, int) {
          return TPoint{f.x, f.y - 10};
      }},
-    {"Down", VK_DOWN, false,
+    {"Down", owl::VkDown, false,
      [](TPoint f, TPoint, int) {
          return TPoint{f.x, f.y + 10};
      }},
-    {"CtrlDown", VK_DOWN, true,
+    {"CtrlDown", owl::VkDown, true,
      [](TPoint f, TPoint, int) {
          return TPoint{f.x, f.y + 10};
      }},
-    {"Left", VK_LEFT, false,
+    {"Left", owl::VkLeft, false,
      [](TPoint f, TPoint, int) {
          return TPoint{f.x - 10, f.y};
      }},
-    {"CtrlLeft", VK_LEFT, true,
+    {"CtrlLeft", owl::VkLeft, true,
      [](TPoint f, TPoint, int) {
          return TPoint{f.x - 10, f.y};
      }},
-    {"Right", VK_RIGHT, false,
+    {"Right", owl::VkRight, false,
      [](TPoint f, TPoint, int) {
          return TPoint{f.x + 10, f.y};
      }},
-    {"CtrlRight", VK_RIGHT, true,
+    {"CtrlRight", owl::VkRight, true,
      [](TPoint f, TPoint, int) {
          return TPoint{f.x + 10, f.y};
      }},
     {"OtherKey", 'A', false, [](TPoint f, TPoint, int) { return f; }},
-    {"CtrlOtherKey", VK_SPACE, true, [](TPoint f, TPoint, int) { return f; }},
+    {"CtrlOtherKey", owl::VkSpace, true, [](TPoint f, TPoint, int) { return f; }},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, KeyTable, testing::ValuesIn(kKeys),
@@ -143,18 +143,18 @@ INSTANTIATE_TEST_SUITE_P(Keys, KeyTable, testing::ValuesIn(kKeys),
 
 TEST_F(ScrollingTest, KeysStopAtBothEnds) {
     StartScrolling();
-    for (const unsigned key : {VK_UP, VK_LEFT, VK_PRIOR, VK_HOME}) {
+    for (const unsigned key : {owl::VkUp, owl::VkLeft, owl::VkPrior, owl::VkHome}) {
         PressKey(*view, key);
         EXPECT_EQ(Position(), (TPoint{0, 0})) << key;
     }
     const TPoint end{view->Scroller->XRange(), view->Scroller->YRange()};
-    PressKey(*view, VK_END, true);
+    PressKey(*view, owl::VkEnd, true);
     ASSERT_EQ(Position(), end);
-    for (const unsigned key : {VK_DOWN, VK_RIGHT, VK_NEXT, VK_END}) {
+    for (const unsigned key : {owl::VkDown, owl::VkRight, owl::VkNext, owl::VkEnd}) {
         PressKey(*view, key);
         EXPECT_EQ(Position(), end) << key;
     }
-    PressKey(*view, VK_NEXT, true);
+    PressKey(*view, owl::VkNext, true);
     EXPECT_EQ(Position(), end);
 }
 
@@ -164,7 +164,8 @@ TEST_F(ScrollingTest, DocumentSmallerThanTheWindowDoesNotScroll) {
     EXPECT_LE(view->Scroller->XRange(), 0);
     EXPECT_LE(view->Scroller->YRange(), 0);
     EXPECT_EQ(view->GetClientRect(), frame->GetClientRect());  // no scroll bar took room
-    for (const unsigned key : {VK_NEXT, VK_END, VK_DOWN, VK_RIGHT, VK_PRIOR, VK_HOME}) {
+    for (const unsigned key :
+         {owl::VkNext, owl::VkEnd, owl::VkDown, owl::VkRight, owl::VkPrior, owl::VkHome}) {
         PressKey(*view, key);
         PressKey(*view, key, true);
         EXPECT_EQ(Position(), (TPoint{0, 0})) << key;
@@ -175,12 +176,12 @@ TEST_F(ScrollingTest, MinimizedFrameLeavesTheRangeAndRestoringRenewsIt) {
     WriteSave("1", RepeatedSave(30));
     Start(650, 450);
     const int range = view->Scroller->YRange();
-    frame->ShowWindow(SW_MINIMIZE);
+    frame->ShowWindow(owl::SwMinimize);
     app.RunUntilIdle();
     Resize(650, 300);  // the client shrinks while the frame is down
     EXPECT_EQ(view->Scroller->YRange(), range);
 
-    frame->ShowWindow(SW_RESTORE);
+    frame->ShowWindow(owl::SwRestore);
     app.RunUntilIdle();
     EXPECT_EQ(view->Scroller->YRange(),
               static_cast<int>(view->GetQuestList().size()) * view->GetLineStep() + 60 -
@@ -206,7 +207,7 @@ TEST_F(ScrollingTest, ShorterSaveGameAfterTheEndKeepsTheViewAtItsEnd) {
     gamewriter::SetLastWriteTime(game.Saves() / "DKSAVE3.SAV", {1999, 1, 1, 10, 0, 0});
     Start(650, 450);
     ASSERT_EQ(status.GetText(), "Total: 90 Quests");
-    PressKey(*view, VK_END);
+    PressKey(*view, owl::VkEnd);
     const int longEnd = view->Scroller->YRange();
     ASSERT_EQ(Position().y, longEnd);
 

@@ -37,7 +37,7 @@ protected:
     }
 
     void Sort() {
-        View().SendMessage(WM_COMMAND, CM_SORT, 0);
+        View().SendMessage(owl::WmCommand, CM_SORT, 0);
         app.RunUntilIdle();
     }
 
@@ -53,14 +53,14 @@ protected:
 
 TEST_F(SortCommandTest, AsksFirstWithItsQuestion) {
     StartShowingTheExample();
-    answer = [](const MessageBoxRecord&) { return IDCANCEL; };
+    answer = [](const MessageBoxRecord&) { return owl::IdCancel; };
     Sort();
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     const MessageBoxRecord& box = boxes.Boxes()[0];
     EXPECT_EQ(box.Owner, &View());
     EXPECT_EQ(box.Text, kQuestion);
     EXPECT_EQ(box.Caption, "Sort save games");
-    EXPECT_EQ(box.Type, MB_OKCANCEL | MB_ICONQUESTION);
+    EXPECT_EQ(box.Type, owl::MbOkCancel | owl::MbIconQuestion);
 }
 
 // Cancel, Escape and the close box all give IDCANCEL; no other answer than OK sorts.
@@ -68,7 +68,7 @@ TEST_F(SortCommandTest, AnythingButOkLeavesTheSaveGamesAndShowsNoFurtherBox) {
     StartShowingTheExample();
     const auto before = EntriesOf(game.Saves());
     const auto rootBefore = EntriesOf(game.Root());
-    for (const int refusal : {IDCANCEL, IDNO, IDABORT}) {
+    for (const int refusal : {owl::IdCancel, owl::IdNo, owl::IdAbort}) {
         answer = [refusal](const MessageBoxRecord&) { return refusal; };
         const std::size_t shown = boxes.Boxes().size();
         Sort();
@@ -88,7 +88,7 @@ TEST_F(SortCommandTest, FailureShowsOneFileErrorBoxWithTheUnchangedLastError) {
     const MessageBoxRecord& box = boxes.Boxes()[1];
     EXPECT_EQ(box.Owner, &View());
     EXPECT_EQ(box.Caption, "File Error");
-    EXPECT_EQ(box.Type, MB_OK | MB_ICONWARNING);
+    EXPECT_EQ(box.Type, owl::MbOk | owl::MbIconWarning);
     EXPECT_EQ(box.Text, LastError());
     EXPECT_EQ(box.Text,
               "Can't sort: the game directory already holds save files (.\\DKSAVE*.??V).\n"
@@ -106,7 +106,7 @@ TEST_F(SortCommandTest, SuccessShowsOneSuccessBoxAndReloadsNothing) {
     EXPECT_EQ(box.Owner, &View());
     EXPECT_EQ(box.Text, "Save games sorted.");
     EXPECT_EQ(box.Caption, "Success!");
-    EXPECT_EQ(box.Type, MB_OK | MB_ICONINFORMATION);
+    EXPECT_EQ(box.Type, owl::MbOk | owl::MbIconInformation);
     EXPECT_EQ(EntriesOf(game.Saves()), before) << "every save game is still there";
     EXPECT_EQ(EntriesOf(game.Root()), (std::set<std::string>{"SAVES", "darkland.lst"}))
         << "no copy left behind";

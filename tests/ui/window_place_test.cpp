@@ -46,7 +46,7 @@ TEST_F(WindowPlaceTest, ClosingKeepsThePlaceAndTheNextStartOpensThere) {
 TEST_F(WindowPlaceTest, APlaceOffTheScreenComesBackOntoIt) {
     ASSERT_TRUE(crt::WriteSetting("window", "5000,4000,500,380"));
     const TRect place = OpenedPlace();
-    const TRect area = GetWorkArea(place);
+    const TRect area = owl::GetWorkArea(place);
     EXPECT_EQ(place, (TRect{area.right - 500, area.bottom - 380, area.right, area.bottom}));
 }
 

@@ -27,7 +27,7 @@ TEST(Zoom, StepsUpAndDownStopAtTheirEnds) {
 }
 
 int NinePointsAt(int zoom) {
-    return MulDiv(-9 * zoom, TScreenDC().GetDeviceCaps(LOGPIXELSY), 7200);
+    return owl::MulDiv(-9 * zoom, TScreenDC().GetDeviceCaps(owl::LogPixelsY), 7200);
 }
 
 TEST_F(QuestViewTest, ZoomScalesBothFontsAndMeasuresTheLinesAgain) {
@@ -38,7 +38,7 @@ TEST_F(QuestViewTest, ZoomScalesBothFontsAndMeasuresTheLinesAgain) {
     const auto range = [this] { return view->Scroller->YRange(); };
     const int yRange = range();
 
-    view->SendMessage(WM_COMMAND, CM_ZOOMIN, 0);
+    view->SendMessage(owl::WmCommand, CM_ZOOMIN, 0);
     EXPECT_EQ(view->GetZoom(), 110);
     EXPECT_EQ(view->GetTextFont().GetLogFont().Height, NinePointsAt(110));
     EXPECT_EQ(view->GetTitleFont().GetLogFont().Height, NinePointsAt(110));
@@ -50,13 +50,13 @@ TEST_F(QuestViewTest, ZoomScalesBothFontsAndMeasuresTheLinesAgain) {
     ASSERT_GE(drawn.size(), 2u);
     EXPECT_EQ(drawn[1].y, 20 + 2 * view->GetLineHeight());
 
-    view->SendMessage(WM_COMMAND, CM_ZOOMRESET, 0);
+    view->SendMessage(owl::WmCommand, CM_ZOOMRESET, 0);
     EXPECT_EQ(view->GetTextFont().GetLogFont().Height, NinePointsAt(kNormalZoom));
     EXPECT_EQ(view->GetLineHeight(), lineHeight);
     EXPECT_EQ(view->GetWidestLine(), widest);
     EXPECT_EQ(range(), yRange);
 
-    view->SendMessage(WM_COMMAND, CM_ZOOMOUT, 0);
+    view->SendMessage(owl::WmCommand, CM_ZOOMOUT, 0);
     EXPECT_EQ(view->GetZoom(), 90);
     EXPECT_LT(view->GetLineHeight(), lineHeight);
 }

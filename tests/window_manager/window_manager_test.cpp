@@ -81,7 +81,7 @@ protected:
             EXPECT_TRUE(RunMessagesUntil([&] { return !shown.isVisible(); }, 5000))
                 << keys << " closes it";
         });
-        View().SendMessage(WM_COMMAND, command);
+        View().SendMessage(owl::WmCommand, command);
         EXPECT_EQ(responder.Dialogs().size(), 1u);
         return properties;
     }

@@ -47,10 +47,10 @@ private:
 
 QWidget* MakeButton(const TDialogItem& item, QWidget* dialog) {
     auto* button = new DialogButton(FromCp1252(item.Text ? item.Text : ""),
-                                    (item.Style & BS_BOTTOM) == BS_BOTTOM, dialog);
+                                    (item.Style & owl::BsBottom) == owl::BsBottom, dialog);
     // Return is the dialog's to answer (see DialogWidget), not the focused button's.
     button->setAutoDefault(false);
-    button->setDefault((item.Style & BS_TYPEMASK) == BS_DEFPUSHBUTTON);
+    button->setDefault((item.Style & owl::BsTypeMask) == owl::BsDefPushButton);
     return button;
 }
 
@@ -59,8 +59,8 @@ QLabel* MakePicture(const TDialogItem& item, const TModule* module, QWidget* dia
     auto* picture = new QLabel(dialog);
     if (module && item.Text)
         picture->setPixmap(LoadPixmap(module->BitmapPath(item.Text)));
-    picture->setAlignment((item.Style & SS_CENTERIMAGE) ? Qt::AlignCenter
-                                                        : Qt::AlignLeft | Qt::AlignTop);
+    picture->setAlignment((item.Style & owl::SsCenterImage) ? Qt::AlignCenter
+                                                            : Qt::AlignLeft | Qt::AlignTop);
     return picture;
 }
 
@@ -69,15 +69,16 @@ QLabel* MakeText(const TDialogItem& item, QWidget* dialog) {
     text->setTextFormat(Qt::PlainText);
     text->setWordWrap(true);
     text->setAlignment(
-        ((item.Style & SS_TYPEMASK) == SS_CENTER ? Qt::AlignHCenter : Qt::AlignLeft) |
+        ((item.Style & owl::SsTypeMask) == owl::SsCenter ? Qt::AlignHCenter : Qt::AlignLeft) |
         Qt::AlignTop);
     return text;
 }
 
 QWidget* MakeStatic(const TDialogItem& item, const TModule* module, QWidget* dialog) {
-    QLabel* control = (item.Style & SS_TYPEMASK) == SS_BITMAP ? MakePicture(item, module, dialog)
-                                                              : MakeText(item, dialog);
-    if (item.Style & SS_SUNKEN)
+    QLabel* control = (item.Style & owl::SsTypeMask) == owl::SsBitmap
+                          ? MakePicture(item, module, dialog)
+                          : MakeText(item, dialog);
+    if (item.Style & owl::SsSunken)
         control->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     return control;
 }
@@ -90,11 +91,11 @@ QWidget* MakeListBox(const TDialogItem& item, QWidget* dialog) {
     list->setSortingEnabled(false);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setTextElideMode(Qt::ElideNone);
-    list->setHorizontalScrollBarPolicy((item.Style & WS_HSCROLL) ? Qt::ScrollBarAsNeeded
-                                                                 : Qt::ScrollBarAlwaysOff);
-    list->setVerticalScrollBarPolicy((item.Style & WS_VSCROLL) ? Qt::ScrollBarAsNeeded
-                                                               : Qt::ScrollBarAlwaysOff);
-    if (!(item.Style & WS_BORDER))
+    list->setHorizontalScrollBarPolicy((item.Style & owl::WsHScroll) ? Qt::ScrollBarAsNeeded
+                                                                     : Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy((item.Style & owl::WsVScroll) ? Qt::ScrollBarAsNeeded
+                                                                   : Qt::ScrollBarAlwaysOff);
+    if (!(item.Style & owl::WsBorder))
         list->setFrameStyle(QFrame::NoFrame);
     return list;
 }
@@ -108,7 +109,7 @@ QRect PlaceOf(const QWidget& control, const TDialogItem& item, const TRect& plac
         return QtRect(place);
     const int edge = 2 * picture->frameWidth();
     const QSize size = picture->pixmap().size() + QSize(edge, edge);
-    if (!(item.Style & SS_CENTERIMAGE))
+    if (!(item.Style & owl::SsCenterImage))
         return {QPoint(place.left, place.top), size};
     QRect centred(QPoint(0, 0), size);
     centred.moveCenter(QtRect(place).center());
@@ -135,9 +136,9 @@ QWidget* MakeDialogControl(const TDialogItem& item, const TModule* module, const
         DialogUnitsToPixels({item.X, item.Y, item.X + item.W, item.Y + item.H}, baseUnits);
     control->setGeometry(PlaceOf(*control, item, place));
     // Without WS_TABSTOP a control takes the focus only when clicked.
-    control->setFocusPolicy((item.Style & WS_TABSTOP) ? Qt::StrongFocus : Qt::ClickFocus);
+    control->setFocusPolicy((item.Style & owl::WsTabStop) ? Qt::StrongFocus : Qt::ClickFocus);
     if (item.Class == TControlClass::Static)
         control->setFocusPolicy(Qt::NoFocus);
-    control->setVisible((item.Style & WS_VISIBLE) != 0);
+    control->setVisible((item.Style & owl::WsVisible) != 0);
     return control;
 }

@@ -31,7 +31,7 @@ public:
 
     TSize BaseUnits() const override { return Widget->BaseUnits(); }
     int RunModal(const std::function<void()>& whenShown) override {
-        return RunModally(*Widget, whenShown) == QDialog::Accepted ? IDOK : IDCANCEL;
+        return RunModally(*Widget, whenShown) == QDialog::Accepted ? owl::IdOk : owl::IdCancel;
     }
     void End(int code) override { Widget->done(code); }
 
@@ -48,16 +48,16 @@ public:
 
     int AddString(std::string_view text) override {
         if (!List)
-            return LB_ERR;
+            return owl::LbErr;
         List->addItem(FromCp1252(text));
         return List->count() - 1;
     }
     int SetSelIndex(int index) override {
         if (!List)
-            return LB_ERR;
+            return owl::LbErr;
         if (index < 0 || index >= List->count()) {
             List->clearSelection();
-            return LB_ERR;
+            return owl::LbErr;
         }
         List->setCurrentRow(index);
         return index;
@@ -67,7 +67,7 @@ public:
             return std::nullopt;
         return ToCp1252(List->selectedItems().front()->text());
     }
-    int GetCount() const override { return List ? List->count() : LB_ERR; }
+    int GetCount() const override { return List ? List->count() : owl::LbErr; }
 
 private:
     QPointer<QListWidget> List;

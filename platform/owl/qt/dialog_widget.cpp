@@ -23,19 +23,20 @@ namespace {
 
 Qt::WindowFlags FlagsOf(std::uint32_t style) {
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
-    if ((style & WS_CAPTION) == WS_CAPTION)
+    if ((style & owl::WsCaption) == owl::WsCaption)
         flags |= Qt::WindowTitleHint;
-    if (style & WS_SYSMENU)
+    if (style & owl::WsSysMenu)
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     return flags;
 }
 
 int DefaultButtonOf(const TDialogTemplate& dialogTemplate) {
     for (const TDialogItem& item : dialogTemplate.Items) {
-        if (item.Class == TControlClass::Button && (item.Style & BS_TYPEMASK) == BS_DEFPUSHBUTTON)
+        if (item.Class == TControlClass::Button &&
+            (item.Style & owl::BsTypeMask) == owl::BsDefPushButton)
             return item.Id;
     }
-    return IDOK;
+    return owl::IdOk;
 }
 
 }  // namespace
@@ -60,9 +61,9 @@ DialogWidget::DialogWidget(TWindow& dialog, const TDialogTemplate& dialogTemplat
         if (auto* button = qobject_cast<QPushButton*>(control))
             connect(button, &QPushButton::clicked, this, [this, id] { SendCommand(id); });
         auto* list = qobject_cast<QListWidget*>(control);
-        if (list && (item.Style & LBS_NOTIFY))
+        if (list && (item.Style & owl::LbsNotify))
             connect(list, &QListWidget::itemDoubleClicked, this,
-                    [this, id] { SendCommand(id, LBN_DBLCLK); });
+                    [this, id] { SendCommand(id, owl::LbnDblClk); });
         ControlWidgets.push_back(control);
         ControlIds.push_back(item.Id);
     }
@@ -82,7 +83,7 @@ void DialogWidget::keyPressEvent(QKeyEvent* event) {
     const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
     switch (event->key()) {
     case Qt::Key_Escape:
-        SendCommand(IDCANCEL);
+        SendCommand(owl::IdCancel);
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -100,7 +101,7 @@ void DialogWidget::keyPressEvent(QKeyEvent* event) {
 }
 
 void DialogWidget::reject() {
-    SendCommand(IDCANCEL);
+    SendCommand(owl::IdCancel);
 }
 
 int DialogWidget::ReturnCommand() const {
@@ -113,5 +114,5 @@ int DialogWidget::ReturnCommand() const {
 }
 
 void DialogWidget::SendCommand(int id, unsigned notifyCode) {
-    Dialog.SendMessage(WM_COMMAND, MakeParam1(static_cast<unsigned>(id) & 0xFFFFu, notifyCode));
+    Dialog.SendMessage(owl::WmCommand, MakeParam1(static_cast<unsigned>(id) & 0xFFFFu, notifyCode));
 }

@@ -19,15 +19,15 @@ constexpr std::uint8_t kPitchMask = 0x03;
 
 QFont::StyleHint HintOfFamily(std::uint8_t pitchAndFamily) {
     switch (pitchAndFamily & kFamilyMask) {
-    case FF_ROMAN:
+    case owl::FfRoman:
         return QFont::Serif;
-    case FF_SWISS:
+    case owl::FfSwiss:
         return QFont::SansSerif;
-    case FF_MODERN:
+    case owl::FfModern:
         return QFont::Monospace;
-    case FF_SCRIPT:
+    case owl::FfScript:
         return QFont::Cursive;
-    case FF_DECORATIVE:
+    case owl::FfDecorative:
         return QFont::Decorative;
     default:
         return QFont::AnyStyle;
@@ -36,13 +36,13 @@ QFont::StyleHint HintOfFamily(std::uint8_t pitchAndFamily) {
 
 QFont::StyleStrategy StrategyOf(const TLogFont& logFont) {
     int strategy = QFont::NoFontMerging;
-    if (logFont.OutPrecision == OUT_TT_PRECIS)
+    if (logFont.OutPrecision == owl::OutTtPrecis)
         strategy |= QFont::PreferOutline;
-    if (logFont.Quality == PROOF_QUALITY)
+    if (logFont.Quality == owl::ProofQuality)
         strategy |= QFont::PreferQuality;
-    else if (logFont.Quality == ANTIALIASED_QUALITY)
+    else if (logFont.Quality == owl::AntialiasedQuality)
         strategy |= QFont::PreferAntialias;
-    else if (logFont.Quality == NONANTIALIASED_QUALITY)
+    else if (logFont.Quality == owl::NonAntialiasedQuality)
         strategy |= QFont::NoAntialias;
     return static_cast<QFont::StyleStrategy>(strategy);
 }
@@ -94,8 +94,8 @@ QFont MakeQtFont(const TLogFont& logFont) {
     if (!logFont.FaceName.empty())
         font.setFamily(FromCp1252(logFont.FaceName));
     font.setStyleHint(HintOfFamily(logFont.PitchAndFamily), StrategyOf(logFont));
-    font.setFixedPitch((logFont.PitchAndFamily & kPitchMask) == FIXED_PITCH);
-    const int weight = logFont.Weight == FW_DONTCARE ? FW_NORMAL : logFont.Weight;
+    font.setFixedPitch((logFont.PitchAndFamily & kPitchMask) == owl::FixedPitch);
+    const int weight = logFont.Weight == owl::FwDontCare ? owl::FwNormal : logFont.Weight;
     font.setWeight(static_cast<QFont::Weight>(std::clamp(weight, 1, 1000)));
     font.setItalic(logFont.Italic);
     font.setUnderline(logFont.Underline);

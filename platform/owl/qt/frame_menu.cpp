@@ -71,13 +71,13 @@ void FrameMenu::AddPopup(int index, const TPopupResource& popup) {
         const unsigned id = item.Id;
         connect(action, &QAction::triggered, this, [this, id] {
             if (Frame.IsCommandEnabled(id))
-                Port.Post({WM_COMMAND, id, 0});
+                Port.Post({owl::WmCommand, id, 0});
         });
     }
     connect(menu, &QMenu::aboutToShow, this, [this, menu, index] { Opened(*menu, index); });
     connect(menu, &QMenu::hovered, this, [this](QAction* action) {
         Select(action->isSeparator() ? 0 : CommandOf(action),
-               action->isSeparator() ? MF_SEPARATOR : 0);
+               action->isSeparator() ? owl::MfSeparator : 0);
     });
     // Moving from one popup to the next hides the first before the second shows. A disabled
     // action would keep its shortcut key from asking the route while the popup is closed.
@@ -95,11 +95,11 @@ void FrameMenu::Opened(QMenu& popup, int index) {
         if (!action->isSeparator())
             action->setEnabled(Frame.IsCommandEnabled(CommandOf(action)));
     }
-    Select(static_cast<unsigned>(index), MF_POPUP);
+    Select(static_cast<unsigned>(index), owl::MfPopup);
 }
 
 void FrameMenu::Select(unsigned id, unsigned flags) {
-    Events.OnMessage({WM_MENUSELECT, MakeParam1(id, flags), kMenuOpen});
+    Events.OnMessage({owl::WmMenuSelect, MakeParam1(id, flags), kMenuOpen});
 }
 
 // Qt highlights no separator; the pointer over one still leaves no item highlighted.
@@ -109,7 +109,7 @@ bool FrameMenu::eventFilter(QObject* watched, QEvent* event) {
         const QAction* action =
             menu->actionAt(static_cast<QMouseEvent*>(event)->position().toPoint());
         if (action && action->isSeparator())
-            Select(0, MF_SEPARATOR);
+            Select(0, owl::MfSeparator);
     }
     return false;
 }
@@ -119,7 +119,7 @@ void FrameMenu::CloseIfNoPopupIsOpen() {
         if (popup && popup->isVisible())
             return;
     }
-    Events.OnMessage({WM_MENUSELECT, MakeParam1(0, kMenuClosed), 0});
+    Events.OnMessage({owl::WmMenuSelect, MakeParam1(0, owl::kMenuClosed), 0});
 }
 
 std::string FrameMenu::ItemText(unsigned id) const {

@@ -11,14 +11,18 @@
 namespace {
 
 constexpr std::array<std::pair<int, unsigned>, 23> kKeys = {{
-    {Qt::Key_Backspace, VK_BACK}, {Qt::Key_Tab, VK_TAB},         {Qt::Key_Return, VK_RETURN},
-    {Qt::Key_Enter, VK_RETURN},   {Qt::Key_Shift, VK_SHIFT},     {Qt::Key_Control, VK_CONTROL},
-    {Qt::Key_Alt, VK_MENU},       {Qt::Key_Escape, VK_ESCAPE},   {Qt::Key_Space, VK_SPACE},
-    {Qt::Key_PageUp, VK_PRIOR},   {Qt::Key_PageDown, VK_NEXT},   {Qt::Key_End, VK_END},
-    {Qt::Key_Home, VK_HOME},      {Qt::Key_Left, VK_LEFT},       {Qt::Key_Up, VK_UP},
-    {Qt::Key_Right, VK_RIGHT},    {Qt::Key_Down, VK_DOWN},       {Qt::Key_Insert, VK_INSERT},
-    {Qt::Key_Delete, VK_DELETE},  {Qt::Key_Backtab, VK_TAB},     {Qt::Key_Plus, VK_OEM_PLUS},
-    {Qt::Key_Equal, VK_OEM_PLUS}, {Qt::Key_Minus, VK_OEM_MINUS},
+    {Qt::Key_Backspace, owl::VkBack}, {Qt::Key_Tab, owl::VkTab},
+    {Qt::Key_Return, owl::VkReturn},  {Qt::Key_Enter, owl::VkReturn},
+    {Qt::Key_Shift, owl::VkShift},    {Qt::Key_Control, owl::VkControl},
+    {Qt::Key_Alt, owl::VkMenu},       {Qt::Key_Escape, owl::VkEscape},
+    {Qt::Key_Space, owl::VkSpace},    {Qt::Key_PageUp, owl::VkPrior},
+    {Qt::Key_PageDown, owl::VkNext},  {Qt::Key_End, owl::VkEnd},
+    {Qt::Key_Home, owl::VkHome},      {Qt::Key_Left, owl::VkLeft},
+    {Qt::Key_Up, owl::VkUp},          {Qt::Key_Right, owl::VkRight},
+    {Qt::Key_Down, owl::VkDown},      {Qt::Key_Insert, owl::VkInsert},
+    {Qt::Key_Delete, owl::VkDelete},  {Qt::Key_Backtab, owl::VkTab},
+    {Qt::Key_Plus, owl::VkOemPlus},   {Qt::Key_Equal, owl::VkOemPlus},
+    {Qt::Key_Minus, owl::VkOemMinus},
 }};
 
 constexpr int kFunctionKeys = 24;
@@ -33,7 +37,7 @@ unsigned VirtualKeyOf(int qtKey) {
     if (IsLetterOrDigit(qtKey))
         return static_cast<unsigned>(qtKey);
     if (qtKey >= Qt::Key_F1 && qtKey < Qt::Key_F1 + kFunctionKeys)
-        return VK_F1 + static_cast<unsigned>(qtKey - Qt::Key_F1);
+        return owl::VkF1 + static_cast<unsigned>(qtKey - Qt::Key_F1);
     for (const auto& [qt, virtualKey] : kKeys) {
         if (qt == qtKey)
             return virtualKey;
@@ -44,8 +48,8 @@ unsigned VirtualKeyOf(int qtKey) {
 int QtKeyOf(unsigned virtualKey) {
     if (IsLetterOrDigit(static_cast<int>(virtualKey)))
         return static_cast<int>(virtualKey);
-    if (virtualKey >= VK_F1 && virtualKey < VK_F1 + kFunctionKeys)
-        return Qt::Key_F1 + static_cast<int>(virtualKey - VK_F1);
+    if (virtualKey >= owl::VkF1 && virtualKey < owl::VkF1 + kFunctionKeys)
+        return Qt::Key_F1 + static_cast<int>(virtualKey - owl::VkF1);
     for (const auto& [qt, code] : kKeys) {
         if (code == virtualKey)
             return qt;

@@ -18,34 +18,35 @@ constexpr char16_t kWordJoiner = u'\u2060';
 using Button = std::pair<QMessageBox::StandardButton, int>;
 
 std::vector<Button> ButtonsOf(unsigned type) {
-    switch (type & MB_TYPEMASK) {
-    case MB_OKCANCEL:
-        return {{QMessageBox::Ok, IDOK}, {QMessageBox::Cancel, IDCANCEL}};
-    case MB_ABORTRETRYIGNORE:
-        return {{QMessageBox::Abort, IDABORT},
-                {QMessageBox::Retry, IDRETRY},
-                {QMessageBox::Ignore, IDIGNORE}};
-    case MB_YESNOCANCEL:
-        return {
-            {QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}, {QMessageBox::Cancel, IDCANCEL}};
-    case MB_YESNO:
-        return {{QMessageBox::Yes, IDYES}, {QMessageBox::No, IDNO}};
-    case MB_RETRYCANCEL:
-        return {{QMessageBox::Retry, IDRETRY}, {QMessageBox::Cancel, IDCANCEL}};
+    switch (type & owl::MbTypeMask) {
+    case owl::MbOkCancel:
+        return {{QMessageBox::Ok, owl::IdOk}, {QMessageBox::Cancel, owl::IdCancel}};
+    case owl::MbAbortRetryIgnore:
+        return {{QMessageBox::Abort, owl::IdAbort},
+                {QMessageBox::Retry, owl::IdRetry},
+                {QMessageBox::Ignore, owl::IdIgnore}};
+    case owl::MbYesNoCancel:
+        return {{QMessageBox::Yes, owl::IdYes},
+                {QMessageBox::No, owl::IdNo},
+                {QMessageBox::Cancel, owl::IdCancel}};
+    case owl::MbYesNo:
+        return {{QMessageBox::Yes, owl::IdYes}, {QMessageBox::No, owl::IdNo}};
+    case owl::MbRetryCancel:
+        return {{QMessageBox::Retry, owl::IdRetry}, {QMessageBox::Cancel, owl::IdCancel}};
     default:
-        return {{QMessageBox::Ok, IDOK}};
+        return {{QMessageBox::Ok, owl::IdOk}};
     }
 }
 
 QMessageBox::Icon IconOf(unsigned type) {
-    switch (type & MB_ICONMASK) {
-    case MB_ICONHAND:
+    switch (type & owl::MbIconMask) {
+    case owl::MbIconHand:
         return QMessageBox::Critical;
-    case MB_ICONQUESTION:
+    case owl::MbIconQuestion:
         return QMessageBox::Question;
-    case MB_ICONEXCLAMATION:
+    case owl::MbIconExclamation:
         return QMessageBox::Warning;
-    case MB_ICONASTERISK:
+    case owl::MbIconAsterisk:
         return QMessageBox::Information;
     default:
         return QMessageBox::NoIcon;
@@ -92,5 +93,5 @@ int owl::ShowMessageBox(const WindowPort* owner, std::string_view text, std::str
         if (clicked == dialog.button(standard))
             return code;
     }
-    return buttons.size() == 1 ? buttons.front().second : IDCANCEL;
+    return buttons.size() == 1 ? buttons.front().second : owl::IdCancel;
 }

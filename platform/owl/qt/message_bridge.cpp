@@ -30,12 +30,12 @@ constexpr unsigned kPreviousKeyState = 0x4000;
 unsigned PointerMessageOf(const QMouseEvent& event) {
     switch (event.type()) {
     case QEvent::MouseMove:
-        return WM_MOUSEMOVE;
+        return owl::WmMouseMove;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
-        return event.button() == Qt::LeftButton ? WM_LBUTTONDOWN : 0;
+        return event.button() == Qt::LeftButton ? owl::WmLButtonDown : 0;
     case QEvent::MouseButtonRelease:
-        return event.button() == Qt::LeftButton ? WM_LBUTTONUP : 0;
+        return event.button() == Qt::LeftButton ? owl::WmLButtonUp : 0;
     default:
         return 0;
     }
@@ -43,7 +43,7 @@ unsigned PointerMessageOf(const QMouseEvent& event) {
 
 TMessage PointerMessage(unsigned msg, const QMouseEvent& event) {
     const QPoint place = event.position().toPoint();
-    const unsigned buttons = event.buttons() & Qt::LeftButton ? MK_LBUTTON : 0;
+    const unsigned buttons = event.buttons() & Qt::LeftButton ? owl::MkLButton : 0;
     return {
         msg, buttons,
         MakeParam2(static_cast<std::uint16_t>(place.x()), static_cast<std::uint16_t>(place.y()))};
@@ -100,7 +100,7 @@ bool MessageBridge::OnClientEvent(QEvent* event) {
             return false;
         const KeyStateScope keyState(key->modifiers());
         const unsigned flags = key->isAutoRepeat() ? kPreviousKeyState : 0;
-        return !Events.OnMessage({WM_KEYDOWN, virtualKey, MakeParam2(1, flags)});
+        return !Events.OnMessage({owl::WmKeyDown, virtualKey, MakeParam2(1, flags)});
     }
     case QEvent::ToolTip:
         return &Client != &Outer && ShowTooltip(*static_cast<QHelpEvent*>(event));
@@ -112,7 +112,7 @@ bool MessageBridge::OnClientEvent(QEvent* event) {
         const unsigned msg = PointerMessageOf(mouse);
         if (msg == 0 || &Client == &Outer)
             return false;
-        if (msg == WM_LBUTTONDOWN)
+        if (msg == owl::WmLButtonDown)
             Client.setFocus(Qt::MouseFocusReason);
         const KeyStateScope keyState(mouse.modifiers());
         return !Events.OnMessage(PointerMessage(msg, mouse));
@@ -128,7 +128,7 @@ bool MessageBridge::OnOuterEvent(QEvent* event) {
         SendSize();
         return false;
     case QEvent::Close:
-        if (Events.OnMessage({WM_CLOSE, 0, 0}))
+        if (Events.OnMessage({owl::WmClose, 0, 0}))
             return false;  // Qt closes the window
         event->ignore();
         return true;
@@ -140,14 +140,14 @@ bool MessageBridge::OnOuterEvent(QEvent* event) {
 // The window's own scroll bars follow the wheel unless the window takes it itself.
 bool MessageBridge::SendWheel(const QWheelEvent& wheel) {
     const Qt::KeyboardModifiers modifiers = wheel.modifiers();
-    const unsigned keys = (modifiers.testFlag(Qt::ControlModifier) ? MK_CONTROL : 0u) |
-                          (modifiers.testFlag(Qt::ShiftModifier) ? MK_SHIFT : 0u);
+    const unsigned keys = (modifiers.testFlag(Qt::ControlModifier) ? owl::MkControl : 0u) |
+                          (modifiers.testFlag(Qt::ShiftModifier) ? owl::MkShift : 0u);
     const QPoint angle = wheel.angleDelta();
     const int turn = angle.y() != 0 ? angle.y() : angle.x();
     const QPoint place = wheel.globalPosition().toPoint();
     const KeyStateScope keyState(modifiers);
     return Events.OnMessage(
-        {WM_MOUSEWHEEL, MakeParam1(keys, static_cast<unsigned>(turn)),
+        {owl::WmMouseWheel, MakeParam1(keys, static_cast<unsigned>(turn)),
          MakeParam2(static_cast<unsigned>(place.x()), static_cast<unsigned>(place.y()))});
 }
 
@@ -166,17 +166,17 @@ bool MessageBridge::ShowTooltip(QHelpEvent& help) {
 void MessageBridge::SendSize() {
     const QSize size = Client.size();
     Events.OnMessage(
-        {WM_SIZE, SizeType(),
+        {owl::WmSize, SizeType(),
          MakeParam2(static_cast<unsigned>(size.width()), static_cast<unsigned>(size.height()))});
 }
 
 unsigned MessageBridge::SizeType() const {
     const QWidget* top = Outer.window();
     if (top->isMinimized())
-        return SIZE_MINIMIZED;
+        return owl::SizeMinimized;
     if (Outer.isWindow() && top->isMaximized())
-        return SIZE_MAXIMIZED;
-    return SIZE_RESTORED;
+        return owl::SizeMaximized;
+    return owl::SizeRestored;
 }
 
 void MessageBridge::Paint(const QPaintEvent& event) {

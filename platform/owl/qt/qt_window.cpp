@@ -50,18 +50,18 @@ void Post(QWidget* client, const TMessage& message) {
 bool Show(QWidget* outer, int cmdShow) {
     const bool wasVisible = outer->isVisible();
     switch (cmdShow) {
-    case SW_HIDE:
+    case owl::SwHide:
         outer->hide();
         break;
-    case SW_MINIMIZE:
-    case SW_SHOWMINIMIZED:
+    case owl::SwMinimize:
+    case owl::SwShowMinimized:
         outer->showMinimized();
         break;
-    case SW_SHOWMAXIMIZED:
+    case owl::SwShowMaximized:
         outer->showMaximized();
         break;
-    case SW_SHOWNORMAL:
-    case SW_RESTORE:
+    case owl::SwShowNormal:
+    case owl::SwRestore:
         outer->isWindow() ? outer->showNormal() : outer->show();
         break;
     default:

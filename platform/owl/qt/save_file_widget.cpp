@@ -42,7 +42,7 @@ SaveFileWidget::SaveFileWidget(TWindow& window, QWidget* owner)
 
 void SaveFileWidget::Prepare(const TOpenSaveDialog::TData& settings, const QString& title) {
     setWindowTitle(title);
-    AskBeforeReplacing = (settings.Flags & OFN_OVERWRITEPROMPT) != 0;
+    AskBeforeReplacing = (settings.Flags & owl::OfnOverwritePrompt) != 0;
     const QStringList filters = FiltersOf(settings.Filter);
     setNameFilters(filters);
     if (!filters.isEmpty())
@@ -60,7 +60,7 @@ void SaveFileWidget::accept() {
         const std::string question =
             ToUtf8(chosen.fileName()) + " already exists.\nDo you want to replace it?";
         if (owl::AnswerMessageBox(&Window, question, ToUtf8(windowTitle()),
-                                  MB_YESNO | MB_ICONWARNING) != IDYES)
+                                  owl::MbYesNo | owl::MbIconWarning) != owl::IdYes)
             return;
     }
     QFileDialog::accept();

@@ -18,9 +18,9 @@ namespace owl {
 TColor SystemColor(int index) {
     const QPalette palette = QGuiApplication::palette();
     switch (index) {
-    case COLOR_WINDOW:
+    case owl::ColorWindow:
         return ColorOf(palette.color(QPalette::Base));
-    case COLOR_WINDOWTEXT:
+    case owl::ColorWindowText:
         return ColorOf(palette.color(QPalette::Text));
     default:
         return {};

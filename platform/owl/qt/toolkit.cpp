@@ -64,11 +64,11 @@ bool IsKeyDown(unsigned virtualKey) {
     const Qt::KeyboardModifiers modifiers =
         KeyStateScope::Current().value_or(QGuiApplication::keyboardModifiers());
     switch (virtualKey) {
-    case VK_SHIFT:
+    case owl::VkShift:
         return modifiers.testFlag(Qt::ShiftModifier);
-    case VK_CONTROL:
+    case owl::VkControl:
         return modifiers.testFlag(Qt::ControlModifier);
-    case VK_MENU:
+    case owl::VkMenu:
         return modifiers.testFlag(Qt::AltModifier);
     default:
         return false;

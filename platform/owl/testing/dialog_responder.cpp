@@ -14,7 +14,7 @@ void DialogResponder::Respond(TDialog& dialog) {
         ClickCloseBox(dialog);
     if (IsShown(dialog)) {
         LeftOpen.push_back(&dialog);
-        dialog.CloseWindow(IDCANCEL);
+        dialog.CloseWindow(owl::IdCancel);
     }
 }
 

@@ -9,15 +9,15 @@ int MessageBoxRecorder::Answer(const MessageBoxRecord& box) {
 }
 
 int FirstButtonOf(unsigned type) {
-    switch (type & MB_TYPEMASK) {
-    case MB_ABORTRETRYIGNORE:
-        return IDABORT;
-    case MB_YESNOCANCEL:
-    case MB_YESNO:
-        return IDYES;
-    case MB_RETRYCANCEL:
-        return IDRETRY;
+    switch (type & owl::MbTypeMask) {
+    case owl::MbAbortRetryIgnore:
+        return owl::IdAbort;
+    case owl::MbYesNoCancel:
+    case owl::MbYesNo:
+        return owl::IdYes;
+    case owl::MbRetryCancel:
+        return owl::IdRetry;
     default:
-        return IDOK;
+        return owl::IdOk;
     }
 }

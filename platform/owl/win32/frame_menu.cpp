@@ -2,7 +2,6 @@
 #include "platform/owl/win32/frame_menu.h"
 
 #include "platform/owl/backend/frame_port.h"
-#include "platform/owl/messages.h"
 #include "platform/owl/resource_script.h"
 #include "platform/owl/win32/menu_keys.h"
 #include "platform/owl/win32/win32_text.h"

@@ -67,7 +67,7 @@ public:
     }
 
     void SetIcons(const char* largePath, const char* smallPath) override {
-        const HICON large = IconOf(largePath, SystemMetric(SM_CXICON));
+        const HICON large = IconOf(largePath, ::GetSystemMetrics(SM_CXICON));
         const HICON small = IconOf(smallPath, owl::SmallIconSize());
         if (Exists()) {
             SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(large));

@@ -85,7 +85,7 @@ void GdiCanvas::DrawTextInRect(const TRect& rect, std::string_view text, owl::Te
     RECT area = RectOf(rect);
     const SelectedObject selected(Dc, FontHandleOf(font));
     SetBkMode(Dc, TRANSPARENT);
-    SetTextColor(Dc, SystemColorRef(COLOR_WINDOWTEXT));
+    SetTextColor(Dc, ::GetSysColor(COLOR_WINDOWTEXT));
     ::DrawTextW(Dc, wide.c_str(), static_cast<int>(wide.size()), &area,
                 AlignOf(align) | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
 }

@@ -7,7 +7,7 @@ namespace owl {
 TColor SystemColor(int index) {
     if (index != COLOR_WINDOW && index != COLOR_WINDOWTEXT)
         return {};
-    const COLORREF color = SystemColorRef(index);
+    const COLORREF color = ::GetSysColor(index);
     return {GetRValue(color), GetGValue(color), GetBValue(color)};
 }
 

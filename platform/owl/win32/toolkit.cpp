@@ -115,7 +115,7 @@ TRect WorkAreaNear(const TRect& rect) {
 }
 
 int SmallIconSize() {
-    return SystemMetric(SM_CXSMICON);
+    return ::GetSystemMetrics(SM_CXSMICON);
 }
 
 }  // namespace owl

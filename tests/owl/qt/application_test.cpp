@@ -32,7 +32,7 @@ public:
 
     void SetupWindow() override {
         CountedWindow::SetupWindow();
-        PostMessage(WM_COMMAND, 1, 0);
+        PostMessage(owl::WmCommand, 1, 0);
     }
     void CmClose() {
         WasShown = QtWidgetsOf(*GetParent())->Outer()->isVisible();
@@ -97,14 +97,17 @@ protected:
 };
 
 TEST_F(MessageBoxTest, RecorderKeepsEveryBoxAndAnswersIt) {
-    MessageBoxRecorder recorder(
-        [](const MessageBoxRecord& box) { return box.Caption == "Question" ? IDCANCEL : IDOK; });
-    EXPECT_EQ(owner.MessageBox("Sure?", "Question", MB_OKCANCEL | MB_ICONQUESTION), IDCANCEL);
-    EXPECT_EQ(app.MessageBox(nullptr, "J\xFCrgen", "File Error", MB_OK | MB_ICONWARNING), IDOK);
+    MessageBoxRecorder recorder([](const MessageBoxRecord& box) {
+        return box.Caption == "Question" ? owl::IdCancel : owl::IdOk;
+    });
+    EXPECT_EQ(owner.MessageBox("Sure?", "Question", owl::MbOkCancel | owl::MbIconQuestion),
+              owl::IdCancel);
+    EXPECT_EQ(app.MessageBox(nullptr, "J\xFCrgen", "File Error", owl::MbOk | owl::MbIconWarning),
+              owl::IdOk);
     ASSERT_EQ(recorder.Boxes().size(), 2u);
     EXPECT_EQ(recorder.Boxes()[0].Owner, &owner);
     EXPECT_EQ(recorder.Boxes()[0].Text, "Sure?");
-    EXPECT_EQ(recorder.Boxes()[0].Type, MB_OKCANCEL | MB_ICONQUESTION);
+    EXPECT_EQ(recorder.Boxes()[0].Type, owl::MbOkCancel | owl::MbIconQuestion);
     EXPECT_EQ(recorder.Boxes()[1].Owner, nullptr);
     EXPECT_EQ(recorder.Boxes()[1].Text, "J\xFCrgen");
     EXPECT_EQ(recorder.Boxes()[1].Caption, "File Error");
@@ -113,11 +116,15 @@ TEST_F(MessageBoxTest, RecorderKeepsEveryBoxAndAnswersIt) {
 TEST_F(MessageBoxTest, WithoutAnswererTheFirstButtonIsPressed) {
     MessageBoxRecorder recorder;
     const std::pair<unsigned, int> cases[] = {
-        {MB_OK, IDOK},           {MB_OKCANCEL, IDOK}, {MB_ABORTRETRYIGNORE, IDABORT},
-        {MB_YESNOCANCEL, IDYES}, {MB_YESNO, IDYES},   {MB_RETRYCANCEL, IDRETRY},
+        {owl::MbOk, owl::IdOk},
+        {owl::MbOkCancel, owl::IdOk},
+        {owl::MbAbortRetryIgnore, owl::IdAbort},
+        {owl::MbYesNoCancel, owl::IdYes},
+        {owl::MbYesNo, owl::IdYes},
+        {owl::MbRetryCancel, owl::IdRetry},
     };
     for (const auto& [type, expected] : cases)
-        EXPECT_EQ(owner.MessageBox("text", "caption", type | MB_ICONWARNING), expected) << type;
+        EXPECT_EQ(owner.MessageBox("text", "caption", type | owl::MbIconWarning), expected) << type;
 }
 
 TEST_F(MessageBoxTest, NestedRecorderHandsBackToTheOuterOne) {

@@ -15,7 +15,7 @@ namespace {
 class BarFontTest : public testing::Test {
 protected:
     int Pixels(int points) const {
-        return MulDiv(points, TScreenDC().GetDeviceCaps(LOGPIXELSY), 72);
+        return owl::MulDiv(points, TScreenDC().GetDeviceCaps(owl::LogPixelsY), 72);
     }
 
     TApplication app;
@@ -26,7 +26,7 @@ TEST_F(BarFontTest, AsksForTheCharacterHeightOfItsPoints) {
     const TLogFont& asked = font.GetLogFont();
     EXPECT_EQ(asked.FaceName, "MS Sans Serif");
     EXPECT_EQ(asked.Height, -Pixels(10));
-    EXPECT_EQ(asked.Weight, FW_BOLD);
+    EXPECT_EQ(asked.Weight, owl::FwBold);
     EXPECT_TRUE(asked.Italic);
     EXPECT_EQ(QtFontOf(font).pixelSize(), Pixels(10));
     EXPECT_TRUE(QtFontOf(font).bold());

@@ -15,7 +15,7 @@ using namespace frame_test;
 
 class CommandRouteTest : public FrameFixture {
 protected:
-    void Send(unsigned id) { frame->SendMessage(WM_COMMAND, id, 0); }
+    void Send(unsigned id) { frame->SendMessage(owl::WmCommand, id, 0); }
 
     void FocusChild() {
         QtWidgetsOf(*frame)->Outer()->activateWindow();

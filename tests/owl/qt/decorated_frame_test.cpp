@@ -28,9 +28,9 @@ protected:
     }
 
     void Highlight(unsigned id, unsigned flags = 0) {
-        frame->SendMessage(WM_MENUSELECT, MakeParam1(id, flags), 1);
+        frame->SendMessage(owl::WmMenuSelect, MakeParam1(id, flags), 1);
     }
-    void CloseMenu() { frame->SendMessage(WM_MENUSELECT, MakeParam1(0, kMenuClosed), 0); }
+    void CloseMenu() { frame->SendMessage(owl::WmMenuSelect, MakeParam1(0, owl::kMenuClosed), 0); }
 
     QImage StatusBarImage() { return QtWidgetsOf(*status)->Outer()->grab().toImage(); }
 
@@ -136,7 +136,7 @@ TEST_F(DecoratedFrameTest, PopupTitleSeparatorAndCommandWithoutStringBlankTheBar
     Build();
     Show();
     const std::pair<unsigned, unsigned> blanks[] = {
-        {0, MF_POPUP}, {1, MF_POPUP}, {0, MF_SEPARATOR}, {kBareCommand, 0}};
+        {0, owl::MfPopup}, {1, owl::MfPopup}, {0, owl::MfSeparator}, {kBareCommand, 0}};
     for (const auto& [id, flags] : blanks) {
         Highlight(kClientCommand);
         Highlight(id, flags);

@@ -30,15 +30,17 @@ protected:
 };
 
 TEST_F(DeviceContextTest, NegativeHeightAsksForTheCharacterHeight) {
-    const TFont font("Times New Roman", -12, 0, 0, 0, FW_NORMAL, FF_ROMAN | VARIABLE_PITCH);
+    const TFont font("Times New Roman", -12, 0, 0, 0, owl::FwNormal,
+                     owl::FfRoman | owl::VariablePitch);
     EXPECT_EQ(QtFontOf(font).pixelSize(), 12);
 }
 
 // The face name and the family's kind go to the window system's match, whichever faces it
 // has: a serif and a sans-serif request do not end in the same face.
 TEST_F(DeviceContextTest, FaceNameAndFamilyReachTheMatch) {
-    const TFont text("Times New Roman", -12, 0, 0, 0, FW_NORMAL, FF_ROMAN | VARIABLE_PITCH);
-    const TFont title("Arial", -12, 0, 0, 0, FW_BOLD, FF_SWISS | VARIABLE_PITCH);
+    const TFont text("Times New Roman", -12, 0, 0, 0, owl::FwNormal,
+                     owl::FfRoman | owl::VariablePitch);
+    const TFont title("Arial", -12, 0, 0, 0, owl::FwBold, owl::FfSwiss | owl::VariablePitch);
     EXPECT_EQ(QtFontOf(text).family(), "Times New Roman");
     EXPECT_EQ(QtFontOf(text).styleHint(), QFont::Serif);
     EXPECT_EQ(QtFontOf(title).family(), "Arial");
@@ -59,15 +61,16 @@ TEST_F(DeviceContextTest, PositiveHeightAsksForTheCellHeight) {
 }
 
 TEST_F(DeviceContextTest, StyleParametersReachTheQtFont) {
-    const TFont title("Arial", -12, 0, 0, 0, FW_BOLD, FF_SWISS | VARIABLE_PITCH, false, true, false,
-                      ANSI_CHARSET, OUT_CHARACTER_PRECIS, CLIP_DEFAULT_PRECIS, PROOF_QUALITY);
+    const TFont title("Arial", -12, 0, 0, 0, owl::FwBold, owl::FfSwiss | owl::VariablePitch, false,
+                      true, false, owl::AnsiCharset, owl::OutCharacterPrecis,
+                      owl::ClipDefaultPrecis, owl::ProofQuality);
     EXPECT_EQ(QtFontOf(title).weight(), QFont::Bold);
     EXPECT_TRUE(QtFontOf(title).underline());
     EXPECT_FALSE(QtFontOf(title).italic());
-    EXPECT_EQ(title.GetLogFont().PitchAndFamily, FF_SWISS | VARIABLE_PITCH);
-    EXPECT_EQ(title.GetLogFont().Quality, PROOF_QUALITY);
+    EXPECT_EQ(title.GetLogFont().PitchAndFamily, owl::FfSwiss | owl::VariablePitch);
+    EXPECT_EQ(title.GetLogFont().Quality, owl::ProofQuality);
 
-    const TFont other("Arial", -12, 0, 0, 0, FW_LIGHT, 0, true, false, true);
+    const TFont other("Arial", -12, 0, 0, 0, owl::FwLight, 0, true, false, true);
     EXPECT_EQ(QtFontOf(other).weight(), QFont::Light);
     EXPECT_TRUE(QtFontOf(other).italic());
     EXPECT_TRUE(QtFontOf(other).strikeOut());
@@ -75,9 +78,9 @@ TEST_F(DeviceContextTest, StyleParametersReachTheQtFont) {
 
 TEST_F(DeviceContextTest, LogPixelsYIsTheScreensLogicalResolution) {
     TScreenDC dc;
-    EXPECT_EQ(dc.GetDeviceCaps(LOGPIXELSY),
+    EXPECT_EQ(dc.GetDeviceCaps(owl::LogPixelsY),
               std::lround(QGuiApplication::primaryScreen()->logicalDotsPerInchY()));
-    EXPECT_GT(dc.GetDeviceCaps(LOGPIXELSY), 0);
+    EXPECT_GT(dc.GetDeviceCaps(owl::LogPixelsY), 0);
 }
 
 TEST_F(DeviceContextTest, RestoreFontGoesBackToTheFontBeforeTheFirstSelection) {
@@ -97,7 +100,8 @@ TEST_F(DeviceContextTest, RestoreFontGoesBackToTheFontBeforeTheFirstSelection) {
 }
 
 TEST_F(DeviceContextTest, MeasuresAreThoseOfTheSelectedFont) {
-    const TFont font("Times New Roman", -12, 0, 0, 0, FW_NORMAL, FF_ROMAN | VARIABLE_PITCH);
+    const TFont font("Times New Roman", -12, 0, 0, 0, owl::FwNormal,
+                     owl::FfRoman | owl::VariablePitch);
     TScreenDC dc;
     dc.SelectObject(font);
     TTextMetric metrics;

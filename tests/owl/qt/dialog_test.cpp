@@ -34,8 +34,9 @@ constexpr unsigned kAbout = 100;
 constexpr unsigned kChooser = 101;
 constexpr int kList = 113;
 constexpr const char* kMenu = "MENU";
-constexpr std::uint32_t kDialogStyle =
-    WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_3DLOOK | DS_SETFONT;
+constexpr std::uint32_t kDialogStyle = owl::WsPopup | owl::WsVisible | owl::WsCaption |
+                                       owl::WsSysMenu | owl::DsModalFrame | owl::Ds3dLook |
+                                       owl::DsSetFont;
 
 // One file per test process: the tests of a run go in parallel.
 std::string PicturePath() {
@@ -62,13 +63,14 @@ const TResourceScript& Script() {
                  .Style = kDialogStyle,
                  .FontName = "MS Sans Serif",
                  .FontPoints = 8,
-                 .Items = {{Button, IDOK, "Ok", 59, 155, 50, 14,
-                            WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_DEFPUSHBUTTON | BS_BOTTOM},
+                 .Items = {{Button, owl::IdOk, "Ok", 59, 155, 50, 14,
+                            owl::WsChild | owl::WsVisible | owl::WsTabStop | owl::BsDefPushButton |
+                                owl::BsBottom},
                            {Static, -1, "Centred text", 11, 90, 150, 10,
-                            WS_CHILD | WS_VISIBLE | WS_GROUP | SS_CENTER},
+                            owl::WsChild | owl::WsVisible | owl::WsGroup | owl::SsCenter},
                            {Static, -1, "PICTURE", 21, 4, 127, 73,
-                            WS_CHILD | WS_VISIBLE | SS_BITMAP | SS_CENTERIMAGE | SS_REALSIZEIMAGE |
-                                SS_SUNKEN}}},
+                            owl::WsChild | owl::WsVisible | owl::SsBitmap | owl::SsCenterImage |
+                                owl::SsRealSizeImage | owl::SsSunken}}},
                 {.Id = kChooser,
                  .Caption = "Choose",
                  .X = 0,
@@ -78,12 +80,13 @@ const TResourceScript& Script() {
                  .Style = kDialogStyle,
                  .FontName = "MS Sans Serif",
                  .FontPoints = 8,
-                 .Items = {{Button, IDOK, "OK", 60, 172, 50, 14, WS_CHILD | WS_VISIBLE | BS_CENTER},
-                           {Button, IDCANCEL, "Cancel", 149, 172, 50, 14,
-                            WS_CHILD | WS_VISIBLE | BS_CENTER},
+                 .Items = {{Button, owl::IdOk, "OK", 60, 172, 50, 14,
+                            owl::WsChild | owl::WsVisible | owl::BsCenter},
+                           {Button, owl::IdCancel, "Cancel", 149, 172, 50, 14,
+                            owl::WsChild | owl::WsVisible | owl::BsCenter},
                            {ListBox, kList, nullptr, 16, 9, 228, 154,
-                            WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | LBS_NOTIFY |
-                                LBS_NOINTEGRALHEIGHT}}},
+                            owl::WsChild | owl::WsVisible | owl::WsBorder | owl::WsVScroll |
+                                owl::LbsNotify | owl::LbsNoIntegralHeight}}},
             },
         .Bitmaps = {{"PICTURE", picture.c_str()}},
         .Icons = {},
@@ -153,8 +156,8 @@ public:
 };
 
 const TResponseTable<CountingDialog> CountingDialog::Responses = {
-    CommandEntry<IDOK, &CountingDialog::CmOk>(),
-    CommandEntry<IDCANCEL, &CountingDialog::CmCancel>(),
+    CommandEntry<owl::IdOk, &CountingDialog::CmOk>(),
+    CommandEntry<owl::IdCancel, &CountingDialog::CmCancel>(),
 };
 
 TEST_F(DialogTest, EveryWayOfEndingGivesItsCode) {
@@ -165,14 +168,14 @@ TEST_F(DialogTest, EveryWayOfEndingGivesItsCode) {
         int code;
     };
     const std::vector<Case> cases = {
-        {"its Ok button", kAbout, [](TDialog& d) { ClickButton(d, IDOK); }, IDOK},
-        {"Return, to the default button", kAbout, [](TDialog& d) { PressDialogKey(d, VK_RETURN); },
-         IDOK},
-        {"Escape", kAbout, [](TDialog& d) { PressDialogKey(d, VK_ESCAPE); }, IDCANCEL},
-        {"the close box", kAbout, [](TDialog& d) { ClickCloseBox(d); }, IDCANCEL},
+        {"its Ok button", kAbout, [](TDialog& d) { ClickButton(d, owl::IdOk); }, owl::IdOk},
+        {"Return, to the default button", kAbout,
+         [](TDialog& d) { PressDialogKey(d, owl::VkReturn); }, owl::IdOk},
+        {"Escape", kAbout, [](TDialog& d) { PressDialogKey(d, owl::VkEscape); }, owl::IdCancel},
+        {"the close box", kAbout, [](TDialog& d) { ClickCloseBox(d); }, owl::IdCancel},
         {"Return without a default button", kChooser,
-         [](TDialog& d) { PressDialogKey(d, VK_RETURN); }, IDOK},
-        {"Cancel", kChooser, [](TDialog& d) { ClickButton(d, IDCANCEL); }, IDCANCEL},
+         [](TDialog& d) { PressDialogKey(d, owl::VkReturn); }, owl::IdOk},
+        {"Cancel", kChooser, [](TDialog& d) { ClickButton(d, owl::IdCancel); }, owl::IdCancel},
     };
     for (const Case& c : cases) {
         TDialog dialog(nullptr, c.dialog);
@@ -195,11 +198,11 @@ TEST_F(DialogTest, DerivedHandlersAnswerButtonsKeysAndTheCloseBox) {
         int code, oks, cancels;
     };
     const std::vector<Case> cases = {
-        {"OK", [](TDialog& d) { ClickButton(d, IDOK); }, IDOK, 1, 0},
-        {"Return", [](TDialog& d) { PressDialogKey(d, VK_RETURN); }, IDOK, 1, 0},
-        {"Cancel", [](TDialog& d) { ClickButton(d, IDCANCEL); }, IDCANCEL, 0, 1},
-        {"Escape", [](TDialog& d) { PressDialogKey(d, VK_ESCAPE); }, IDCANCEL, 0, 1},
-        {"close box", [](TDialog& d) { ClickCloseBox(d); }, IDCANCEL, 0, 1},
+        {"OK", [](TDialog& d) { ClickButton(d, owl::IdOk); }, owl::IdOk, 1, 0},
+        {"Return", [](TDialog& d) { PressDialogKey(d, owl::VkReturn); }, owl::IdOk, 1, 0},
+        {"Cancel", [](TDialog& d) { ClickButton(d, owl::IdCancel); }, owl::IdCancel, 0, 1},
+        {"Escape", [](TDialog& d) { PressDialogKey(d, owl::VkEscape); }, owl::IdCancel, 0, 1},
+        {"close box", [](TDialog& d) { ClickCloseBox(d); }, owl::IdCancel, 0, 1},
     };
     for (const Case& c : cases) {
         CountingDialog dialog(nullptr, kChooser);
@@ -215,7 +218,7 @@ TEST_F(DialogTest, EveryRunSetsTheDialogUpAfreshWithItsControlsBound) {
     const auto addAndClose = [&](TDialog&) {
         dialog.List.AddString("line");
         shown.push_back(ListLines(dialog, kList));
-        ClickButton(dialog, IDOK);
+        ClickButton(dialog, owl::IdOk);
     };
     Run(dialog, addAndClose);
     EXPECT_FALSE(dialog.IsWindow()) << "the window goes with the run";
@@ -238,7 +241,7 @@ TEST_F(DialogTest, MissingTemplateIsNotShown) {
 TEST_F(DialogTest, AnAnswerThatLeavesItOpenIsRecordedAndCancelled) {
     DialogResponder responder([](TDialog&) {});
     CountingDialog dialog(nullptr, kChooser);
-    EXPECT_EQ(dialog.Execute(), IDCANCEL);
+    EXPECT_EQ(dialog.Execute(), owl::IdCancel);
     ASSERT_EQ(responder.Dialogs().size(), 1u);
     EXPECT_TRUE(responder.Dialogs()[0].LeftOpen);
     EXPECT_EQ(dialog.Cancels, 0);
@@ -248,9 +251,9 @@ TEST_F(DialogTest, CaptionAndParentAreRecordedAndTheDialogCanRunAgain) {
     TFrameWindow frame(nullptr, "Frame", new TWindow(nullptr));
     frame.Create();
     TDialog dialog(frame.GetClientWindow(), kAbout);
-    DialogResponder responder([](TDialog& d) { ClickButton(d, IDOK); });
-    EXPECT_EQ(dialog.Execute(), IDOK);
-    EXPECT_EQ(dialog.Execute(), IDOK);
+    DialogResponder responder([](TDialog& d) { ClickButton(d, owl::IdOk); });
+    EXPECT_EQ(dialog.Execute(), owl::IdOk);
+    EXPECT_EQ(dialog.Execute(), owl::IdOk);
     ASSERT_EQ(responder.Dialogs().size(), 2u);
     EXPECT_EQ(responder.Dialogs()[0].Caption, "About");
     EXPECT_EQ(responder.Dialogs()[0].Parent, frame.GetClientWindow());
@@ -258,7 +261,7 @@ TEST_F(DialogTest, CaptionAndParentAreRecordedAndTheDialogCanRunAgain) {
 
 TEST_F(DialogTest, ListBoxKeepsTheOrderOfAddingAndCutsTheSelectedLine) {
     CountingDialog dialog(nullptr, kChooser);
-    EXPECT_EQ(dialog.List.AddString("early"), LB_ERR) << "no window yet";
+    EXPECT_EQ(dialog.List.AddString("early"), owl::LbErr) << "no window yet";
     std::vector<std::string> shown;
     int selected = -2;
     Run(dialog, [&](TDialog&) {
@@ -267,7 +270,7 @@ TEST_F(DialogTest, ListBoxKeepsTheOrderOfAddingAndCutsTheSelectedLine) {
         EXPECT_EQ(dialog.List.AddString("mid"), 2);
         EXPECT_EQ(dialog.List.GetCount(), 3);
         char buffer[8] = "xxxxxxx";
-        EXPECT_EQ(dialog.List.GetSelString(buffer, 5), LB_ERR) << "nothing selected yet";
+        EXPECT_EQ(dialog.List.GetSelString(buffer, 5), owl::LbErr) << "nothing selected yet";
         EXPECT_EQ(dialog.List.SetSelIndex(0), 0);
         EXPECT_EQ(dialog.List.GetSelString(buffer, 5), 5);
         EXPECT_STREQ(buffer, "zeta ");
@@ -277,9 +280,9 @@ TEST_F(DialogTest, ListBoxKeepsTheOrderOfAddingAndCutsTheSelectedLine) {
         EXPECT_EQ(dialog.List.GetSelString(buffer, 7), 3);
         EXPECT_STREQ(buffer, "mid");
         shown = ListLines(dialog, kList);
-        EXPECT_EQ(dialog.List.SetSelIndex(3), LB_ERR);
+        EXPECT_EQ(dialog.List.SetSelIndex(3), owl::LbErr);
         selected = SelectedLine(dialog, kList);
-        ClickButton(dialog, IDOK);
+        ClickButton(dialog, owl::IdOk);
     });
     EXPECT_EQ(shown, (std::vector<std::string>{"zeta \xFC", "alpha", "mid"}));
     EXPECT_EQ(selected, -1) << "an index outside the list clears the selection";
@@ -298,7 +301,7 @@ TEST_F(DialogTest, ClicksOnLinesOnlySelectThem) {
         DoubleClickListLine(dialog, kList, 1);
         selections.push_back(SelectedLine(dialog, kList));
         openAfterDoubleClick = IsShown(dialog);
-        ClickButton(dialog, IDCANCEL);
+        ClickButton(dialog, owl::IdCancel);
     });
     EXPECT_EQ(selections, (std::vector<int>{2, 1}));
     EXPECT_TRUE(openAfterDoubleClick);
@@ -312,9 +315,9 @@ TEST_F(DialogTest, ListBoxBoundToAMissingControlFails) {
         TListBox List;
     } dialog;
     Run(dialog, [&](TDialog& d) {
-        EXPECT_EQ(dialog.List.AddString("line"), LB_ERR);
-        EXPECT_EQ(dialog.List.SetSelIndex(0), LB_ERR);
-        ClickButton(d, IDOK);
+        EXPECT_EQ(dialog.List.AddString("line"), owl::LbErr);
+        EXPECT_EQ(dialog.List.SetSelIndex(0), owl::LbErr);
+        ClickButton(d, owl::IdOk);
     });
 }
 
@@ -339,7 +342,8 @@ TEST_F(DialogTest, SizesAndPlacesComeFromDialogUnits) {
                 const TDialogItem& item = t.Items[i];
                 TRect place{item.X, item.Y, item.X + item.W, item.Y + item.H};
                 d.MapDialogRect(place);
-                if ((item.Style & SS_TYPEMASK) == SS_BITMAP && item.Class == TControlClass::Static)
+                if ((item.Style & owl::SsTypeMask) == owl::SsBitmap &&
+                    item.Class == TControlClass::Static)
                     place = PictureAround(place);
                 EXPECT_EQ(ControlRect(d, i), place) << id << " item " << i;
             }
@@ -354,7 +358,7 @@ TEST_F(DialogTest, PlaceIsCountedFromTheOwnersClientArea) {
     frame.Attr = {0, 100, 80, 400, 300};
     frame.AssignMenu(kMenu);
     frame.Create();
-    frame.ShowWindow(SW_SHOWNORMAL);
+    frame.ShowWindow(owl::SwShowNormal);
     app.RunUntilIdle();
     const QWidget* client = QtWidgetsOf(*frame.GetClientWindow())->Client();
     const QPoint origin = client->mapToGlobal(QPoint(0, 0));
@@ -364,7 +368,7 @@ TEST_F(DialogTest, PlaceIsCountedFromTheOwnersClientArea) {
         TRect place{37, 27, 37, 27};
         d.MapDialogRect(place);
         EXPECT_EQ(QtWidgetsOf(d)->Outer()->pos(), origin + QPoint(place.left, place.top));
-        ClickButton(d, IDOK);
+        ClickButton(d, owl::IdOk);
     });
 }
 
@@ -387,7 +391,7 @@ TEST_F(DialogTest, ControlsLookAsTheirStylesSay) {
         EXPECT_EQ(picture->alignment(), Qt::AlignCenter);
         EXPECT_EQ(picture->frameStyle(), QFrame::Panel | QFrame::Sunken);
         EXPECT_TRUE(QtWidgetsOf(d)->Outer()->windowFlags() & Qt::WindowCloseButtonHint);
-        ClickButton(d, IDOK);
+        ClickButton(d, owl::IdOk);
     });
     TDialog chooser(nullptr, kChooser);
     Run(chooser, [&](TDialog& d) {
@@ -403,7 +407,7 @@ TEST_F(DialogTest, ControlsLookAsTheirStylesSay) {
         EXPECT_EQ(list->selectionMode(), QAbstractItemView::SingleSelection);
         EXPECT_FALSE(list->isSortingEnabled());
         EXPECT_NE(list->focusPolicy(), Qt::StrongFocus);
-        ClickButton(d, IDCANCEL);
+        ClickButton(d, owl::IdCancel);
     });
 }
 

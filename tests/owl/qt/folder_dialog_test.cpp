@@ -54,7 +54,7 @@ TEST_F(FolderDialogTest, GivesTheFolderChosenFromWhereItStarted) {
         shown.selectFile(QString::fromStdString((root / "DARKLAND").string()));
         static_cast<QDialog&>(shown).accept();  // as the Choose button does
     });
-    EXPECT_EQ(result, IDOK);
+    EXPECT_EQ(result, owl::IdOk);
     EXPECT_EQ(title, "Game Directory");
     EXPECT_EQ(folder.toStdString(), root.string());
     EXPECT_EQ(fs::path(dialog.GetFolder()), root / "DARKLAND");
@@ -62,14 +62,14 @@ TEST_F(FolderDialogTest, GivesTheFolderChosenFromWhereItStarted) {
 
 TEST_F(FolderDialogTest, CancelGivesNothing) {
     TFolderDialog dialog(nullptr, "Game Directory", root.string());
-    EXPECT_EQ(RunAndAct(dialog, [](QFileDialog& shown) { shown.reject(); }), IDCANCEL);
+    EXPECT_EQ(RunAndAct(dialog, [](QFileDialog& shown) { shown.reject(); }), owl::IdCancel);
     EXPECT_EQ(dialog.GetFolder(), "");
 }
 
 TEST_F(FolderDialogTest, ARecorderAnswersInsteadOfThePerson) {
     FolderDialogRecorder recorder([](const FolderDialogRecord&) { return "/games"; });
     TFolderDialog dialog(nullptr, "Game Directory", root.string());
-    EXPECT_EQ(dialog.Execute(), IDOK);
+    EXPECT_EQ(dialog.Execute(), owl::IdOk);
     EXPECT_EQ(dialog.GetFolder(), "/games");
     ASSERT_EQ(recorder.Dialogs().size(), 1u);
     EXPECT_EQ(recorder.Dialogs()[0].Title, "Game Directory");

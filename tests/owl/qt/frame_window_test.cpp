@@ -69,28 +69,28 @@ TEST_F(FrameTest, CaptionCrossesIntoQtAsCp1252) {
 
 TEST_F(FrameTest, ClientIsToldOfMinimizeAndRestore) {
     client->Sizes.clear();
-    frame->ShowWindow(SW_MINIMIZE);
+    frame->ShowWindow(owl::SwMinimize);
     app.RunUntilIdle();
     ASSERT_FALSE(client->Sizes.empty());
-    EXPECT_EQ(client->Sizes.back().first, SIZE_MINIMIZED);
+    EXPECT_EQ(client->Sizes.back().first, owl::SizeMinimized);
 
     client->Sizes.clear();
-    frame->ShowWindow(SW_RESTORE);
+    frame->ShowWindow(owl::SwRestore);
     app.RunUntilIdle();
     ASSERT_FALSE(client->Sizes.empty());
-    EXPECT_EQ(client->Sizes.back().first, SIZE_RESTORED);
+    EXPECT_EQ(client->Sizes.back().first, owl::SizeRestored);
     EXPECT_EQ(client->Sizes.back().second, (TSize{650, 450}));
 }
 
 TEST_F(FrameTest, ClientResizedWhileMinimizedHearsItAsMinimized) {
-    frame->ShowWindow(SW_MINIMIZE);
+    frame->ShowWindow(owl::SwMinimize);
     app.RunUntilIdle();
     client->Sizes.clear();
     frame->MoveWindow(75, 50, 500, 300);
     app.RunUntilIdle();
     ASSERT_FALSE(client->Sizes.empty());
     for (const auto& [type, size] : client->Sizes)
-        EXPECT_EQ(type, SIZE_MINIMIZED);
+        EXPECT_EQ(type, owl::SizeMinimized);
 }
 
 }  // namespace

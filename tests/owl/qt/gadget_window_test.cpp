@@ -49,7 +49,7 @@ TEST_F(GadgetWindowTest, VerticalBarStacksItsGadgetsCentredAcrossIt) {
     Show();
     const std::vector<TGadget*> gadgets = tools->Gadgets();
     ASSERT_EQ(gadgets.size(), 4u);
-    const int separator = 2 * GetSystemMetrics(SM_CXFRAME);
+    const int separator = 2 * owl::GetSystemMetrics(owl::SmCxFrame);
     EXPECT_EQ(gadgets[0]->GetDesiredSize(), (TSize{separator, separator}));
     const TSize button = gadgets[1]->GetDesiredSize();
     EXPECT_EQ(button.cx, 20 + 2 * (1 + TButtonGadget::kGlyphMargin)) << "the glyph, margin, border";
@@ -71,7 +71,7 @@ TEST_F(GadgetWindowTest, StatusBarsMessageAreaTakesTheWidthTheOtherGadgetsLeave)
     const std::vector<TGadget*> gadgets = status->Gadgets();
     ASSERT_EQ(gadgets.size(), 2u);
     EXPECT_EQ(gadgets[0], &status->GetMessageGadget());
-    EXPECT_EQ(gadgets[0]->GetId(), IDG_MESSAGE);
+    EXPECT_EQ(gadgets[0]->GetId(), owl::IdgMessage);
     EXPECT_EQ(gadgets[1], count);
     const int width = status->GetClientRect().Width();
     const TRect& message = gadgets[0]->GetBounds();
@@ -103,8 +103,8 @@ TEST_F(GadgetWindowTest, BarsDefaultFontIsSixPointMsSansSerif) {
     Build();
     const TLogFont& font = status->GetFont().GetLogFont();
     EXPECT_EQ(font.FaceName, "MS Sans Serif");
-    EXPECT_EQ(font.Height, -MulDiv(6, TScreenDC().GetDeviceCaps(LOGPIXELSY), 72));
-    EXPECT_EQ(font.Weight, FW_NORMAL);
+    EXPECT_EQ(font.Height, -owl::MulDiv(6, TScreenDC().GetDeviceCaps(owl::LogPixelsY), 72));
+    EXPECT_EQ(font.Weight, owl::FwNormal);
     EXPECT_FALSE(font.Italic);
 }
 

@@ -53,8 +53,8 @@ TEST_F(MessageBoxDialogTest, WarningShowsItsTextAndEscapeMeansOk) {
     const MessageBoxRecord record{nullptr,
                                   "Couldn't open M\xC3\xBCnchen \xC5\x81\xC3\xB3"
                                   "d\xC5\xBA",
-                                  "File Error", MB_OK | MB_ICONWARNING};
-    EXPECT_EQ(ShowAndAct(record, seen, PressEscape), IDOK);
+                                  "File Error", owl::MbOk | owl::MbIconWarning};
+    EXPECT_EQ(ShowAndAct(record, seen, PressEscape), owl::IdOk);
     EXPECT_EQ(seen.icon, QMessageBox::Warning);
     EXPECT_EQ(seen.text, QString::fromUtf8("Couldn't open München Łódź"));
     EXPECT_EQ(seen.title, "File Error");
@@ -63,27 +63,27 @@ TEST_F(MessageBoxDialogTest, WarningShowsItsTextAndEscapeMeansOk) {
 
 TEST_F(MessageBoxDialogTest, QuestionWithOkAndCancel) {
     const MessageBoxRecord record{nullptr, "Sure?", "Sort save games",
-                                  MB_OKCANCEL | MB_ICONQUESTION};
-    EXPECT_EQ(ShowAndAct(record, seen, PressEscape), IDCANCEL);
+                                  owl::MbOkCancel | owl::MbIconQuestion};
+    EXPECT_EQ(ShowAndAct(record, seen, PressEscape), owl::IdCancel);
     EXPECT_EQ(seen.icon, QMessageBox::Question);
     EXPECT_EQ(seen.buttons, QMessageBox::Ok | QMessageBox::Cancel);
 
     EXPECT_EQ(
         ShowAndAct(record, seen, [](QMessageBox& box) { box.button(QMessageBox::Ok)->click(); }),
-        IDOK);
-    EXPECT_EQ(ShowAndAct(record, seen, [](QMessageBox& box) { box.close(); }), IDCANCEL);
+        owl::IdOk);
+    EXPECT_EQ(ShowAndAct(record, seen, [](QMessageBox& box) { box.close(); }), owl::IdCancel);
 }
 
 TEST_F(MessageBoxDialogTest, InformationAndYesNo) {
     const MessageBoxRecord info{nullptr, "Save games sorted.", "Success!",
-                                MB_OK | MB_ICONINFORMATION};
-    EXPECT_EQ(ShowAndAct(info, seen, [](QMessageBox& box) { box.close(); }), IDOK);
+                                owl::MbOk | owl::MbIconInformation};
+    EXPECT_EQ(ShowAndAct(info, seen, [](QMessageBox& box) { box.close(); }), owl::IdOk);
     EXPECT_EQ(seen.icon, QMessageBox::Information);
 
-    const MessageBoxRecord question{nullptr, "Replace?", "Save As", MB_YESNO | MB_ICONHAND};
+    const MessageBoxRecord question{nullptr, "Replace?", "Save As", owl::MbYesNo | owl::MbIconHand};
     EXPECT_EQ(
         ShowAndAct(question, seen, [](QMessageBox& box) { box.button(QMessageBox::No)->click(); }),
-        IDNO);
+        owl::IdNo);
     EXPECT_EQ(seen.icon, QMessageBox::Critical);
     EXPECT_EQ(seen.buttons, QMessageBox::Yes | QMessageBox::No);
 }
@@ -105,8 +105,8 @@ TEST_F(MessageBoxDialogTest, LongTextBreaksOnlyAtBlanks) {
     const char* text = "Can't sort: the game directory already holds save files (.\\DKSAVE*.??V).\n"
                        "Move them away and sort again.";
     ASSERT_TRUE(BreaksInsideAWord(QString::fromLatin1(text))) << "what Qt's rules alone allow";
-    const MessageBoxRecord record{nullptr, text, "File Error", MB_OK | MB_ICONWARNING};
-    EXPECT_EQ(ShowAndAct(record, seen, PressEscape), IDOK);
+    const MessageBoxRecord record{nullptr, text, "File Error", owl::MbOk | owl::MbIconWarning};
+    EXPECT_EQ(ShowAndAct(record, seen, PressEscape), owl::IdOk);
     EXPECT_FALSE(BreaksInsideAWord(seen.text));
     EXPECT_EQ(seen.text.remove(QChar(0x2060)), QString::fromLatin1(text));
 }

@@ -13,7 +13,7 @@ TEST(OwnedWindow, IsAHiddenWindowOfItsOwnWithTheFrameForOwner) {
     TApplication app;
     auto* frame = new TFrameWindow(nullptr, "Frame", new TWindow(nullptr));
     auto* owned = new TWindow(frame, "Owned");
-    owned->Attr.Style = WS_POPUP;
+    owned->Attr.Style = owl::WsPopup;
     ASSERT_TRUE(frame->Create());
     ASSERT_TRUE(owned->IsWindow());
     QWidget* outer = QtWidgetsOf(*owned)->Outer();
@@ -21,7 +21,7 @@ TEST(OwnedWindow, IsAHiddenWindowOfItsOwnWithTheFrameForOwner) {
     EXPECT_EQ(outer->parentWidget(), QtWidgetsOf(*frame)->Outer());
     EXPECT_EQ(outer->windowTitle(), "Owned");
     EXPECT_FALSE(outer->isVisible());
-    EXPECT_FALSE(owned->ShowWindow(SW_SHOWNORMAL));
+    EXPECT_FALSE(owned->ShowWindow(owl::SwShowNormal));
     EXPECT_TRUE(outer->isVisible());
     delete frame;  // the owned window goes with it
 }

@@ -49,7 +49,7 @@ public:
 
     void SetupWindow() override {
         BaseWindow::SetupWindow();
-        PostMessage(WM_COMMAND, 102, 0);
+        PostMessage(owl::WmCommand, 102, 0);
         SetupDone = true;
     }
     void EvSize(unsigned sizeType, const TSize& size) {
@@ -115,9 +115,9 @@ TEST_F(ResponseTableTest, DerivedTableIsSearchedBeforeTheBaseTable) {
     ASSERT_TRUE(app.Start());
     app.RunUntilIdle();
     calls.clear();
-    view->SendMessage(WM_COMMAND, 101, 0);
-    view->SendMessage(WM_COMMAND, 105, 0);  // only the base class answers it
-    PressKey(*view, VK_NEXT);
+    view->SendMessage(owl::WmCommand, 101, 0);
+    view->SendMessage(owl::WmCommand, 105, 0);  // only the base class answers it
+    PressKey(*view, owl::VkNext);
     view->PassKeysOn = true;
     PressKey(*view, 'A');
     EXPECT_EQ(calls, (std::vector<std::string>{"derived 101", "base 105", "derived key 34",
@@ -128,8 +128,8 @@ TEST_F(ResponseTableTest, CommandWithoutHandlerGoesToTheParent) {
     ASSERT_TRUE(app.Start());
     app.RunUntilIdle();
     calls.clear();
-    view->SendMessage(WM_COMMAND, 103, 0);
-    view->SendMessage(WM_COMMAND, 104, 0);
+    view->SendMessage(owl::WmCommand, 103, 0);
+    view->SendMessage(owl::WmCommand, 104, 0);
     EXPECT_EQ(calls, std::vector<std::string>{"frame 103"});
 }
 
@@ -160,7 +160,7 @@ TEST_F(ResponseTableTest, DefaultProcessingLetsTheKeyGoOnToQt) {
 // A post is never refused: before the window exists it waits, and the loop handles it after
 // creation, before what the window's setup posts.
 TEST_F(ResponseTableTest, PostBeforeCreationWaitsForTheWindow) {
-    EXPECT_TRUE(view->PostMessage(WM_COMMAND, 101, 0));
+    EXPECT_TRUE(view->PostMessage(owl::WmCommand, 101, 0));
     EXPECT_TRUE(calls.empty());
     ASSERT_TRUE(app.Start());
     EXPECT_EQ(std::count(calls.begin(), calls.end(), "derived 101"), 0) << "not during creation";

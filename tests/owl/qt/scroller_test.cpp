@@ -34,7 +34,7 @@ public:
     std::optional<TRect> LastPaintRect;
 
     void Paint(TDC& dc, bool, TRect& rect) override {
-        const TFont font("Arial", -40, 0, 0, 0, FW_BOLD);
+        const TFont font("Arial", -40, 0, 0, 0, owl::FwBold);
         dc.SelectObject(font);
         dc.TextOut(WordAt.x, WordAt.y, "HH");
         dc.RestoreFont();
@@ -54,7 +54,7 @@ std::optional<QRect> InkOf(const QImage& image) {
 
 class ScrollerTest : public testing::Test {
 protected:
-    explicit ScrollerTest(std::uint32_t style = WS_HSCROLL | WS_VSCROLL) {
+    explicit ScrollerTest(std::uint32_t style = owl::WsHScroll | owl::WsVScroll) {
         view = new WordWindow(nullptr);
         view->Attr.Style = style;
         frame = new TFrameWindow(nullptr, "Scrolling", view);

@@ -47,10 +47,10 @@ struct FontCase {
 TEST(TextWidth, SumsAsShapingTheWholeTextGives) {
     TApplication app;
     const std::vector<FontCase> fonts = {
-        {"Times New Roman", -12, FW_NORMAL, FF_ROMAN | VARIABLE_PITCH, false},
-        {"Arial", -12, FW_BOLD, FF_SWISS | VARIABLE_PITCH, true},
-        {"Times New Roman", -30, FW_NORMAL, FF_ROMAN | VARIABLE_PITCH, false},
-        {"MS Sans Serif", -11, FW_NORMAL, 0, false},
+        {"Times New Roman", -12, owl::FwNormal, owl::FfRoman | owl::VariablePitch, false},
+        {"Arial", -12, owl::FwBold, owl::FfSwiss | owl::VariablePitch, true},
+        {"Times New Roman", -30, owl::FwNormal, owl::FfRoman | owl::VariablePitch, false},
+        {"MS Sans Serif", -11, owl::FwNormal, 0, false},
     };
     for (const FontCase& c : fonts) {
         const TFont font(c.face, c.height, 0, 0, 0, c.weight, c.pitchAndFamily, false, c.underline);

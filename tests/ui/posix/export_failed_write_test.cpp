@@ -17,7 +17,7 @@ TEST_F(ExportTest, AFailedWriteIsReportedAndTheOldFileStays) {
     Start();
     std::ofstream(out / "old.txt", std::ios::binary) << "old content";
     MessageBoxRecorder answers([](const MessageBoxRecord& box) {
-        return box.Type == (MB_YESNO | MB_ICONWARNING) ? IDYES : IDOK;
+        return box.Type == (owl::MbYesNo | owl::MbIconWarning) ? owl::IdYes : owl::IdOk;
     });
     {
         const FileSizeLimit limit(20);  // the export is longer
@@ -26,7 +26,7 @@ TEST_F(ExportTest, AFailedWriteIsReportedAndTheOldFileStays) {
     ASSERT_EQ(answers.Boxes().size(), 2u);  // replace?, then the failure
     EXPECT_EQ(answers.Boxes()[1].Text, "Unable to write file");
     EXPECT_EQ(answers.Boxes()[1].Caption, "File Error");
-    EXPECT_EQ(answers.Boxes()[1].Type, MB_OK | MB_ICONWARNING);
+    EXPECT_EQ(answers.Boxes()[1].Type, owl::MbOk | owl::MbIconWarning);
     EXPECT_EQ(Bytes(out / "old.txt"), "old content");
     EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 1)
         << "no half-written file is left beside it";

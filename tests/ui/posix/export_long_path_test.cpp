@@ -18,7 +18,7 @@ TEST_F(ExportTest, APathOfMoreThan260BytesIsTaken) {
     fs::create_directories(deep);
     const fs::path file = deep / "quests.txt";
     ASSERT_GE(file.string().size(), 320u);
-    EXPECT_EQ(SaveAs(Typing(file.string())).Result, IDOK);
+    EXPECT_EQ(SaveAs(Typing(file.string())).Result, owl::IdOk);
     EXPECT_EQ(Bytes(file).rfind("Quests for DKSAVE3.SAV", 0), 0u);
     EXPECT_EQ(view->GetSaveDialogData().FileName, file.string());
     EXPECT_TRUE(boxes.Boxes().empty());

@@ -34,7 +34,7 @@ protected:
     // The box the window's Sort ended with, after its question.
     std::string SortInTheWindow() {
         const std::size_t shown = boxes.Boxes().size();
-        View().SendMessage(WM_COMMAND, CM_SORT, 0);
+        View().SendMessage(owl::WmCommand, CM_SORT, 0);
         app.RunUntilIdle();
         EXPECT_EQ(boxes.Boxes().size(), shown + 2);
         return boxes.Boxes().back().Text;

@@ -27,7 +27,7 @@ protected:
 
     DialogRecord About(DialogResponder::Answerer answer) {
         DialogResponder responder(std::move(answer));
-        view->SendMessage(WM_COMMAND, CM_ABOUT);
+        view->SendMessage(owl::WmCommand, CM_ABOUT);
         EXPECT_EQ(responder.Dialogs().size(), 1u);
         return responder.Dialogs().empty() ? DialogRecord{} : responder.Dialogs()[0];
     }
@@ -44,10 +44,10 @@ TEST_F(AboutTest, EndsByItsButtonReturnEscapeOrCloseBoxAndNothingElseHappens) {
         int code;
     };
     const std::vector<Case> cases = {
-        {"Ok", [](TDialog& d) { ClickButton(d, IDOK); }, IDOK},
-        {"Return", [](TDialog& d) { PressDialogKey(d, VK_RETURN); }, IDOK},
-        {"Escape", [](TDialog& d) { PressDialogKey(d, VK_ESCAPE); }, IDCANCEL},
-        {"close box", [](TDialog& d) { ClickCloseBox(d); }, IDCANCEL},
+        {"Ok", [](TDialog& d) { ClickButton(d, owl::IdOk); }, owl::IdOk},
+        {"Return", [](TDialog& d) { PressDialogKey(d, owl::VkReturn); }, owl::IdOk},
+        {"Escape", [](TDialog& d) { PressDialogKey(d, owl::VkEscape); }, owl::IdCancel},
+        {"close box", [](TDialog& d) { ClickCloseBox(d); }, owl::IdCancel},
     };
     for (const Case& c : cases) {
         const DialogRecord record = About(c.answer);
@@ -86,7 +86,7 @@ TEST_F(AboutTest, PlacedInDialogUnitsWithItsTextsAndPicture) {
         EXPECT_EQ(picture->pixmap().size(), QSize(200, 125));
         EXPECT_EQ(picture->alignment(), Qt::AlignCenter);
         EXPECT_EQ(picture->frameStyle(), QFrame::Panel | QFrame::Sunken);
-        ClickButton(d, IDOK);
+        ClickButton(d, owl::IdOk);
     });
 }
 
@@ -107,7 +107,7 @@ TEST_F(AboutTest, PictureShowsWholeAndCentredInItsEdge) {
         ASSERT_NE(picture, nullptr);
         const QImage drawn = picture->grab().toImage().copy(1, 1, 200, 125);
         EXPECT_EQ(drawn, picture->pixmap().toImage().convertToFormat(drawn.format()));
-        ClickButton(d, IDOK);
+        ClickButton(d, owl::IdOk);
     });
 }
 

@@ -74,7 +74,7 @@ TEST_F(QuestViewTest, NothingIsDrawnBeforeTheFirstLoad) {
 
 TEST_F(QuestViewTest, BothFontsAreNinePointsWithTheirOwnFaceAndStyle) {
     Start();
-    const int height = MulDiv(-9, TScreenDC().GetDeviceCaps(LOGPIXELSY), 72);
+    const int height = owl::MulDiv(-9, TScreenDC().GetDeviceCaps(owl::LogPixelsY), 72);
     const TLogFont& text = view->GetTextFont().GetLogFont();
     const TLogFont& title = view->GetTitleFont().GetLogFont();
     EXPECT_EQ(text.FaceName, "Times New Roman");
@@ -86,13 +86,13 @@ TEST_F(QuestViewTest, BothFontsAreNinePointsWithTheirOwnFaceAndStyle) {
         EXPECT_EQ(font->Orientation, 0);
         EXPECT_FALSE(font->Italic);
         EXPECT_FALSE(font->StrikeOut);
-        EXPECT_EQ(font->CharSet, ANSI_CHARSET);
-        EXPECT_EQ(font->OutPrecision, OUT_CHARACTER_PRECIS);
-        EXPECT_EQ(font->ClipPrecision, CLIP_DEFAULT_PRECIS);
-        EXPECT_EQ(font->Quality, PROOF_QUALITY);
+        EXPECT_EQ(font->CharSet, owl::AnsiCharset);
+        EXPECT_EQ(font->OutPrecision, owl::OutCharacterPrecis);
+        EXPECT_EQ(font->ClipPrecision, owl::ClipDefaultPrecis);
+        EXPECT_EQ(font->Quality, owl::ProofQuality);
     }
-    EXPECT_EQ(text.Weight, FW_NORMAL);
-    EXPECT_EQ(title.Weight, FW_BOLD);
+    EXPECT_EQ(text.Weight, owl::FwNormal);
+    EXPECT_EQ(title.Weight, owl::FwBold);
     EXPECT_EQ(text.PitchAndFamily, 0x12);
     EXPECT_EQ(title.PitchAndFamily, 0x22);
     EXPECT_FALSE(text.Underline);

@@ -124,8 +124,8 @@ TEST(ProgramResources, AboutDialogTemplate) {
     EXPECT_STREQ(about->Caption, "About Zarvik");
     EXPECT_EQ((std::vector<int>{about->X, about->Y, about->W, about->H}),
               (std::vector<int>{37, 27, 167, 175}));
-    EXPECT_EQ(about->Style, WS_POPUP | WS_VISIBLE | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME |
-                                DS_3DLOOK | DS_SETFONT);
+    EXPECT_EQ(about->Style, owl::WsPopup | owl::WsVisible | owl::WsCaption | owl::WsSysMenu |
+                                owl::DsModalFrame | owl::Ds3dLook | owl::DsSetFont);
     EXPECT_STREQ(about->FontName, "MS Sans Serif");
     EXPECT_EQ(about->FontPoints, 8);
     using enum TControlClass;

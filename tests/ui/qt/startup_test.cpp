@@ -28,7 +28,7 @@ namespace {
 constexpr unsigned kCommands[] = {CM_RELOAD, CM_OPEN, CM_SAVEAS, CM_SORT, CM_ABOUT};
 
 int Pixels(int points) {
-    return MulDiv(points, TScreenDC().GetDeviceCaps(LOGPIXELSY), 72);
+    return owl::MulDiv(points, TScreenDC().GetDeviceCaps(owl::LogPixelsY), 72);
 }
 
 // The popups of the menu bar, as they stand on it.
@@ -51,7 +51,7 @@ TEST_F(ProgramTest, FrameHoldsTheViewWithItsCaptionPlaceMenuAndIcons) {
     EXPECT_EQ(frame.GetIconSmResId(), TResId(215u));
     const QList<QSize> iconSizes = FrameWidget(Frame()).windowIcon().availableSizes();
     EXPECT_TRUE(iconSizes.contains(QSize(32, 32)));
-    const int small = GetSystemMetrics(SM_CXSMICON);
+    const int small = owl::GetSystemMetrics(owl::SmCxSmIcon);
     EXPECT_TRUE(iconSizes.contains(QSize(small, small)));
 
     // Inserted at the bottom first, then at the left.
@@ -71,7 +71,7 @@ TEST_F(ProgramTest, StatusBarHasItsMessageAreaThenTheViewsTextGadget) {
     const TLogFont& font = bar.GetFont().GetLogFont();
     EXPECT_EQ(font.FaceName, "MS Sans Serif");
     EXPECT_EQ(font.Height, -Pixels(6));
-    EXPECT_EQ(font.Weight, FW_NORMAL);
+    EXPECT_EQ(font.Weight, owl::FwNormal);
     EXPECT_FALSE(font.Italic);
 
     ASSERT_EQ(bar.Gadgets().size(), 3u);
@@ -105,7 +105,7 @@ TEST_F(ProgramTest, ToolBarHoldsSeparatorsAndTheFiveButtonsInOrder) {
     const TLogFont& font = bar.GetFont().GetLogFont();
     EXPECT_EQ(font.FaceName, "MS Sans Serif");
     EXPECT_EQ(font.Height, -Pixels(10));
-    EXPECT_EQ(font.Weight, FW_NORMAL);
+    EXPECT_EQ(font.Weight, owl::FwNormal);
     EXPECT_FALSE(font.Italic);
 
     // 0 stands for a separator.
@@ -114,7 +114,7 @@ TEST_F(ProgramTest, ToolBarHoldsSeparatorsAndTheFiveButtonsInOrder) {
         if (dynamic_cast<const TSeparatorGadget*>(gadget)) {
             order.push_back(0);
             EXPECT_EQ(gadget->GetId(), 0);
-            const int size = 2 * GetSystemMetrics(SM_CXFRAME);
+            const int size = 2 * owl::GetSystemMetrics(owl::SmCxFrame);
             EXPECT_EQ(gadget->GetDesiredSize(), (TSize{size, size}));
         } else if (const auto* button = dynamic_cast<const TButtonGadget*>(gadget)) {
             order.push_back(button->GetId());
@@ -238,7 +238,7 @@ TEST_F(ProgramTest, TooltipsAreMadeFromTheMenuTexts) {
 
 TEST_F(ProgramTest, MenuAndToolBarReachTheSameHandler) {
     StartProgram();
-    answer = [](const MessageBoxRecord&) { return IDCANCEL; };
+    answer = [](const MessageBoxRecord&) { return owl::IdCancel; };
     PickMenuItem(Frame(), CM_SORT);
     app.RunUntilIdle();
     PressGadget(ToolBar(), Button(CM_SORT));

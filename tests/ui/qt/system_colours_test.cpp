@@ -39,7 +39,7 @@ TEST_F(DarkPaletteTest, TextIsDrawnInTheSystemsTextColour) {
     ASSERT_FALSE(drawn.empty());
     for (const DrawnText& text : drawn)
         EXPECT_EQ(text.color, (TColor{235, 235, 230})) << text.text;
-    EXPECT_EQ(GetSysColor(COLOR_WINDOW), (TColor{30, 30, 36}));
+    EXPECT_EQ(owl::GetSysColor(owl::ColorWindow), (TColor{30, 30, 36}));
 }
 
 TEST_F(DarkPaletteTest, RenderedViewIsDarkWithLightTextAndVisibleMarks) {

@@ -81,7 +81,7 @@ void OpenPopup(TFrameWindow& frame, int popup) {
 
 void ClosePopup(TFrameWindow& frame, int popup) {
     if (PopupOf(frame, popup))
-        Select(frame, 0, kMenuClosed, nullptr);
+        Select(frame, 0, owl::kMenuClosed, nullptr);
 }
 
 void HighlightMenuItem(TFrameWindow& frame, unsigned id) {
@@ -101,7 +101,7 @@ void PickMenuItem(TFrameWindow& frame, unsigned id) {
     const HMENU popup = PopupWith(frame, id);
     if (!popup || (GetMenuState(popup, id, MF_BYCOMMAND) & (MF_GRAYED | MF_DISABLED)))
         return;
-    Select(frame, 0, kMenuClosed, nullptr);
+    Select(frame, 0, owl::kMenuClosed, nullptr);
     PostMessageW(HandleOf(frame), WM_COMMAND, MAKEWPARAM(id, 0), 0);
 }
 
