@@ -119,6 +119,9 @@ void SaveGameReader::ReadQuests(QuestSink& sink) {
 }
 
 SaveGame SaveGameReader::Finish() && {
+    // Room for every event at once: the save game holds them all (it is refused otherwise), and
+    // a long list would be copied over a dozen times as it grew.
+    game_.quests.reserve(static_cast<std::size_t>(std::max<std::int16_t>(eventCount_, 0)));
     KeepQuests keep(game_.quests);
     ReadQuests(keep);
     return std::move(game_);
