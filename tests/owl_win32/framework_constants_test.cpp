@@ -16,6 +16,8 @@
 
 static_assert(owl::ColorWindow == COLOR_WINDOW);
 static_assert(owl::ColorWindowText == COLOR_WINDOWTEXT);
+static_assert(owl::ColorHighlight == COLOR_HIGHLIGHT);
+static_assert(owl::ColorHighlightText == COLOR_HIGHLIGHTTEXT);
 static_assert(owl::Ds3dLook == DS_3DLOOK);
 static_assert(owl::DsSetFont == DS_SETFONT);
 static_assert(owl::DsModalFrame == DS_MODALFRAME);

@@ -2,6 +2,7 @@
 // their colours, and the program's own bitmaps as a button draws them.
 #include "platform/owl/backend/canvas.h"
 #include "platform/owl/backend/toolkit.h"
+#include "platform/owl/color.h"
 #include "platform/owl/font_constants.h"
 #include "platform/owl/testing/clipboard_text.h"
 #include "platform/owl/win32/font_port.h"
@@ -229,6 +230,20 @@ TEST(Clipboard, TextGoesThereAsUnicodeAndComesBackAsUtf8) {
     EXPECT_EQ(std::wstring(wide), L"Br\u00FCder vom Rhein\r\nN\u00FCrnberg");
     GlobalUnlock(GetClipboardData(CF_UNICODETEXT));
     CloseClipboard();
+}
+
+}  // namespace
+
+namespace {
+
+// The theme's colours of what is selected, as the system gives them.
+TEST(SystemColor, TheHighlightColoursAreTheSystems) {
+    for (const int index : {COLOR_HIGHLIGHT, COLOR_HIGHLIGHTTEXT}) {
+        const COLORREF system = ::GetSysColor(index);
+        EXPECT_EQ(owl::GetSysColor(index),
+                  (TColor{GetRValue(system), GetGValue(system), GetBValue(system)}))
+            << index;
+    }
 }
 
 }  // namespace

@@ -22,6 +22,10 @@ TColor SystemColor(int index) {
         return ColorOf(palette.color(QPalette::Base));
     case owl::ColorWindowText:
         return ColorOf(palette.color(QPalette::Text));
+    case owl::ColorHighlight:
+        return ColorOf(palette.color(QPalette::Highlight));
+    case owl::ColorHighlightText:
+        return ColorOf(palette.color(QPalette::HighlightedText));
     default:
         return {};
     }

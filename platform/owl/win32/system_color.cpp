@@ -5,7 +5,8 @@
 namespace owl {
 
 TColor SystemColor(int index) {
-    if (index != COLOR_WINDOW && index != COLOR_WINDOWTEXT)
+    if (index != COLOR_WINDOW && index != COLOR_WINDOWTEXT && index != COLOR_HIGHLIGHT &&
+        index != COLOR_HIGHLIGHTTEXT)
         return {};
     const COLORREF color = ::GetSysColor(index);
     return {GetRValue(color), GetGValue(color), GetBValue(color)};

@@ -23,6 +23,8 @@ protected:
         dark.setColor(QPalette::Text, kLightText);
         dark.setColor(QPalette::Window, QColor(45, 45, 50));
         dark.setColor(QPalette::WindowText, kLightText);
+        dark.setColor(QPalette::Highlight, QColor(70, 110, 200));
+        dark.setColor(QPalette::HighlightedText, QColor(250, 250, 240));
         QApplication::setPalette(dark);
     }
     ~DarkPaletteTest() override { QApplication::setPalette(before); }
@@ -40,6 +42,8 @@ TEST_F(DarkPaletteTest, TextIsDrawnInTheSystemsTextColour) {
     for (const DrawnText& text : drawn)
         EXPECT_EQ(text.color, (TColor{235, 235, 230})) << text.text;
     EXPECT_EQ(owl::GetSysColor(owl::ColorWindow), (TColor{30, 30, 36}));
+    EXPECT_EQ(owl::GetSysColor(owl::ColorHighlight), (TColor{70, 110, 200}));
+    EXPECT_EQ(owl::GetSysColor(owl::ColorHighlightText), (TColor{250, 250, 240}));
 }
 
 TEST_F(DarkPaletteTest, RenderedViewIsDarkWithLightTextAndVisibleMarks) {
