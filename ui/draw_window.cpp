@@ -87,6 +87,7 @@ const TResponseTable<DrawWindow> DrawWindow::Responses = {
     EvSizeEntry<&DrawWindow::EvSize>(),
     EvKeyDownEntry<&DrawWindow::EvKeyDown>(),
     EvMouseWheelEntry<&DrawWindow::EvMouseWheel>(),
+    EvLButtonDownEntry<&DrawWindow::EvLButtonDown>(),
     CommandEntry<CM_RELOAD, &DrawWindow::CmReload>(),
     CommandEntry<CM_OPEN, &DrawWindow::CmOpen>(),
     CommandEntry<CM_SAVEAS, &DrawWindow::CmSaveAs>(),
@@ -177,6 +178,8 @@ void DrawWindow::EvSize(unsigned sizeType, const TSize& clientSize) {
 }
 
 void DrawWindow::EvKeyDown(unsigned key, unsigned, unsigned) {
+    if (MoveSelection(key))
+        return;
     const TSize document = DocSizeValid ? DocSize : DocumentSize();
     const int x = Scroller->XPos();
     const int y = Scroller->YPos();
@@ -243,6 +246,7 @@ void DrawWindow::Paint(TDC& dc, bool, TRect& rect) {
             y += step;
         }
     }
+    PaintSelectedQuest(dc);
     dc.RestoreFont();
     PaintDeadlineMarks(dc, rect);
 }
@@ -283,8 +287,10 @@ bool DrawWindow::ShowSaveGame(const SaveSuffix& suffix) {
     SetGadgetText(DeadlineText, DeadlineCountText(DueQuests).c_str());
     DocSizeValid = false;
     UpdateScrollRange();
+    NoteQuestLines();
+    SelectedQuest.reset();
     if (SaveGameShown)
-        SaveGameShown(suffix);
+        SaveGameShown();
     return true;
 }
 

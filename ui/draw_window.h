@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,10 +42,17 @@ public:
     void SetDirectoryText(TTextGadget* directoryText) { DirectoryText = directoryText; }
     // Lets the user choose another game directory; a folder that is none changes nothing.
     void CmGameDirectory();
-    // Called whenever the view has shown a save game, its facts still the reader's.
-    void SetSaveGameShown(std::function<void(const core::SaveSuffix&)> shown) {
-        SaveGameShown = std::move(shown);
+    // One quest at a time is selected (its number), or none: shown in the system's highlight
+    // colours, scrolled into view, moved with Up and Down, picked with a click on its lines.
+    void SelectQuest(std::optional<int> number);
+    std::optional<int> GetSelectedQuest() const { return SelectedQuest; }
+    // Told each time another quest, or none, is selected.
+    void SetQuestSelected(std::function<void(std::optional<int>)> selected) {
+        QuestSelected = std::move(selected);
     }
+
+    // Called whenever the view has shown a save game, its facts still the reader's.
+    void SetSaveGameShown(std::function<void()> shown) { SaveGameShown = std::move(shown); }
     // While true, the view shows the newest save game and reloads when SAVES changes.
     bool IsFollowing() const { return SavesWatcher && SavesWatcher->IsWatching(); }
     void CmOpen();
@@ -90,6 +98,13 @@ private:
     void ReloadFollowed();
     void PaintWithoutGameDirectory(TDC& dc);
     void PaintDeadlineMarks(TDC& dc, const TRect& area);
+    void PaintSelectedQuest(TDC& dc);
+    void NoteQuestLines();
+    // The number of the quest a line of the list belongs to.
+    std::optional<int> QuestOfLine(std::size_t line) const;
+    void EvLButtonDown(unsigned modKeys, const TPoint& point);
+    // Up and Down move the selection while one is made; true when the key did.
+    bool MoveSelection(unsigned key);
     void MakeFonts();
     void SetZoom(int percent);
 
@@ -113,5 +128,8 @@ private:
     bool WithoutGameDirectory = false;
     TTextGadget* DirectoryText = nullptr;
     std::unique_ptr<TDirectoryWatcher> SavesWatcher;
-    std::function<void(const core::SaveSuffix&)> SaveGameShown;
+    std::function<void()> SaveGameShown;
+    std::vector<std::size_t> QuestLines;  // each quest's first line, and one past the last
+    std::optional<int> SelectedQuest;
+    std::function<void(std::optional<int>)> QuestSelected;
 };

@@ -1,12 +1,9 @@
 // MainFrame: View -> Map, and the map told of every save game the list shows.
 #include "ui/main_frame.h"
 
-#include "core/save_directory.h"
 #include "res/resource_ids.h"
 #include "ui/draw_window.h"
 #include "ui/map_window.h"
-
-using namespace core;
 
 const TResponseTable<MainFrame> MainFrame::Responses = {
     CommandEntry<CM_MAP, &MainFrame::CmMap>(),
@@ -15,8 +12,12 @@ const TResponseTable<MainFrame> MainFrame::Responses = {
 
 MainFrame::MainFrame(const char* title, DrawWindow* view)
     : TWithResponses(nullptr, title, view, true), Map(new MapWindow(this)) {
-    view->SetSaveGameShown(
-        [this](const SaveSuffix& suffix) { Map->SaveGameShown(SaveGamePath(suffix)); });
+    view->SetSaveGameShown([this, view] {
+        Map->SaveGameShown(view->GetQuestList());
+        Map->SelectQuest(view->GetSelectedQuest());
+    });
+    view->SetQuestSelected([this](std::optional<int> number) { Map->SelectQuest(number); });
+    Map->SetQuestPicked([view](int number) { view->SelectQuest(number); });
 }
 
 // The map opens as it was left, once the frame and the first save game are shown.

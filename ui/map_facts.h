@@ -1,8 +1,12 @@
-// What the map shows of the save game the quest list shows: its places and the party's
-// position. The one place that takes them from the save-game reader.
+// What the map shows of the save game the quest list shows: its places, the party's position
+// and the city names. The one place that takes them from the save-game reader.
 #pragma once
 
+#include "core/quest_list.h"
 #include "core/world_map/map_place.h"
+
+#include <array>
+#include <cstddef>
 
 #include <optional>
 #include <string>
@@ -13,11 +17,24 @@ struct PartyOnMap {
     std::optional<int> city;  // the city slot the party is in
 };
 
-struct MapFacts {
-    std::vector<world_map::MapPlace> places;  // the location table from slot 0
-    std::optional<PartyOnMap> party;          // none before a save game is shown
-    std::vector<std::string> cityNames;       // of slots 0 to 91, cp1252
+// A listed quest as the map marks it.
+struct QuestOnMap {
+    int number = 0;                            // as the list numbers it
+    int place = 0;                             // the location slot its line names
+    std::optional<int> home;                   // where the item is delivered or the quest reported
+    std::optional<std::array<int, 2>> cities;  // the two nearest cities its line names
+    std::optional<int> daysLeft;               // to the due date its line shows
+    std::size_t line = 0;                      // its first line in the list
+    std::string text;                          // its line or lines, a line feed between, cp1252
 };
 
-// The facts of the save game the reader opened last.
-MapFacts MapFactsOfOpenedSave();
+struct MapFacts {
+    std::vector<world_map::MapPlace> places;  // the location table from slot 0
+    std::optional<PartyOnMap> party;
+    std::vector<std::string> cityNames;  // of slots 0 to 91, cp1252
+    std::vector<QuestOnMap> quests;      // in the list's order
+};
+
+// The facts of the save game the reader opened last, whose title and quest lines the list
+// holds.
+MapFacts MapFactsOfOpenedSave(const core::QuestList& list);

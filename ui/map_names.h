@@ -4,7 +4,6 @@
 // before; a paint blends the placed names that meet it into the map's pixels.
 #pragma once
 
-#include "core/world_map/map_drawing.h"
 #include "core/world_map/map_place.h"
 #include "core/world_map/map_scale.h"
 #include "core/world_map/pixel_buffer.h"
@@ -53,22 +52,4 @@ private:
     std::vector<world_map::MapPlace> Places;
     std::optional<int> First;
     mutable std::map<std::pair<int, int>, std::vector<Placed>> PlacedByScale;  // up, down
-};
-
-// A map's drawing with the names over it.
-class NamedDrawing final : public world_map::MapDrawing {
-public:
-    NamedDrawing(const world_map::MapDrawing& map, const MapNames& names)
-        : Map(map), Names(names) {}
-
-    world_map::PixelSize Size() const override { return Map.Size(); }
-    void Render(world_map::MapScale scale, world_map::PixelRect area,
-                world_map::PixelBuffer& out) const override {
-        Map.Render(scale, area, out);
-        Names.Blend(out, area, scale);
-    }
-
-private:
-    const world_map::MapDrawing& Map;
-    const MapNames& Names;
 };

@@ -14,6 +14,8 @@
 #include "ui/map_zoom.h"
 #include "ui/window_place.h"
 
+#include <cstdlib>
+
 using world_map::MapScale;
 
 namespace {
@@ -21,6 +23,8 @@ namespace {
 constexpr const char* kCaption = "Zarvik Map";
 constexpr const char* kOpenKey = "map";
 constexpr int kArrowStep = 32;
+// A press and release closer than this is a click, not a drag.
+constexpr int kClickSlack = 4;
 
 bool CtrlHeld() {
     return (owl::GetKeyState(owl::VkControl) & 0x8000) != 0;
@@ -47,7 +51,9 @@ MapWindow::MapWindow(TWindow* owner) : TWithResponses(owner, kCaption) {
     Attr.H = place.Height();
     NameFont = std::make_unique<TFont>("Arial", -11, 0, 0, 0, owl::FwBold,
                                        owl::FfSwiss | owl::VariablePitch);
-    Named.emplace(Cache.Drawing(), Names);
+    MarkFont = std::make_unique<TFont>("Arial", -11, 0, 0, 0, owl::FwBold,
+                                       owl::FfSwiss | owl::VariablePitch);
+    Picture.emplace(Cache.Drawing(), Names, Marks);
 }
 
 MapWindow::~MapWindow() = default;
@@ -62,8 +68,8 @@ void MapWindow::SetupWindow() {
     UpdateScrollRange();
 }
 
-void MapWindow::SaveGameShown(const std::string& path) {
-    ShownPath = path;
+void MapWindow::SaveGameShown(const core::QuestList& list) {
+    Facts = MapFactsOfOpenedSave(list);
     FactsDrawn = false;
     if (Opened) {
         Refresh();
@@ -74,7 +80,6 @@ void MapWindow::SaveGameShown(const std::string& path) {
 void MapWindow::Refresh() {
     if (FactsDrawn)
         return;
-    Facts = ShownPath ? MapFactsOfOpenedSave() : MapFacts{};
     Cache.Open(crt::CurrentDirectory().value_or(""));
     Cache.SetPlaces(Facts.places);
     if (Facts.cityNames != NamesMade) {
@@ -82,7 +87,10 @@ void MapWindow::Refresh() {
         Names.SetNames(NamesMade, *NameFont);
     }
     Names.SetPlaces(Facts.places, Facts.party ? Facts.party->city : std::nullopt);
-    Named.emplace(Cache.Drawing(), Names);
+    Marks.SetQuests(Facts.quests, Facts.places, *MarkFont);
+    if (Selected && *Selected >= Facts.quests.size())
+        Selected.reset();
+    Picture.emplace(Cache.Drawing(), Names, Marks);
     Tiles.Clear();
     FactsDrawn = true;
     UpdateCaption();
@@ -242,8 +250,51 @@ void MapWindow::EvMouseMove(unsigned modKeys, const TPoint& point) {
                        DragScroll.y - (point.y - DragStart->y));
 }
 
-void MapWindow::EvLButtonUp(unsigned, const TPoint&) {
+// A click, the pointer hardly moved, picks the quest whose mark it is on.
+void MapWindow::EvLButtonUp(unsigned, const TPoint& point) {
+    if (!DragStart)
+        return;
+    const bool click = std::abs(point.x - DragStart->x) < kClickSlack &&
+                       std::abs(point.y - DragStart->y) < kClickSlack;
     DragStart.reset();
+    if (!click)
+        return;
+    if (const auto quest = Marks.QuestAt(OnMap(point), Scale); quest && QuestPicked)
+        QuestPicked(Facts.quests[*quest].number);
+}
+
+std::optional<owl::WindowTip> MapWindow::GetTooltip(const TPoint& point) {
+    const auto quest = Marks.QuestAt(OnMap(point), Scale);
+    if (!quest)
+        return std::nullopt;
+    const TRect mark = Marks.MarkRect(*quest, Scale);
+    const int x = Scroller->XPos();
+    const int y = Scroller->YPos();
+    return owl::WindowTip{Facts.quests[*quest].text,
+                          {mark.left - x, mark.top - y, mark.right - x, mark.bottom - y}};
+}
+
+TPoint MapWindow::OnMap(const TPoint& client) const {
+    return {client.x + Scroller->XPos(), client.y + Scroller->YPos()};
+}
+
+void MapWindow::CentreOn(const TPoint& onMap) {
+    const TPoint middle = ClientMiddle();
+    Scroller->ScrollTo(onMap.x - middle.x, onMap.y - middle.y);
+}
+
+void MapWindow::SelectQuest(std::optional<int> number) {
+    Selected.reset();
+    for (std::size_t quest = 0; quest < Facts.quests.size(); ++quest)
+        if (number && Facts.quests[quest].number == *number)
+            Selected = quest;
+    if (Selected && Opened)
+        CentreOn(Marks.MarkPoint(*Selected, Scale));
+    Invalidate();
+}
+
+std::optional<int> MapWindow::GetSelectedQuest() const {
+    return Selected ? std::optional(Facts.quests[*Selected].number) : std::nullopt;
 }
 
 void MapWindow::EvMouseWheel(unsigned, int zDelta, const TPoint&) {
@@ -258,12 +309,13 @@ void MapWindow::EvMouseWheel(unsigned, int zDelta, const TPoint&) {
 // at its scale: a pan paints the strip it uncovers.
 void MapWindow::Paint(TDC& dc, bool, TRect& rect) {
     Refresh();
-    Tiles.ForEachPart(*Named, Scale, {rect.left, rect.top, rect.Width(), rect.Height()},
+    Tiles.ForEachPart(*Picture, Scale, {rect.left, rect.top, rect.Width(), rect.Height()},
                       [&dc](const world_map::PixelBuffer& tile, world_map::PixelRect part,
                             world_map::PixelPoint at) {
                           dc.DrawPixels(
                               {tile.Row(part.top) + part.left, part.width, part.height, tile.width},
                               {at.x, at.y});
                       });
+    PaintSelected(dc);
     PaintParty(dc);
 }

@@ -12,8 +12,11 @@
 #include "platform/owl/rect.h"
 #include "platform/owl/window.h"
 #include "ui/map_facts.h"
+#include "ui/map_marks.h"
 #include "ui/map_names.h"
+#include "ui/map_picture.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,9 +36,9 @@ public:
     // that cannot be written only loses them.
     void KeepForNextStart() const;
 
-    // The list shows the save game at the path now, of the game directory that is the current
-    // directory, its facts still the reader's. A closed map takes them once it opens.
-    void SaveGameShown(const std::string& path);
+    // The list shows the save game the reader opened last, of the game directory that is the
+    // current directory; a closed map draws it once it opens.
+    void SaveGameShown(const core::QuestList& list);
 
     // Shows or hides the window.
     void Open();
@@ -54,12 +57,23 @@ public:
     const MapFacts& GetFacts() const { return Facts; }
     const world_map::MapDrawing& Drawing() const { return Cache.Drawing(); }
     const MapNames& GetNames() const { return Names; }
-    // What the window shows under the party: the map with the names.
-    const world_map::MapDrawing& Shown() const { return *Named; }
+    const MapMarks& GetMarks() const { return Marks; }
+    // What the window shows under the party and the selected quest: the map with the names
+    // and the quests' marks.
+    const world_map::MapDrawing& Shown() const { return *Picture; }
+
+    // Told the number of the quest whose mark is clicked.
+    void SetQuestPicked(std::function<void(int number)> picked) { QuestPicked = std::move(picked); }
+    // The quest the list has selected now (its number), none for nothing: the map centres on
+    // it and shows its place, the two cities its line names and where it ends.
+    void SelectQuest(std::optional<int> number);
+    std::optional<int> GetSelectedQuest() const;
     bool IsSchematic() const { return Cache.IsSchematic(); }
     const std::string& SchematicReason() const { return Cache.SchematicReason(); }
 
     void Paint(TDC& dc, bool erase, TRect& rect) override;
+    // Over a quest's mark: the quest's line or lines.
+    std::optional<owl::WindowTip> GetTooltip(const TPoint& point) override;
 
 protected:
     void SetupWindow() override;
@@ -82,16 +96,23 @@ private:
     void SetScale(world_map::MapScale scale, const TPoint& anchor);
     TPoint ClientMiddle() const;
     void PaintParty(TDC& dc);
+    void PaintSelected(TDC& dc);
+    // A point of the client area on the map at the scale.
+    TPoint OnMap(const TPoint& client) const;
+    void CentreOn(const TPoint& onMap);
 
     world_map::MapCache Cache;
-    std::optional<std::string> ShownPath;  // of the save game the list shows
     MapFacts Facts;
     bool FactsDrawn = false;  // whether the facts and the cache are those of the save game shown
     bool Opened = false;
     bool Scaled = false;  // a scale was chosen: the first open shows the whole map
     world_map::MapScale Scale;
-    std::optional<NamedDrawing> Named;
-    world_map::TileCache Tiles;       // of the named drawing
+    MapMarks Marks;
+    std::unique_ptr<TFont> MarkFont;
+    std::optional<MapPicture> Picture;
+    world_map::TileCache Tiles;           // of the picture
+    std::optional<std::size_t> Selected;  // index of the selected quest
+    std::function<void(int)> QuestPicked;
     std::optional<TPoint> DragStart;  // where the left button went down
     TPoint DragScroll;                // the scroll position then
     int WheelTurn = 0;                // not yet a whole notch

@@ -28,8 +28,6 @@
 #include <cstdlib>
 #include <memory>
 
-using namespace core;
-
 namespace {
 
 constexpr int kWidth = 640;
@@ -184,12 +182,14 @@ int main(int argc, char** argv) {
     app.SetMainWindow(frame);
     app.Start();
     app.RunUntilIdle();
-    SaveSuffix suffix;
-    if (!FindNewestSave(suffix) || !OpenSaveGame(SaveGamePath(suffix), suffix)) {
+    core::SaveSuffix suffix;
+    if (!core::FindNewestSave(suffix) || !core::OpenSaveGame(core::SaveGamePath(suffix), suffix)) {
         std::fprintf(stderr, "The demo game's newest save game does not open.\n");
         return 1;
     }
-    map->SaveGameShown(SaveGamePath(suffix));
+    core::QuestList list{core::TitleLine()};
+    core::AppendQuestLines(list);
+    map->SaveGameShown(list);
     map->Open();
     map->Close();
     if (map->IsSchematic()) {

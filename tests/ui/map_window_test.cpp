@@ -7,6 +7,7 @@
 
 #include "core/world_map/map_geometry.h"
 #include "platform/crt/settings.h"
+#include "platform/owl/color.h"
 #include "platform/owl/messages.h"
 #include "platform/owl/scroller.h"
 #include "platform/owl/virtual_keys.h"
@@ -326,6 +327,124 @@ TEST_F(MapWindowTest, APaintPutsTheCoresPixelsOfThePaintedPartWithNamesAndThePar
     }
     EXPECT_NEAR((left + right) / 2, centre.x, 1);
     EXPECT_NEAR((top + bottom) / 2, centre.y, 2);
+}
+
+TEST_F(MapWindowTest, TheListedQuestsAreMarkedWithTheirCitiesLinesAndDeadlines) {
+    StartProgram();
+    MapCommand();
+    const auto& quests = Map().GetFacts().quests;
+    ASSERT_EQ(quests.size(), 3u);
+    EXPECT_EQ(quests[0].number, 1);
+    EXPECT_EQ(quests[0].place, gamewriter::kUlm);
+    EXPECT_EQ(quests[0].home, std::nullopt) << "an item returned where it is asked for";
+    EXPECT_TRUE(quests[0].daysLeft);
+    EXPECT_EQ(quests[0].cities, std::nullopt) << "a city's line names no cities";
+    EXPECT_EQ(quests[1].place, gamewriter::kEckburg);
+    EXPECT_EQ(quests[1].home, gamewriter::kUlm);
+    EXPECT_EQ(quests[1].daysLeft, std::nullopt) << "the start date is shown, not a due date";
+    EXPECT_EQ(quests[1].cities, (std::array<int, 2>{gamewriter::kUlm, gamewriter::kAugsburg}));
+    const core::QuestList& list = View().GetQuestList();
+    EXPECT_EQ(quests[0].text, list[1]);
+    EXPECT_EQ(quests[1].text, list[3] + "\n" + list[4]) << "without the empty line after each";
+    EXPECT_EQ(quests[2].line, 6u);
+}
+
+TEST_F(MapWindowTest, AClickOnAMarkSelectsItsQuestInTheListAndADragDoesNot) {
+    StartProgram();
+    MapCommand();
+    PressKey(Map(), '0', true);
+    const TPoint mark = Map().GetMarks().MarkPoint(0, MapScale());
+    Map().Scroller->ScrollTo(mark.x - 200, mark.y - 150);
+    const TPoint client{mark.x - Map().Scroller->XPos(), mark.y - Map().Scroller->YPos()};
+    PressPointer(Map(), client);
+    MovePointer(Map(), {client.x + 30, client.y}, true);
+    ReleasePointer(Map(), {client.x + 30, client.y});
+    EXPECT_EQ(View().GetSelectedQuest(), std::nullopt) << "a drag";
+
+    const TPoint now{mark.x - Map().Scroller->XPos(), mark.y - Map().Scroller->YPos()};
+    PressPointer(Map(), now);
+    ReleasePointer(Map(), {now.x + 1, now.y});
+    EXPECT_EQ(View().GetSelectedQuest(), 1);
+    EXPECT_EQ(Map().GetSelectedQuest(), 1);
+}
+
+TEST_F(MapWindowTest, AQuestSelectedInTheListIsCentredAndShownWithItsCities) {
+    StartProgram();
+    MapCommand();
+    PressKey(Map(), '0', true);
+    View().SelectQuest(2);
+    EXPECT_EQ(Map().GetSelectedQuest(), 2);
+    const TPoint mark = Map().GetMarks().MarkPoint(1, MapScale());
+    EXPECT_NEAR(Map().MiddleOnMap().x, mark.x, 1);
+    EXPECT_NEAR(Map().MiddleOnMap().y, mark.y, 1);
+
+    PixelRecordingDC dc;
+    TRect all{0, 0, 5240, 3732};
+    Map().Paint(dc, true, all);
+    const TColor highlight = owl::GetSysColor(owl::ColorHighlight);
+    const auto count = [&](const TColor& fill) {
+        return std::ranges::count_if(dc.Shapes,
+                                     [&](const DrawnShape& shape) { return shape.fill == fill; });
+    };
+    EXPECT_EQ(count(highlight), 4) << "the mark framed";
+    EXPECT_EQ(count(TColor{255, 255, 255}), 2) << "the two cities its line names";
+    EXPECT_EQ(count(TColor{0, 114, 178}), 1) << "where the item is delivered";
+    EXPECT_EQ(count(TColor{40, 40, 40}), 2) << "a line to each city";
+
+    View().SelectQuest(std::nullopt);
+    EXPECT_EQ(Map().GetSelectedQuest(), std::nullopt);
+    PixelRecordingDC none;
+    Map().Paint(none, true, all);
+    EXPECT_EQ(none.Shapes.size(), 1u) << "the party's star alone";
+}
+
+TEST_F(MapWindowTest, TheListSelectsAQuestByAClickAndMovesItWithTheArrowKeys) {
+    StartProgram();
+    const int lineTop = 20 + 2 * View().GetLineHeight();  // the margin, the title's two lines
+    // Quest 2's second line: the fourth behind the title, quest 1's empty line before it.
+    PressPointer(View(), {100, lineTop + 3 * View().GetLineStep() + 2});
+    EXPECT_EQ(View().GetSelectedQuest(), 2);
+    PressKey(View(), owl::VkUp);
+    EXPECT_EQ(View().GetSelectedQuest(), 1);
+    PressKey(View(), owl::VkUp);
+    EXPECT_EQ(View().GetSelectedQuest(), 1) << "the first stays";
+    PressKey(View(), owl::VkDown);
+    PressKey(View(), owl::VkDown);
+    PressKey(View(), owl::VkDown);
+    EXPECT_EQ(View().GetSelectedQuest(), 3);
+
+    RecordingDC dc;
+    TRect everything = View().GetClientRect();
+    View().Paint(dc, true, everything);
+    const TColor text = owl::GetSysColor(owl::ColorHighlightText);
+    std::vector<std::string> highlighted;
+    for (const DrawnText& drawn : dc.Drawn)
+        if (drawn.color == text && drawn.color != owl::GetSysColor(owl::ColorWindowText))
+            highlighted.push_back(drawn.text);
+    const core::QuestList& list = View().GetQuestList();
+    EXPECT_EQ(highlighted, (std::vector<std::string>{list[6], list[7]}));
+    EXPECT_TRUE(std::ranges::any_of(dc.Shapes, [](const DrawnShape& shape) {
+        return shape.fill == owl::GetSysColor(owl::ColorHighlight);
+    }));
+
+    View().CmReload();
+    EXPECT_EQ(View().GetSelectedQuest(), std::nullopt) << "a save game shown anew";
+}
+
+TEST_F(MapWindowTest, ATooltipOnAMarkGivesItsQuestsLines) {
+    StartProgram();
+    MapCommand();
+    PressKey(Map(), '0', true);
+    const TPoint mark = Map().GetMarks().MarkPoint(1, MapScale());
+    Map().Scroller->ScrollTo(mark.x - 200, mark.y - 150);
+    const TPoint client{mark.x - Map().Scroller->XPos(), mark.y - Map().Scroller->YPos()};
+    const auto tip = Map().GetTooltip(client);
+    ASSERT_TRUE(tip);
+    EXPECT_EQ(tip->text, Map().GetFacts().quests[1].text);
+    EXPECT_TRUE(client.x >= tip->part.left && client.x < tip->part.right &&
+                client.y >= tip->part.top && client.y < tip->part.bottom);
+    EXPECT_FALSE(Map().GetTooltip({client.x, client.y + 60}));
+    EXPECT_EQ(WindowTooltipAt(Map(), client), Map().GetFacts().quests[1].text);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // map-pixels: the map window as this build's backend shows it, for the check that both
 // backends draw the same map. Writes a game directory of the full-size demo map and a save
-// game whose cities have no names and whose party stands far off, opens the map at the game's
-// own scale with the client's top-left at LEFT, TOP, and writes what the window shows of its
-// top-left WIDTH x HEIGHT pixels to OUT as R, G, B bytes row by row. Fails when that is not
+// game without quests whose cities have no names and whose party stands far off, opens the map at
+// the game's own scale with the client's top-left at LEFT, TOP, and writes what the window shows of
+// its top-left WIDTH x HEIGHT pixels to OUT as R, G, B bytes row by row. Fails when that is not
 // exactly the core's rendering of the area.
 //   map-pixels DIR LEFT TOP WIDTH HEIGHT OUT
 #include "core/quest_reader.h"
@@ -26,8 +26,6 @@
 #include <string>
 #include <vector>
 
-using namespace core;
-
 namespace {
 
 namespace fs = std::filesystem;
@@ -39,6 +37,7 @@ void WriteGame(const fs::path& root) {
     gamewriter::SaveGame save = gamewriter::AnnaSave();
     for (gamewriter::Location& location : save.locations)
         location.name.clear();
+    save.events.clear();  // no quest marks
     gamewriter::WriteFile(root / "SAVES" / "DKSAVE1.SAV", gamewriter::SaveGameBytes(save));
     gamewriter::WriteMapFiles(root, gamewriter::DemoTerrain({}), gamewriter::DemoSheetBytes(0),
                               gamewriter::DemoSheetBytes(1));
@@ -70,9 +69,9 @@ int main(int argc, char** argv) {
     app.SetMainWindow(frame);
     if (!app.Start())
         return Fail("no window");
-    if (!OpenSaveGame(SaveGamePath("1"), "1"))
+    if (!core::OpenSaveGame(core::SaveGamePath("1"), "1"))
         return Fail("the save game does not open");
-    map->SaveGameShown(SaveGamePath("1"));
+    map->SaveGameShown({});
     map->Open();
     map->ZoomNormal();
     map->Scroller->ScrollTo(left, top);
