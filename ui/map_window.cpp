@@ -113,6 +113,9 @@ void MapWindow::Open() {
     ShowWindow(owl::SwShowNormal);
     if (!Scaled)
         ShowWholeMap();
+    // A quest selected while the map was closed is where it opens.
+    if (Selected)
+        CentreOn(Marks.MarkPoint(*Selected, Scale));
 }
 
 void MapWindow::Close() {

@@ -447,4 +447,16 @@ TEST_F(MapWindowTest, ATooltipOnAMarkGivesItsQuestsLines) {
     EXPECT_EQ(WindowTooltipAt(Map(), client), Map().GetFacts().quests[1].text);
 }
 
+TEST_F(MapWindowTest, AMapOpenedAfterAQuestWasSelectedCentresOnIt) {
+    StartProgram();
+    MapCommand();
+    PressKey(Map(), '0', true);
+    MapCommand();
+    View().SelectQuest(2);
+    MapCommand();
+    const TPoint mark = Map().GetMarks().MarkPoint(1, MapScale());
+    EXPECT_NEAR(Map().MiddleOnMap().x, mark.x, 1);
+    EXPECT_NEAR(Map().MiddleOnMap().y, mark.y, 1);
+}
+
 }  // namespace
