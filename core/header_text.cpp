@@ -8,6 +8,8 @@ namespace core {
 
 namespace {
 
+constexpr std::string_view kTitleHour = " hour ";
+
 std::string GameText(std::string_view text) {
     std::string converted(text);
     TranslateGameText(converted);
@@ -39,7 +41,11 @@ std::string SaveGameLine(std::string_view lead, const SaveGameFacts& save,
 }
 
 std::string TitleLine(const SaveGameFacts& save) {
-    return SaveGameLine("Quests for ", save, " hour ");
+    return SaveGameLine("Quests for ", save, kTitleHour);
+}
+
+std::string SaveGameTitle(const SaveGameFacts& save) {
+    return SaveGameLine("", save, kTitleHour);
 }
 
 SaveGameFacts SaveGameFactsOf(const SaveSuffix& suffix, const SaveHeader& header) {

@@ -15,8 +15,11 @@ namespace core {
 std::string SaveGameLine(std::string_view lead, const SaveGameFacts& save,
                          std::string_view hourWord);
 
-// "Quests for DKSAVE%s.SAV: %s %s %hi/%hi/%hi hour %hi"
+// "Quests for " + SaveGameTitle.
 std::string TitleLine(const SaveGameFacts& save);
+
+// The save game as its title line names it: "DKSAVE%s.SAV: %s %s %hi/%hi/%hi hour %hi".
+std::string SaveGameTitle(const SaveGameFacts& save);
 
 // The fields of a header, the texts converted.
 SaveGameFacts SaveGameFactsOf(const SaveSuffix& suffix, const SaveHeader& header);

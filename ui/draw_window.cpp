@@ -1,11 +1,7 @@
-// DrawWindow: loading, measuring, drawing and scrolling the quest list.
+// DrawWindow, the window itself: made with its fonts and Save As settings, its messages and
+// commands bound, its size, keys and scrolling, and the lines measured for the document size.
 #include "ui/draw_window.h"
 
-#include "core/last_error.h"
-#include "core/quest_reader.h"
-#include "core/save_directory.h"
-#include "platform/crt/current_dir.h"
-#include "platform/owl/color.h"
 #include "platform/owl/file_dialog_flags.h"
 #include "platform/owl/key_state.h"
 #include "platform/owl/messages.h"
@@ -16,7 +12,6 @@
 #include "platform/owl/window_styles.h"
 #include "res/resource_ids.h"
 #include "ui/export_type.h"
-#include "ui/file_error.h"
 #include "ui/zoom.h"
 
 #include <algorithm>
@@ -26,15 +21,6 @@ using namespace core;
 
 namespace {
 
-constexpr const char* kNoQuests = "No quests so far...";
-constexpr const char* kNoGameDirectory[] = {
-    "No Darklands game directory was found.",
-    "Choose the folder that holds darkland.lst and SAVES",
-    "with Game Directory... in the File menu.",
-};
-constexpr const char* kCaptionPrefix = "Zarvik - ";
-constexpr std::size_t kTitlePrefixLength = 11;  // "Quests for "
-constexpr int kTitleIndent = 30;
 constexpr int kArrowStep = 10;
 
 // New names are accepted, and an existing file is replaced only once the user agrees.
@@ -52,33 +38,6 @@ std::unique_ptr<TFont> ViewFont(const char* face, int weight, std::uint8_t pitch
     return std::make_unique<TFont>(face, height, 0, 0, 0, weight, pitchAndFamily, false, underline,
                                    false, owl::AnsiCharset, owl::OutCharacterPrecis,
                                    owl::ClipDefaultPrecis, owl::ProofQuality);
-}
-
-std::string QuestCountText(int quests) {
-    return "Total: " + std::to_string(quests) + " Quests";
-}
-
-std::string DeadlineCountText(const std::vector<QuestDeadline>& quests) {
-    int overdue = 0;
-    int dueSoon = 0;
-    for (const QuestDeadline& quest : quests) {
-        const Deadline deadline = DeadlineOf(quest.daysLeft);
-        overdue += deadline == Deadline::Overdue ? 1 : 0;
-        dueSoon += deadline == Deadline::DueSoon ? 1 : 0;
-    }
-    return "Overdue: " + std::to_string(overdue) + ", due soon: " + std::to_string(dueSoon);
-}
-
-// A caption is one line: a tab in a save name would show as the system draws it, if at all.
-std::string CaptionOf(const std::string& title) {
-    std::string caption = kCaptionPrefix + title.substr(std::min(kTitlePrefixLength, title.size()));
-    std::replace(caption.begin(), caption.end(), '\t', ' ');
-    return caption;
-}
-
-void SetGadgetText(TTextGadget* gadget, const char* text) {
-    if (gadget)
-        gadget->SetText(text);
 }
 
 }  // namespace
@@ -106,7 +65,7 @@ const TResponseTable<DrawWindow> DrawWindow::Responses = {
 };
 
 DrawWindow::DrawWindow(TWindow* parent, TTextGadget* statusText, TTextGadget* deadlineText)
-    : TWithResponses(parent, nullptr), QuestList(std::make_unique<core::QuestList>()),
+    : TWithResponses(parent, nullptr),
       SaveDialogData(std::make_unique<TOpenSaveDialog::TData>(TOpenSaveDialog::TData{
           .Flags = kSaveDialogFlags,
           .Filter = ExportFilter(),
@@ -117,9 +76,8 @@ DrawWindow::DrawWindow(TWindow* parent, TTextGadget* statusText, TTextGadget* de
           .FileName = "",
           .Error = 0,
       })),
-      StatusText(statusText), DeadlineText(deadlineText), DocSizeValid(false),
-      Zoom(SavedZoom()), Margins{20, 20, 40, 40},
-      StartDirectory(crt::CurrentDirectory().value_or("")) {
+      StatusText(statusText), DeadlineText(deadlineText),
+      Zoom(SavedZoom()), Margins{20, 20, 40, 40} {
     MakeFonts();
 }
 
@@ -150,7 +108,7 @@ void DrawWindow::MeasureLines() {
     WidestLine = 0;
     // A width is summed from the characters' and pairs' widths the font keeps, a few
     // nanoseconds a character: cheaper than finding an equal line measured before.
-    for (const std::string& line : *QuestList)
+    for (const std::string& line : Document.GetLines())
         WidestLine = std::max(WidestLine, dc.GetTextExtent(line).cx);
     LineStep = LineHeight;
     dc.RestoreFont();
@@ -158,7 +116,7 @@ void DrawWindow::MeasureLines() {
 
 TSize DrawWindow::DocumentSize() {
     MeasureLines();
-    const int lines = static_cast<int>(QuestList->size());
+    const int lines = static_cast<int>(Document.GetLines().size());
     DocSize = {WidestLine + Margins.left + Margins.right,
                lines * LineStep + Margins.top + Margins.bottom};
     DocSizeValid = true;
@@ -214,98 +172,4 @@ void DrawWindow::EvKeyDown(unsigned key, unsigned, unsigned) {
         break;
     }
     DefaultProcessing();
-}
-
-// Every line is drawn on every paint; the rectangle to paint is not looked at.
-// In the system's text colour on its window colour, so a dark desktop theme gives a dark view.
-void DrawWindow::Paint(TDC& dc, bool, TRect& rect) {
-    dc.SetTextColor(owl::GetSysColor(owl::ColorWindowText));
-    if (QuestList->empty()) {
-        if (WithoutGameDirectory)
-            PaintWithoutGameDirectory(dc);
-        return;
-    }
-    int y = Margins.top;
-    dc.SelectObject(*TitleFont);
-    dc.TextOut(Margins.left + kTitleIndent, y, QuestList->front());
-    y += 2 * LineHeight;
-    dc.RestoreFont();
-
-    dc.SelectObject(*TextFont);
-    if (QuestList->size() == 1) {
-        dc.TextOut(Margins.left, y, kNoQuests);
-    } else {
-        const int left = Margins.left;
-        const int step = LineStep;
-        // Most lines of a long list lie outside the painted part and cost TextOut a comparison;
-        // unrolled, the loop's own steps cost less than that.
-        const auto end = QuestList->cend();
-#pragma GCC unroll 8
-        for (auto line = QuestList->cbegin() + 1; line != end; ++line) {
-            dc.TextOut(left, y, *line);
-            y += step;
-        }
-    }
-    PaintSelectedQuest(dc);
-    dc.RestoreFont();
-    PaintDeadlineMarks(dc, rect);
-}
-
-void DrawWindow::PaintWithoutGameDirectory(TDC& dc) {
-    dc.SelectObject(*TextFont);
-    int y = Margins.top;
-    for (const char* line : kNoGameDirectory) {
-        dc.TextOut(Margins.left, y, line);
-        y += LineHeight;
-    }
-    dc.RestoreFont();
-}
-
-void DrawWindow::LoadSaveGame(const SaveSuffix& suffix) {
-    if (!ShowSaveGame(suffix))
-        ShowFileError(*this, LastError());
-}
-
-// False with the reason in LastError; nothing has changed then.
-bool DrawWindow::ShowSaveGame(const SaveSuffix& suffix) {
-    const std::string path = SaveGamePath(suffix);
-    if (!OpenSaveGame(path, suffix))
-        return false;
-    QuestList->clear();
-    DueQuests.clear();
-    ShownSuffix = suffix;
-    Invalidate(true);
-    SetGadgetText(StatusText, nullptr);
-    SetGadgetText(DeadlineText, nullptr);
-    const std::string& title = TitleLine();
-    if (GetParent())
-        GetParent()->SetCaption(CaptionOf(title));
-    QuestList->push_back(title);
-    const int quests = AppendQuestLines(*QuestList);
-    DueQuests = QuestDeadlines(OpenedSaveGame());
-    SetGadgetText(StatusText, QuestCountText(quests).c_str());
-    SetGadgetText(DeadlineText, DeadlineCountText(DueQuests).c_str());
-    DocSizeValid = false;
-    UpdateScrollRange();
-    NoteQuestLines();
-    SelectedQuest.reset();
-    if (SaveGameShown)
-        SaveGameShown();
-    return true;
-}
-
-// Without a game directory these would only report missing files, list nothing, or write an
-// empty list.
-void DrawWindow::CeGameDirectoryOpen(TCommandEnabler& enabler) {
-    enabler.Enable(!WithoutGameDirectory);
-}
-
-void DrawWindow::CmReload() {
-    ShowGameDirectory();
-    SaveSuffix suffix;
-    if (FindNewestSave(suffix))
-        LoadSaveGame(suffix);
-    else if (!WithoutGameDirectory)
-        ShowFileError(*this, LastError());
-    FollowNewestSave();
 }

@@ -1,10 +1,16 @@
-// The quest view: the frame's client window. Loads a save game's quest list, draws it under
-// its title line, scrolls it, and keeps the frame's caption and the status text in step.
+// The quest view: the frame's client window, a view over the QuestDocument it owns. It draws
+// the document's lines under their title line, scrolls them, and keeps the frame's caption
+// and the status text in step with the save game shown.
+//
+// Its sources: draw_window.cpp the window itself (making it, its size, keys and scrolling,
+// measuring the lines); draw_window_paint.cpp what it draws and where each line stands;
+// draw_window_load.cpp showing a save game, and following the game's newest one;
+// draw_window_select.cpp the selected quest; and one file for the commands of each menu:
+// draw_window_file_menu.cpp, draw_window_edit_menu.cpp, draw_window_view_menu.cpp,
+// draw_window_help_menu.cpp.
 #pragma once
 
 #include "core/discovery.h"
-#include "core/quest_list.h"
-#include "core/quest_reader.h"
 #include "platform/owl/directory_watcher.h"
 #include "platform/owl/font.h"
 #include "platform/owl/open_save_dialog.h"
@@ -13,12 +19,13 @@
 #include "platform/owl/size.h"
 #include "platform/owl/text_gadget.h"
 #include "platform/owl/window.h"
+#include "ui/quest_document.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 class DrawWindow : public TWithResponses<DrawWindow, TWindow> {
 public:
@@ -31,17 +38,21 @@ public:
 
     void Paint(TDC& dc, bool erase, TRect& rect) override;
 
+    const QuestDocument& GetDocument() const { return Document; }
+
     // Shows the save game of that suffix; a failure is reported and changes nothing.
     void LoadSaveGame(const core::SaveSuffix& suffix);
-    void CmReload();
     // No game directory is open: instead of reporting missing save games, the view says how
     // to choose one.
-    void SetWithoutGameDirectory() { WithoutGameDirectory = true; }
+    void SetWithoutGameDirectory();
     // The status bar's field that names the game directory, and tells of a failed automatic
     // reload; it belongs to the status bar.
     void SetDirectoryText(TTextGadget* directoryText) { DirectoryText = directoryText; }
-    // Lets the user choose another game directory; a folder that is none changes nothing.
-    void CmGameDirectory();
+    // Called whenever the view has shown another save game, or none.
+    void SetSaveGameShown(std::function<void()> shown) { SaveGameShown = std::move(shown); }
+    // While true, the view shows the newest save game and reloads when SAVES changes.
+    bool IsFollowing() const { return SavesWatcher && SavesWatcher->IsWatching(); }
+
     // One quest at a time is selected (its number), or none: shown in the system's highlight
     // colours, scrolled into view, moved with Up and Down, picked with a click on its lines.
     void SelectQuest(std::optional<int> number);
@@ -51,27 +62,26 @@ public:
         QuestSelected = std::move(selected);
     }
 
-    // Called whenever the view has shown a save game, its facts still the reader's.
-    void SetSaveGameShown(std::function<void()> shown) { SaveGameShown = std::move(shown); }
-    // While true, the view shows the newest save game and reloads when SAVES changes.
-    bool IsFollowing() const { return SavesWatcher && SavesWatcher->IsWatching(); }
+    // File menu.
+    void CmReload();
     void CmOpen();
     void CmSaveAs();
     // Sorts the save files by date after asking; reloads nothing.
     void CmSort();
-    void CmAbout();
-    // The quest list onto the clipboard, as text.
-    void CmCopy();
+    // Lets the user choose another game directory; a folder that is none changes nothing.
+    void CmGameDirectory();
     // Reload, Open, Save As, Sort and Copy need a game directory.
     void CeGameDirectoryOpen(TCommandEnabler& enabler);
-    // The fonts one zoom step larger or smaller, or at their normal size.
+    // Edit menu: the quest list onto the clipboard, as text.
+    void CmCopy();
+    // View menu: the fonts one zoom step larger or smaller, or at their normal size.
     void CmZoomIn();
     void CmZoomOut();
     void CmZoomReset();
+    // Help menu.
+    void CmAbout();
 
-    const core::QuestList& GetQuestList() const { return *QuestList; }
     const TOpenSaveDialog::TData& GetSaveDialogData() const { return *SaveDialogData; }
-    const std::string& GetStartDirectory() const { return StartDirectory; }
     const TFont& GetTextFont() const { return *TextFont; }
     const TFont& GetTitleFont() const { return *TitleFont; }
     int GetZoom() const { return Zoom; }
@@ -87,35 +97,39 @@ private:
     void EvKeyDown(unsigned key, unsigned repeatCount, unsigned flags);
     // With Ctrl the wheel zooms, a step a notch; else it scrolls.
     void EvMouseWheel(unsigned modKeys, int zDelta, const TPoint& point);
+    void EvLButtonDown(unsigned modKeys, const TPoint& point);
     void MeasureLines();
     TSize DocumentSize();
     void UpdateScrollRange();
-    void WriteQuestList();
-    bool ShowSaveGame(const core::SaveSuffix& suffix);
-    void EnterGameDirectory(const std::string& directory);
-    void ShowGameDirectory();
-    void FollowNewestSave();
-    void ReloadFollowed();
+
+    // The top of a line of the document's list, in document coordinates: the title line at
+    // the top margin, the others two line heights below it and a line step apart.
+    int LineTop(std::size_t line) const;
     void PaintWithoutGameDirectory(TDC& dc);
     void PaintDeadlineMarks(TDC& dc, const TRect& area);
     void PaintSelectedQuest(TDC& dc);
-    void NoteQuestLines();
-    // The number of the quest a line of the list belongs to.
-    std::optional<int> QuestOfLine(std::size_t line) const;
-    void EvLButtonDown(unsigned modKeys, const TPoint& point);
+
+    // False with the reason in LastError; nothing has changed then.
+    bool ShowSaveGame(const core::SaveSuffix& suffix);
+    // Shows what the document holds: the caption, the status texts, the scroll range.
+    void ShowDocument();
+    void ShowGameDirectory();
+    void FollowNewestSave();
+    void ReloadFollowed();
+    void EnterGameDirectory(const std::string& directory);
+    void WriteQuestList();
     // Up and Down move the selection while one is made; true when the key did.
     bool MoveSelection(unsigned key);
     void MakeFonts();
     void SetZoom(int percent);
 
-    std::unique_ptr<core::QuestList> QuestList;
-    core::SaveSuffix ShownSuffix;  // of the save game the list holds; empty before any
+    QuestDocument Document;
     std::unique_ptr<TOpenSaveDialog::TData> SaveDialogData;
     TTextGadget* StatusText;
     TTextGadget* DeadlineText;
-    std::vector<core::QuestDeadline> DueQuests;  // those with a due date, in line order
+    TTextGadget* DirectoryText = nullptr;
     TSize DocSize;
-    bool DocSizeValid;
+    bool DocSizeValid = false;
     int Zoom;           // percent of the fonts' normal size
     int WheelTurn = 0;  // of Ctrl and the wheel, less than a notch not zoomed yet
     std::unique_ptr<TFont> TextFont;
@@ -124,12 +138,8 @@ private:
     int LineHeight = 0;
     int WidestLine = 0;
     int LineStep = 0;
-    std::string StartDirectory;  // empty when the current directory could not be read
-    bool WithoutGameDirectory = false;
-    TTextGadget* DirectoryText = nullptr;
     std::unique_ptr<TDirectoryWatcher> SavesWatcher;
     std::function<void()> SaveGameShown;
-    std::vector<std::size_t> QuestLines;  // each quest's first line, and one past the last
     std::optional<int> SelectedQuest;
     std::function<void(std::optional<int>)> QuestSelected;
 };

@@ -13,7 +13,7 @@ const TResponseTable<MainFrame> MainFrame::Responses = {
 MainFrame::MainFrame(const char* title, DrawWindow* view)
     : TWithResponses(nullptr, title, view, true), Map(new MapWindow(this)) {
     view->SetSaveGameShown([this, view] {
-        Map->SaveGameShown(view->GetQuestList());
+        Map->SaveGameShown(view->GetDocument());
         Map->SelectQuest(view->GetSelectedQuest());
     });
     view->SetQuestSelected([this](std::optional<int> number) { Map->SelectQuest(number); });

@@ -1,25 +1,20 @@
-// The places, the party and the city names from the save game the reader opened last.
+// The places, the party, the city names and the quests from the document's save game.
 #include "ui/map_facts.h"
 
 #include "core/location_table.h"
 #include "core/nearest_city.h"
-#include "core/quest_reader.h"
-#include "core/quest_writer.h"
 #include "core/save_game.h"
+#include "ui/quest_document.h"
 
 namespace {
 
-// The empty line that follows each quest's lines.
-bool IsBlank(const std::string& line) {
-    return line.find_first_not_of(' ') == std::string::npos;
-}
-
 // Each listed quest with its lines, the cities its line names and the days left to its date.
-std::vector<QuestOnMap> QuestsOf(const core::SaveGame& game, const core::QuestList& list) {
+std::vector<QuestOnMap> QuestsOf(const QuestDocument& document) {
+    const core::SaveGame& game = *document.GetSaveGame();
+    const core::QuestList& lines = document.GetLines();
     const core::CitySearch cities(game.locations);
-    const std::vector<core::QuestDeadline> deadlines = core::QuestDeadlines(game);
+    const std::vector<core::QuestDeadline>& deadlines = document.GetDeadlines();
     std::vector<QuestOnMap> quests;
-    std::size_t line = 1;  // behind the title line
     auto deadline = deadlines.begin();
     for (const core::QuestRecord& record : game.quests) {
         QuestOnMap quest;
@@ -31,14 +26,12 @@ std::vector<QuestOnMap> QuestsOf(const core::SaveGame& game, const core::QuestLi
             const core::TwoNearestCitiesResult nearest = cities.TwoNearest(record.place);
             quest.cities = std::array{nearest.first.city, nearest.second.city};
         }
-        if (deadline != deadlines.end() && deadline->line == line)
+        const LineRange text = document.QuestText(quest.number);
+        if (deadline != deadlines.end() && deadline->line == text.first)
             quest.daysLeft = (deadline++)->daysLeft;
-        quest.line = line;
-        const auto lines = static_cast<std::size_t>(core::LineCount(record));
-        for (std::size_t i = line; i < line + lines && i < list.size(); ++i)
-            if (!IsBlank(list[i]))
-                quest.text += (i == line ? "" : "\n") + list[i];
-        line += lines;
+        quest.line = text.first;
+        for (std::size_t line = text.first; line < text.end; ++line)
+            quest.text += (line == text.first ? "" : "\n") + lines[line];
         quests.push_back(std::move(quest));
     }
     return quests;
@@ -46,23 +39,25 @@ std::vector<QuestOnMap> QuestsOf(const core::SaveGame& game, const core::QuestLi
 
 }  // namespace
 
-MapFacts MapFactsOfOpenedSave(const core::QuestList& list) {
-    const core::SaveGame& game = core::OpenedSaveGame();
+MapFacts MapFactsOf(const QuestDocument& document) {
+    const core::SaveGame* game = document.GetSaveGame();
+    if (!game)
+        return {};
     MapFacts facts;
     // Up to the last slot that holds a place: the slots past the save game's own are empty.
     int count = core::LocationTable::kSlots;
-    while (count > 0 && game.locations.At(count - 1) == core::Location{})
+    while (count > 0 && game->locations.At(count - 1) == core::Location{})
         --count;
     for (int slot = 0; slot < count; ++slot) {
-        const core::Location& location = game.locations.At(slot);
+        const core::Location& location = game->locations.At(slot);
         facts.places.push_back({location.x, location.y, location.icon, location.arrival});
     }
-    PartyOnMap party{{game.party.x, game.party.y}, std::nullopt};
-    if (game.party.location < core::LocationTable::kCities)
-        party.city = game.party.location;
+    PartyOnMap party{{game->party.x, game->party.y}, std::nullopt};
+    if (game->party.location < core::LocationTable::kCities)
+        party.city = game->party.location;
     facts.party = party;
     for (int slot = 0; slot < core::LocationTable::kCities; ++slot)
-        facts.cityNames.emplace_back(game.locations.Name(slot));
-    facts.quests = QuestsOf(game, list);
+        facts.cityNames.emplace_back(game->locations.Name(slot));
+    facts.quests = QuestsOf(document);
     return facts;
 }

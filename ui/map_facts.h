@@ -1,16 +1,16 @@
-// What the map shows of the save game the quest list shows: its places, the party's position
-// and the city names. The one place that takes them from the save-game reader.
+// What the map shows of the save game the quest list shows: its places, the party's position,
+// the city names and the listed quests. The one place that takes them from the document.
 #pragma once
 
-#include "core/quest_list.h"
 #include "core/world_map/map_place.h"
 
 #include <array>
 #include <cstddef>
-
 #include <optional>
 #include <string>
 #include <vector>
+
+class QuestDocument;
 
 struct PartyOnMap {
     world_map::GridCell cell;
@@ -30,11 +30,10 @@ struct QuestOnMap {
 
 struct MapFacts {
     std::vector<world_map::MapPlace> places;  // the location table from slot 0
-    std::optional<PartyOnMap> party;
-    std::vector<std::string> cityNames;  // of slots 0 to 91, cp1252
-    std::vector<QuestOnMap> quests;      // in the list's order
+    std::optional<PartyOnMap> party;          // none without a save game
+    std::vector<std::string> cityNames;       // of slots 0 to 91, cp1252
+    std::vector<QuestOnMap> quests;           // in the list's order
 };
 
-// The facts of the save game the reader opened last, whose title and quest lines the list
-// holds.
-MapFacts MapFactsOfOpenedSave(const core::QuestList& list);
+// Nothing but empty facts while the document holds no save game.
+MapFacts MapFactsOf(const QuestDocument& document);

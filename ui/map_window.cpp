@@ -12,6 +12,7 @@
 #include "platform/owl/virtual_keys.h"
 #include "platform/owl/window_styles.h"
 #include "ui/map_zoom.h"
+#include "ui/quest_document.h"
 #include "ui/window_place.h"
 
 #include <cstdlib>
@@ -68,8 +69,9 @@ void MapWindow::SetupWindow() {
     UpdateScrollRange();
 }
 
-void MapWindow::SaveGameShown(const core::QuestList& list) {
-    Facts = MapFactsOfOpenedSave(list);
+void MapWindow::SaveGameShown(const QuestDocument& document) {
+    Document = &document;
+    FactsTaken = false;
     FactsDrawn = false;
     if (Opened) {
         Refresh();
@@ -77,9 +79,19 @@ void MapWindow::SaveGameShown(const core::QuestList& list) {
     }
 }
 
+// A long list's facts cost a search for every quest's cities: a closed map waits for them.
+const MapFacts& MapWindow::CurrentFacts() {
+    if (!FactsTaken) {
+        Facts = Document ? MapFactsOf(*Document) : MapFacts{};
+        FactsTaken = true;
+    }
+    return Facts;
+}
+
 void MapWindow::Refresh() {
     if (FactsDrawn)
         return;
+    CurrentFacts();
     Cache.Open(crt::CurrentDirectory().value_or(""));
     Cache.SetPlaces(Facts.places);
     if (Facts.cityNames != NamesMade) {
@@ -288,9 +300,12 @@ void MapWindow::CentreOn(const TPoint& onMap) {
 
 void MapWindow::SelectQuest(std::optional<int> number) {
     Selected.reset();
-    for (std::size_t quest = 0; quest < Facts.quests.size(); ++quest)
-        if (number && Facts.quests[quest].number == *number)
-            Selected = quest;
+    if (number) {
+        const std::vector<QuestOnMap>& quests = CurrentFacts().quests;
+        for (std::size_t quest = 0; quest < quests.size(); ++quest)
+            if (quests[quest].number == *number)
+                Selected = quest;
+    }
     if (Selected && Opened)
         CentreOn(Marks.MarkPoint(*Selected, Scale));
     Invalidate();

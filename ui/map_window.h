@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+class QuestDocument;
+
 class MapWindow : public TWithResponses<MapWindow, TWindow> {
 public:
     static const TResponseTable<MapWindow> Responses;
@@ -36,9 +38,10 @@ public:
     // that cannot be written only loses them.
     void KeepForNextStart() const;
 
-    // The list shows the save game the reader opened last, of the game directory that is the
-    // current directory; a closed map draws it once it opens.
-    void SaveGameShown(const core::QuestList& list);
+    // The list shows the document's save game, of the game directory that is the current
+    // directory; a closed map takes it in and draws it once it opens. The document must stay
+    // while the window does.
+    void SaveGameShown(const QuestDocument& document);
 
     // Shows or hides the window.
     void Open();
@@ -90,6 +93,8 @@ private:
 
     // Brings the map up to date with the save game shown.
     void Refresh();
+    // The facts of the save game shown, taken from the document when first asked for.
+    const MapFacts& CurrentFacts();
     void UpdateCaption();
     void UpdateScrollRange();
     // The scale changes about a point of the client area, which keeps its place on the map.
@@ -102,8 +107,10 @@ private:
     void CentreOn(const TPoint& onMap);
 
     world_map::MapCache Cache;
+    const QuestDocument* Document = nullptr;  // none before a save game is shown
     MapFacts Facts;
-    bool FactsDrawn = false;  // whether the facts and the cache are those of the save game shown
+    bool FactsTaken = false;  // whether the facts are those of the save game shown
+    bool FactsDrawn = false;  // whether the cache and the picture are
     bool Opened = false;
     bool Scaled = false;  // a scale was chosen: the first open shows the whole map
     world_map::MapScale Scale;

@@ -137,7 +137,7 @@ private:
     if (!app.Start())
         Report(false);
     auto* view = static_cast<DrawWindow*>(app.GetMainWindow()->GetClientWindow());
-    PaintWatch watch([view] { return !view->GetQuestList().empty(); });
+    PaintWatch watch([view] { return !view->GetDocument().GetLines().empty(); });
     QtWidgetsOf(*view)->Client()->installEventFilter(&watch);
     WaitFor(watch);
     Report(noPerson.Boxes().empty());

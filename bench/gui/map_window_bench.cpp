@@ -7,8 +7,6 @@
 #include "bench/support/paired.h"
 #include "bench/support/run_benchmarks.h"
 #include "core/discovery.h"
-#include "core/quest_reader.h"
-#include "core/save_directory.h"
 #include "platform/owl/application.h"
 #include "platform/owl/frame_window.h"
 #include "platform/owl/qt/qt_window.h"
@@ -17,6 +15,7 @@
 #include "tests/support/game_directory.h"
 #include "tools/gamewriter/demo_game.h"
 #include "ui/map_window.h"
+#include "ui/quest_document.h"
 
 #include <QApplication>
 #include <QImage>
@@ -183,13 +182,12 @@ int main(int argc, char** argv) {
     app.Start();
     app.RunUntilIdle();
     core::SaveSuffix suffix;
-    if (!core::FindNewestSave(suffix) || !core::OpenSaveGame(core::SaveGamePath(suffix), suffix)) {
+    QuestDocument document;
+    if (!core::FindNewestSave(suffix) || !document.Load(suffix)) {
         std::fprintf(stderr, "The demo game's newest save game does not open.\n");
         return 1;
     }
-    core::QuestList list{core::TitleLine()};
-    core::AppendQuestLines(list);
-    map->SaveGameShown(list);
+    map->SaveGameShown(document);
     map->Open();
     map->Close();
     if (map->IsSchematic()) {

@@ -53,7 +53,7 @@ struct PlainText {
     int step = 1;
 
     PlainText() : titleFont(QtFontOf(view->GetTitleFont())), font(QtFontOf(view->GetTextFont())) {
-        for (const std::string& line : view->GetQuestList())
+        for (const std::string& line : view->GetDocument().GetLines())
             lines.push_back(FromCp1252(line));
         titleAscent = QFontMetrics(titleFont).ascent();
         ascent = QFontMetrics(font).ascent();

@@ -1,4 +1,5 @@
 // What the title and summary lines of save games are made of, read apart from the lines.
+#include "core/header_text.h"
 #include "tests/core/reader_fixture.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +26,18 @@ TEST_F(ReaderTest, OpenedSaveGameApart) {
     EXPECT_EQ(save.location, "Ulm");
     ExpectDate(save.date, 1401, 3, 2);  // the month counted from 0
     EXPECT_EQ(save.hour, 14);
+}
+
+TEST_F(ReaderTest, TheTitleLineIsTheSaveGamesTitleAfterQuestsFor) {
+    gamewriter::SaveGame save = gamewriter::SaveWithHeader("J{rg", "L|beck", 1402, 11, 30, 7);
+    save.saveName = "J{\trg";
+    game.WriteSave("DKSAVE12.SAV", save);
+    ASSERT_TRUE(OpenSaveGame(SaveGamePath("12"), "12"));
+    const SaveGameFacts& facts = OpenedSaveGame().facts;
+    EXPECT_EQ(SaveGameTitle(facts), "DKSAVE12.SAV: J\xF6\trg L\xFC"
+                                    "beck 1402/12/30 hour 7");
+    EXPECT_EQ(TitleLine(facts), "Quests for " + SaveGameTitle(facts));
+    EXPECT_EQ(TitleLine(), TitleLine(facts));
 }
 
 TEST_F(ReaderTest, SaveGamesApartAgreeWithTheirSummaryLines) {

@@ -29,7 +29,7 @@ TEST_F(QuestViewTest, CopyPutsTheQuestListOnTheClipboardInUtf8) {
                         "  1: Return Silver Cup to Fugger at K\xC3\xB6ln by 1402/03/15 " + end +
                         " " + end),
               std::string::npos);
-    EXPECT_EQ(text, ExportTextUtf8(view->GetQuestList()));
+    EXPECT_EQ(text, ExportTextUtf8(view->GetDocument().GetLines()));
 }
 
 TEST_F(QuestViewTest, CopyBeforeAnyLoadGivesTheEmptyList) {

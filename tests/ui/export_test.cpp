@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 TEST_F(ExportTest, TitleEmptyLineThenTheOtherLinesEachEndedByCrLf) {
     WriteSave("3", SaveWithEvents({ReturnCup(), ReturnCup()}));
     Start();
-    ASSERT_EQ(view->GetQuestList().size(), 5u);
+    ASSERT_EQ(view->GetDocument().GetLines().size(), 5u);
     SaveAs(Typing((out / "two.txt").string()));
     EXPECT_EQ(Bytes(out / "two.txt"), "Quests for DKSAVE3.SAV: Anna Ulm 1401/4/2 hour 14\r\n"
                                       "\r\n"
@@ -129,7 +129,7 @@ TEST_F(ExportTest, AFileThatCannotBeMadeIsReported) {
 TEST_F(ExportTest, TheCurrentDirectoryIsBackAtTheStartAfterEveryRun) {
     WriteSave("3", gamewriter::AnnaSave());
     Start();
-    const std::string startDirectory = view->GetStartDirectory();
+    const std::string startDirectory = view->GetDocument().GetGameDirectory();
     ASSERT_EQ(fs::path(startDirectory), fs::canonical(game.Root()));
     const std::vector<std::pair<const char*, SaveDialogResponder::Answerer>> runs = {
         {"saved in another folder", Typing((out / "a.txt").string())},

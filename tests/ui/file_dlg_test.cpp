@@ -162,7 +162,7 @@ TEST_F(FileDlgTest, WithNothingShownTheFirstLineIsSelected) {
     WriteThreeSaves();
     std::filesystem::rename(game.Root() / "darkland.lst", game.Root() / "items.bak");
     Start();  // the item list is missing: nothing is shown
-    ASSERT_TRUE(view->GetQuestList().empty());
+    ASSERT_TRUE(view->GetDocument().GetLines().empty());
     std::filesystem::rename(game.Root() / "items.bak", game.Root() / "darkland.lst");
     int selected = -2;
     Open([&](TDialog& d) {
@@ -191,7 +191,7 @@ TEST_F(FileDlgTest, TheChosenLineGivesItsSuffix) {
 TEST_F(FileDlgTest, CancelEscapeAndTheCloseBoxLoadNothing) {
     WriteThreeSaves();
     Start();
-    const QuestList before = view->GetQuestList();
+    const QuestList before = view->GetDocument().GetLines();
     for (const auto& close : std::vector<DialogResponder::Answerer>{
              [](TDialog& d) { ClickButton(d, owl::IdCancel); },
              [](TDialog& d) { PressDialogKey(d, owl::VkEscape); },
@@ -202,7 +202,7 @@ TEST_F(FileDlgTest, CancelEscapeAndTheCloseBoxLoadNothing) {
         });
         EXPECT_EQ(record.Result, owl::IdCancel);
         EXPECT_EQ(frame->GetCaption(), CaptionOf("3", "Three"));
-        EXPECT_EQ(view->GetQuestList(), before);
+        EXPECT_EQ(view->GetDocument().GetLines(), before);
     }
     EXPECT_TRUE(boxes.Boxes().empty());
 }
@@ -351,7 +351,7 @@ TEST_F(FileDlgTest, NoSaveDirectoryShowsTheBoxThenAnEmptyList) {
     EXPECT_EQ(boxes.Boxes()[1].Owner, chooser);
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(record.Result, owl::IdOk);
-    EXPECT_TRUE(view->GetQuestList().empty());
+    EXPECT_TRUE(view->GetDocument().GetLines().empty());
     EXPECT_EQ(frame->GetCaption(), "Zarvik");
 }
 

@@ -78,7 +78,7 @@ TEST_F(FollowTest, ASaveWrittenInPiecesIsShownOnceWhenCompleteWithoutABox) {
     EXPECT_TRUE(RunMessagesUntil([this] { return Shows("Bertha"); }, kPatience));
     RunMessagesFor(1500);
     EXPECT_EQ(Opened("DKSAVE4.SAV"), 1);
-    EXPECT_EQ(View().GetQuestList(), [] {
+    EXPECT_EQ(View().GetDocument().GetLines(), [] {
         QuestList lines = gamewriter::AnnaQuestList();
         lines[0] = "Quests for DKSAVE4.SAV: Bertha" + lines[0].substr(lines[0].find(" Ulm"));
         return lines;
@@ -128,7 +128,7 @@ TEST_F(FollowTest, ADeletedNewestSaveGivesWayToTheNextNewest) {
 // as a save game of its own, and the rest when it comes shows the whole one.
 TEST_F(FollowTest, ASaveCaughtHalfWrittenIsNotShownAndTheStatusBarSaysSo) {
     StartProgram();
-    const QuestList shown = View().GetQuestList();
+    const QuestList shown = View().GetDocument().GetLines();
     const std::vector<std::uint8_t> bytes = gamewriter::SaveGameBytes(NamedSave("Bertha"));
     const std::size_t half = bytes.size() / 2;
     game.WriteSaveBytes("DKSAVE4.SAV", std::span(bytes).first(half));
@@ -141,7 +141,7 @@ TEST_F(FollowTest, ASaveCaughtHalfWrittenIsNotShownAndTheStatusBarSaysSo) {
         kPatience))
         << DirectoryText();
     EXPECT_TRUE(Shows("Anna"));
-    EXPECT_EQ(View().GetQuestList(), shown);
+    EXPECT_EQ(View().GetDocument().GetLines(), shown);
     EXPECT_TRUE(boxes.Boxes().empty());
 
     std::ofstream(game.Saves() / "DKSAVE4.SAV", std::ios::binary | std::ios::app)
@@ -154,13 +154,13 @@ TEST_F(FollowTest, ASaveCaughtHalfWrittenIsNotShownAndTheStatusBarSaysSo) {
 
 TEST_F(FollowTest, AFailedReloadKeepsTheListSaysSoAndTheNextChangeTriesAgain) {
     StartProgram();
-    const QuestList shown = View().GetQuestList();
+    const QuestList shown = View().GetDocument().GetLines();
     fs::rename(game.Root() / "darkland.lst", game.Root() / "darkland.old");
     WriteEarlier("DKSAVE4.SAV", NamedSave("Bertha"));
     EXPECT_TRUE(RunMessagesUntil(
         [this] { return DirectoryText().rfind("Could not reload: ", 0) == 0; }, kPatience));
     EXPECT_TRUE(Shows("Anna"));
-    EXPECT_EQ(View().GetQuestList(), shown);
+    EXPECT_EQ(View().GetDocument().GetLines(), shown);
     EXPECT_TRUE(boxes.Boxes().empty());
 
     fs::rename(game.Root() / "darkland.old", game.Root() / "darkland.lst");

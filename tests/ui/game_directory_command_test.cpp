@@ -53,11 +53,25 @@ TEST_F(GameDirectoryCommandTest, AChosenGameDirectoryIsEnteredShownAndRemembered
     const std::string entered = fs::canonical(other.Root()).string();
     EXPECT_NE(Frame().GetCaption().find("Bertha"), std::string::npos);
     EXPECT_EQ(fs::current_path(), entered);
-    EXPECT_EQ(View().GetStartDirectory(), entered);
+    EXPECT_EQ(View().GetDocument().GetGameDirectory(), entered);
     EXPECT_EQ(StatusBar().GetMessageGadget().GetText(), "Game directory: " + entered);
     EXPECT_EQ(crt::ReadSetting("game-directory"), entered);
     EXPECT_TRUE(View().IsFollowing());
     EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+// Nothing of the game left behind stays: not its lines, its caption, nor its counts.
+TEST_F(GameDirectoryCommandTest, AGameDirectoryWithoutSaveGamesShowsNoneOfTheOneLeft) {
+    StartProgram();
+    fs::remove(other.Root() / "SAVES" / "DKSAVE0.SAV");
+    ASSERT_FALSE(StatusText().GetText().empty());
+    Choose(other.Root().string());
+    ASSERT_EQ(boxes.Boxes().size(), 1u) << "no save game to show";
+    EXPECT_EQ(View().GetDocument().GetSaveGame(), nullptr);
+    EXPECT_TRUE(View().GetDocument().GetLines().empty());
+    EXPECT_EQ(Frame().GetCaption(), "Zarvik");
+    EXPECT_EQ(StatusText().GetText(), "");
+    EXPECT_EQ(dynamic_cast<TTextGadget*>(StatusBar().Gadgets().at(2))->GetText(), "");
 }
 
 TEST_F(GameDirectoryCommandTest, AFolderThatIsNoGameDirectoryIsRefusedAndChangesNothing) {

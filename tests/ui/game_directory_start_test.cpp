@@ -68,7 +68,7 @@ protected:
 
 TEST_F(StartedWindowTest, ViewStartsInTheEnteredGameDirectory) {
     Run(EnterGameDirectory(game.Root().string()).found);
-    EXPECT_EQ(fs::path(View().GetStartDirectory()), fs::canonical(game.Root()));
+    EXPECT_EQ(fs::path(View().GetDocument().GetGameDirectory()), fs::canonical(game.Root()));
     EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_EQ(Painted().front(), gamewriter::AnnaQuestList().front());
 }

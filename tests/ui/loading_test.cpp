@@ -23,7 +23,7 @@ TEST_F(QuestViewTest, LoadSetsCaptionQuestCountAndLines) {
     EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_EQ(frame->GetCaption(), "Zarvik - DKSAVE3.SAV: Anna Ulm 1401/4/2 hour 14");
     EXPECT_EQ(status.GetText(), "Total: 3 Quests");
-    EXPECT_EQ(view->GetQuestList(), gamewriter::AnnaQuestList());
+    EXPECT_EQ(view->GetDocument().GetLines(), gamewriter::AnnaQuestList());
 }
 
 TEST_F(QuestViewTest, ATabInTheSaveNameShowsAsABlankInTheCaptionOnly) {
@@ -32,7 +32,8 @@ TEST_F(QuestViewTest, ATabInTheSaveNameShowsAsABlankInTheCaptionOnly) {
     WriteSave("3", save);
     Start();
     EXPECT_EQ(frame->GetCaption(), "Zarvik - DKSAVE3.SAV: An na  Ulm 1401/4/2 hour 14");
-    EXPECT_EQ(view->GetQuestList().front(), "Quests for DKSAVE3.SAV: An\tna\t Ulm 1401/4/2 hour 14")
+    EXPECT_EQ(view->GetDocument().GetLines().front(),
+              "Quests for DKSAVE3.SAV: An\tna\t Ulm 1401/4/2 hour 14")
         << "the list keeps the save game's own text";
 }
 
@@ -41,7 +42,7 @@ TEST_F(QuestViewTest, ReloadEmptiesTheListBeforeRefillingIt) {
     Start();
     view->CmReload();
     view->SendMessage(owl::WmCommand, 201, 0);
-    EXPECT_EQ(view->GetQuestList(), gamewriter::AnnaQuestList());
+    EXPECT_EQ(view->GetDocument().GetLines(), gamewriter::AnnaQuestList());
     EXPECT_EQ(status.GetText(), "Total: 3 Quests");
 }
 
@@ -61,7 +62,7 @@ TEST_F(QuestViewTest, FailedReloadAfterAGoodOneChangesNothing) {
     PressKey(*view, owl::VkEnd, true);
     const TPoint position = Position();
     const std::string caption = frame->GetCaption();
-    const QuestList lines = view->GetQuestList();
+    const QuestList lines = view->GetDocument().GetLines();
 
     std::filesystem::remove_all(game.Saves());
     view->CmReload();
@@ -71,7 +72,7 @@ TEST_F(QuestViewTest, FailedReloadAfterAGoodOneChangesNothing) {
     EXPECT_EQ(boxes.Boxes()[0].Caption, "File Error");
     EXPECT_EQ(boxes.Boxes()[0].Type, owl::MbOk | owl::MbIconWarning);
     EXPECT_EQ(boxes.Boxes()[0].Owner, view);
-    EXPECT_EQ(view->GetQuestList(), lines);
+    EXPECT_EQ(view->GetDocument().GetLines(), lines);
     EXPECT_EQ(frame->GetCaption(), caption);
     EXPECT_EQ(status.GetText(), "Total: 90 Quests");
     EXPECT_EQ(Position(), position);
@@ -90,7 +91,7 @@ TEST_F(QuestViewTest, SaveGameThatCannotBeOpenedIsReportedWithItsReason) {
         EXPECT_EQ(box.Caption, "File Error");
         EXPECT_EQ(box.Type, owl::MbOk | owl::MbIconWarning);
     }
-    EXPECT_EQ(view->GetQuestList(), gamewriter::AnnaQuestList());
+    EXPECT_EQ(view->GetDocument().GetLines(), gamewriter::AnnaQuestList());
     EXPECT_EQ(status.GetText(), "Total: 3 Quests");
 }
 
@@ -116,7 +117,7 @@ TEST_F(QuestViewTest, SaveGameCutShortIsReportedAndTheViewKeepsWhatItShowed) {
         EXPECT_EQ(box.Caption, "File Error");
         EXPECT_EQ(box.Type, owl::MbOk | owl::MbIconWarning);
     }
-    EXPECT_EQ(view->GetQuestList(), gamewriter::AnnaQuestList());
+    EXPECT_EQ(view->GetDocument().GetLines(), gamewriter::AnnaQuestList());
     EXPECT_EQ(frame->GetCaption(), caption);
     EXPECT_EQ(status.GetText(), "Total: 3 Quests");
 }
@@ -127,7 +128,7 @@ TEST_F(QuestViewTest, NoSaveGameAtStartGivesOneBoxAndABlankView) {
     EXPECT_EQ(boxes.Boxes()[0].Text, kNoSaveGame);
     EXPECT_EQ(boxes.Boxes()[0].Caption, "File Error");
     EXPECT_EQ(boxes.Boxes()[0].Type, owl::MbOk | owl::MbIconWarning);
-    EXPECT_TRUE(view->GetQuestList().empty());
+    EXPECT_TRUE(view->GetDocument().GetLines().empty());
     EXPECT_TRUE(PaintNow().empty());
     EXPECT_EQ(frame->GetCaption(), "Zarvik");
     EXPECT_EQ(status.GetText(), "");
@@ -149,7 +150,7 @@ TEST_F(QuestViewTest, SaveDialogDataHoldsTheExportSettings) {
 
 TEST_F(QuestViewTest, StartDirectoryIsTheDirectoryAtConstruction) {
     Start();
-    EXPECT_EQ(std::filesystem::path(view->GetStartDirectory()),
+    EXPECT_EQ(std::filesystem::path(view->GetDocument().GetGameDirectory()),
               std::filesystem::canonical(game.Root()));
 }
 
@@ -176,7 +177,7 @@ TEST(ZarvikAppStart, FrameWithTheViewLoadsTheNewestSaveGame) {
     app.RunUntilIdle();
     EXPECT_TRUE(boxes.Boxes().empty());
     EXPECT_EQ(frame->GetCaption(), "Zarvik - DKSAVE3.SAV: Anna Ulm 1401/4/2 hour 14");
-    EXPECT_EQ(view->GetQuestList(), gamewriter::AnnaQuestList());
+    EXPECT_EQ(view->GetDocument().GetLines(), gamewriter::AnnaQuestList());
 }
 
 }  // namespace

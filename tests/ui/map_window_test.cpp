@@ -343,7 +343,7 @@ TEST_F(MapWindowTest, TheListedQuestsAreMarkedWithTheirCitiesLinesAndDeadlines) 
     EXPECT_EQ(quests[1].home, gamewriter::kUlm);
     EXPECT_EQ(quests[1].daysLeft, std::nullopt) << "the start date is shown, not a due date";
     EXPECT_EQ(quests[1].cities, (std::array<int, 2>{gamewriter::kUlm, gamewriter::kAugsburg}));
-    const core::QuestList& list = View().GetQuestList();
+    const core::QuestList& list = View().GetDocument().GetLines();
     EXPECT_EQ(quests[0].text, list[1]);
     EXPECT_EQ(quests[1].text, list[3] + "\n" + list[4]) << "without the empty line after each";
     EXPECT_EQ(quests[2].line, 6u);
@@ -421,7 +421,7 @@ TEST_F(MapWindowTest, TheListSelectsAQuestByAClickAndMovesItWithTheArrowKeys) {
     for (const DrawnText& drawn : dc.Drawn)
         if (drawn.color == text && drawn.color != owl::GetSysColor(owl::ColorWindowText))
             highlighted.push_back(drawn.text);
-    const core::QuestList& list = View().GetQuestList();
+    const core::QuestList& list = View().GetDocument().GetLines();
     EXPECT_EQ(highlighted, (std::vector<std::string>{list[6], list[7]}));
     EXPECT_TRUE(std::ranges::any_of(dc.Shapes, [](const DrawnShape& shape) {
         return shape.fill == owl::GetSysColor(owl::ColorHighlight);

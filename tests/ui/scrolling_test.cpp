@@ -23,7 +23,7 @@ protected:
 
     TSize Document() const {
         return {view->GetWidestLine() + 60,
-                static_cast<int>(view->GetQuestList().size()) * view->GetLineStep() + 60};
+                static_cast<int>(view->GetDocument().GetLines().size()) * view->GetLineStep() + 60};
     }
 };
 
@@ -41,7 +41,7 @@ TEST_F(ScrollingTest, WidestLineIsMeasuredInTheTextFontTitleIncluded) {
     TScreenDC dc;
     dc.SelectObject(view->GetTextFont());
     int widest = 0;
-    for (const std::string& line : view->GetQuestList())
+    for (const std::string& line : view->GetDocument().GetLines())
         widest = std::max(widest, dc.GetTextExtent(line).cx);
     EXPECT_EQ(view->GetWidestLine(), widest);
 }
@@ -184,7 +184,7 @@ TEST_F(ScrollingTest, MinimizedFrameLeavesTheRangeAndRestoringRenewsIt) {
     frame->ShowWindow(owl::SwRestore);
     app.RunUntilIdle();
     EXPECT_EQ(view->Scroller->YRange(),
-              static_cast<int>(view->GetQuestList().size()) * view->GetLineStep() + 60 -
+              static_cast<int>(view->GetDocument().GetLines().size()) * view->GetLineStep() + 60 -
                   view->GetClientRect().Height());
     EXPECT_GT(view->Scroller->YRange(), range);
 }

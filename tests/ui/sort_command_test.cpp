@@ -28,7 +28,7 @@ protected:
     void StartShowingTheExample() {
         gamewriter::SetLastWriteTime(game.Saves() / "DKSAVE3.SAV", {1999, 1, 1, 12, 0, 0});
         StartProgram();
-        shownList = View().GetQuestList();
+        shownList = View().GetDocument().GetLines();
         shownCaption = Frame().GetCaption();
         ASSERT_EQ(StatusText().GetText(), "Total: 3 Quests");
         gamewriter::SaveGame newer = gamewriter::SaveWithHeader("Berta", "Wien", 1402, 1, 1, 8);
@@ -42,7 +42,7 @@ protected:
     }
 
     void ExpectTheViewUnchanged() {
-        EXPECT_EQ(View().GetQuestList(), shownList);
+        EXPECT_EQ(View().GetDocument().GetLines(), shownList);
         EXPECT_EQ(Frame().GetCaption(), shownCaption);
         EXPECT_EQ(StatusText().GetText(), "Total: 3 Quests");
     }

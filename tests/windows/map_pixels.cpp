@@ -5,8 +5,6 @@
 // its top-left WIDTH x HEIGHT pixels to OUT as R, G, B bytes row by row. Fails when that is not
 // exactly the core's rendering of the area.
 //   map-pixels DIR LEFT TOP WIDTH HEIGHT OUT
-#include "core/quest_reader.h"
-#include "core/save_directory.h"
 #include "platform/owl/application.h"
 #include "platform/owl/frame_window.h"
 #include "platform/owl/scroller.h"
@@ -18,6 +16,7 @@
 #include "tools/gamewriter/demo_map.h"
 #include "tools/gamewriter/map_writer.h"
 #include "ui/map_window.h"
+#include "ui/quest_document.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -69,9 +68,10 @@ int main(int argc, char** argv) {
     app.SetMainWindow(frame);
     if (!app.Start())
         return Fail("no window");
-    if (!core::OpenSaveGame(core::SaveGamePath("1"), "1"))
+    QuestDocument document;
+    if (!document.Load("1"))
         return Fail("the save game does not open");
-    map->SaveGameShown({});
+    map->SaveGameShown(document);
     map->Open();
     map->ZoomNormal();
     map->Scroller->ScrollTo(left, top);

@@ -13,7 +13,7 @@ TEST_F(QuestViewTest, UnreadableCurrentDirectoryLeavesTheStartDirectoryEmpty) {
     std::filesystem::current_path(gone);
     std::filesystem::remove(gone);
     Start();
-    EXPECT_EQ(view->GetStartDirectory(), "");
+    EXPECT_EQ(view->GetDocument().GetGameDirectory(), "");
     EXPECT_EQ(boxes.Boxes().size(), 1u);  // no save game here, reported as usual
     std::filesystem::current_path(game.Root());
     WriteSave("3", gamewriter::AnnaSave());

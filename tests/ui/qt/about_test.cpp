@@ -35,7 +35,7 @@ protected:
 
 TEST_F(AboutTest, EndsByItsButtonReturnEscapeOrCloseBoxAndNothingElseHappens) {
     Start();
-    const QuestList list = view->GetQuestList();
+    const QuestList list = view->GetDocument().GetLines();
     const std::string caption = frame->GetCaption();
     const std::string text = status.GetText();
     struct Case {
@@ -57,7 +57,7 @@ TEST_F(AboutTest, EndsByItsButtonReturnEscapeOrCloseBoxAndNothingElseHappens) {
         EXPECT_FALSE(record.LeftOpen) << c.how;
         app.RunUntilIdle();
         EXPECT_TRUE(boxes.Boxes().empty()) << c.how;
-        EXPECT_EQ(view->GetQuestList(), list) << c.how;
+        EXPECT_EQ(view->GetDocument().GetLines(), list) << c.how;
         EXPECT_EQ(frame->GetCaption(), caption) << c.how;
         EXPECT_EQ(status.GetText(), text) << c.how;
     }

@@ -66,7 +66,7 @@ TEST_F(QuestViewTest, NothingIsDrawnBeforeTheFirstLoad) {
     frame = new TDecoratedFrame(nullptr, "Zarvik", view, true);
     app.SetMainWindow(frame);
     ASSERT_TRUE(app.Start());  // Reload is posted, not yet run
-    EXPECT_TRUE(view->GetQuestList().empty());
+    EXPECT_TRUE(view->GetDocument().GetLines().empty());
     EXPECT_TRUE(PaintNow().empty());
     app.RunUntilIdle();
     EXPECT_EQ(PaintNow().size(), gamewriter::AnnaQuestList().size());

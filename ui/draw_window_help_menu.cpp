@@ -1,4 +1,4 @@
-// DrawWindow::CmAbout: the About box, dialog 211, which needs no class of its own.
+// DrawWindow's command of the Help menu: About, dialog 211, which needs no class of its own.
 #include "platform/owl/dialog.h"
 #include "res/resource_ids.h"
 #include "ui/draw_window.h"

@@ -1,5 +1,6 @@
-// DrawWindow's zoom commands and Ctrl with the wheel: the fonts rebuilt one step larger or
-// smaller, the lines measured again and the whole view repainted.
+// DrawWindow's commands of the View menu, the zoom steps, and Ctrl with the wheel: the fonts
+// rebuilt one step larger or smaller, the lines measured again and the whole view repainted.
+// View -> Map is the frame's.
 #include "platform/owl/messages.h"
 #include "ui/draw_window.h"
 #include "ui/zoom.h"

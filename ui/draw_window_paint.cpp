@@ -1,0 +1,110 @@
+// DrawWindow's painting: the title line, the quest lines below it, the selected quest over
+// them and the deadline marks in the left margin, each where LineTop puts its line.
+#include "platform/owl/color.h"
+#include "platform/owl/dc.h"
+#include "ui/deadline_mark.h"
+#include "ui/draw_window.h"
+
+#include <algorithm>
+#include <array>
+
+using namespace core;
+
+namespace {
+
+constexpr const char* kNoQuests = "No quests so far...";
+constexpr const char* kNoGameDirectory[] = {
+    "No Darklands game directory was found.",
+    "Choose the folder that holds darkland.lst and SAVES",
+    "with Game Directory... in the File menu.",
+};
+constexpr int kTitleIndent = 30;
+constexpr int kSmallestMark = 6;
+constexpr int kMarkGap = 3;  // at least this much room on either side of a mark
+
+}  // namespace
+
+int DrawWindow::LineTop(std::size_t line) const {
+    if (line == 0)
+        return Margins.top;
+    return Margins.top + 2 * LineHeight + (static_cast<int>(line) - 1) * LineStep;
+}
+
+// In the system's text colour on its window colour, so a dark desktop theme gives a dark view.
+void DrawWindow::Paint(TDC& dc, bool, TRect& rect) {
+    dc.SetTextColor(owl::GetSysColor(owl::ColorWindowText));
+    const QuestList& lines = Document.GetLines();
+    if (lines.empty()) {
+        if (!Document.HasGameDirectory())
+            PaintWithoutGameDirectory(dc);
+        return;
+    }
+    dc.SelectObject(*TitleFont);
+    dc.TextOut(Margins.left + kTitleIndent, LineTop(0), lines.front());
+    dc.RestoreFont();
+
+    dc.SelectObject(*TextFont);
+    if (lines.size() == 1) {
+        dc.TextOut(Margins.left, LineTop(1), kNoQuests);
+    } else {
+        for (std::size_t line = 1; line < lines.size(); ++line)
+            dc.TextOut(Margins.left, LineTop(line), lines[line]);
+    }
+    PaintSelectedQuest(dc);
+    dc.RestoreFont();
+    PaintDeadlineMarks(dc, rect);
+}
+
+void DrawWindow::PaintWithoutGameDirectory(TDC& dc) {
+    dc.SelectObject(*TextFont);
+    int y = Margins.top;
+    for (const char* line : kNoGameDirectory) {
+        dc.TextOut(Margins.left, y, line);
+        y += LineHeight;
+    }
+    dc.RestoreFont();
+}
+
+// Drawn over the lines as Paint drew them, in the text font.
+void DrawWindow::PaintSelectedQuest(TDC& dc) {
+    if (!SelectedQuest)
+        return;
+    const LineRange text = Document.QuestText(*SelectedQuest);
+    const int top = LineTop(text.first);
+    const int bottom = LineTop(text.end);
+    const int left = Margins.left - 2;
+    const int right = Margins.left + WidestLine + 2;
+    const TColor highlight = owl::GetSysColor(owl::ColorHighlight);
+    const std::array<TPoint, 4> band{TPoint{left, top}, TPoint{right, top}, TPoint{right, bottom},
+                                     TPoint{left, bottom}};
+    dc.Polygon(band, highlight, highlight);
+    dc.SetTextColor(owl::GetSysColor(owl::ColorHighlightText));
+    const QuestList& lines = Document.GetLines();
+    for (std::size_t line = text.first; line < text.end; ++line)
+        dc.TextOut(Margins.left, LineTop(line), lines[line]);
+    dc.SetTextColor(owl::GetSysColor(owl::ColorWindowText));
+}
+
+// One mark beside each quest line with a due date, centred in the margin and on the line; it
+// grows with the fonts as far as the margin allows. Only the marks that meet the area being
+// painted are drawn: the quests are in line order, so a paint costs what shows, whatever the
+// length of the list.
+void DrawWindow::PaintDeadlineMarks(TDC& dc, const TRect& area) {
+    const int side = std::clamp(LineHeight * 2 / 3, kSmallestMark, Margins.left - 2 * kMarkGap);
+    const int left = (Margins.left - side) / 2;
+    const auto markTop = [this, side](const QuestDeadline& quest) {
+        return LineTop(quest.line) + (LineHeight - side) / 2;
+    };
+    const std::vector<QuestDeadline>& deadlines = Document.GetDeadlines();
+    const auto first = std::ranges::partition_point(
+        deadlines, [&](const QuestDeadline& quest) { return markTop(quest) + side < area.top; });
+    for (auto quest = first; quest != deadlines.end() && markTop(*quest) < area.bottom; ++quest) {
+        const int top = markTop(*quest);
+        const Deadline deadline = DeadlineOf(quest->daysLeft);
+        // A quest due later needs no attention yet: its dot is the smaller one.
+        const int inset = deadline == Deadline::Later ? side / 4 : 0;
+        DrawDeadlineMark(dc, deadline,
+                         {left + inset, top + inset, left + side - inset, top + side - inset},
+                         dc.GetTextColor());
+    }
+}
