@@ -9,6 +9,8 @@
 #include "core/save_game_reader.h"
 #include "core/text_format.h"
 
+#include <cstddef>
+#include <span>
 #include <string>
 
 namespace core {
@@ -27,6 +29,10 @@ private:
     QuestOutput& out_;
     int number_ = 0;
 };
+
+// The export of a save game whose quests it holds, the quests at these positions of its list in
+// this order, each with its own number.
+void WriteExport(const SaveGame& game, std::span<const std::size_t> positions, QuestOutput& out);
 
 // A list of lines in `format`; an empty list counts as an empty title line.
 std::string ExportText(const QuestList& lines, const TextFormat& format);

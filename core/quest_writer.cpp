@@ -278,4 +278,11 @@ int WriteQuestLines(const SaveGame& game, QuestOutput& out) {
     return number;
 }
 
+void WriteQuestLines(const SaveGame& game, std::span<const std::size_t> positions,
+                     QuestOutput& out) {
+    QuestWriter writer(game.locations, game.items, out.Format());
+    for (const std::size_t position : positions)
+        writer.Write(game.quests.at(position), static_cast<int>(position) + 1, out);
+}
+
 }  // namespace core

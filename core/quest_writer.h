@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -78,5 +79,10 @@ struct SaveGame;
 // The lines of every quest of a save game, numbered from 1, in the output's format; returns
 // the number of quests.
 int WriteQuestLines(const SaveGame& game, QuestOutput& out);
+
+// The lines of the quests at these positions of game.quests, in this order, each with its own
+// number.
+void WriteQuestLines(const SaveGame& game, std::span<const std::size_t> positions,
+                     QuestOutput& out);
 
 }  // namespace core
