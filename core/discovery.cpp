@@ -91,6 +91,14 @@ bool IsNewer(const crt::FoundFile& a, const crt::FoundFile& b) {
     return a.writeTime > b.writeTime;
 }
 
+// The save games newest first: the same order on every file system, since directory order is
+// newest first only on a DOS disk once sorted.
+std::vector<crt::FoundFile> SaveGamesNewestFirst() {
+    auto matches = FindSaveGames();
+    std::stable_sort(matches.begin(), matches.end(), IsNewer);
+    return matches;
+}
+
 }  // namespace
 
 bool FindNewestSave(SaveSuffix& suffix) {
@@ -107,14 +115,22 @@ bool FindNewestSave(SaveSuffix& suffix) {
     return true;
 }
 
+std::optional<SaveSuffix> PreviousSave(std::string_view suffix) {
+    const auto matches = SaveGamesNewestFirst();
+    const auto found = std::find_if(matches.begin(), matches.end(), [suffix](const auto& match) {
+        return crt::SameIgnoringCase(match.name, SaveGameFileName(suffix));
+    });
+    if (found == matches.end() || std::next(found) == matches.end())
+        return std::nullopt;
+    return SuffixOf(std::next(found)->name);
+}
+
 namespace {
 
 // Reads the header of every save game, newest first; false at the first that cannot be read,
-// with the reason in LastError. The order is the same on every file system: directory order
-// is newest first only on a DOS disk once sorted.
+// with the reason in LastError.
 template <typename Visit> bool ForEachSaveGame(Visit visit) {
-    auto matches = FindSaveGames();
-    std::stable_sort(matches.begin(), matches.end(), IsNewer);
+    const auto matches = SaveGamesNewestFirst();
     if (matches.empty()) {
         SetLastError(kNoSaveGameMessage);
         return false;

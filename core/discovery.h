@@ -4,6 +4,7 @@
 #include "core/quest_list.h"
 #include "platform/crt/dos_stamp.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +32,10 @@ bool IsSaveGameName(std::string_view fileName);
 // The suffix of the save game with the latest stamp; of one stamp, the latest whole write time
 // wins, and of one time the first found.
 bool FindNewestSave(SaveSuffix& suffix);
+
+// The suffix of the save game that comes after the one of `suffix` in ListSaveGames' order:
+// the one with the next older stamp. None for the oldest, or where there is no such save game.
+std::optional<SaveSuffix> PreviousSave(std::string_view suffix);
 
 // Appends one summary line per save game, newest first in that same order.
 bool ListSaveGames(QuestList& list);

@@ -47,7 +47,7 @@ private:
 // half-written: it is refused whole, so that what is shown is never a part of one.
 std::optional<ReadError> Damaged(const SaveSource& save, const std::string& path) {
     if (const SaveExtent extent = ExtentOf(save); extent.EndsEarly())
-        return ReadError{EndsEarlyMessage(path, extent)};
+        return ReadError{EndsEarlyMessage(path, extent), true};
     return std::nullopt;
 }
 

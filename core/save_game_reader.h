@@ -15,7 +15,8 @@
 namespace core {
 
 struct ReadError {
-    std::string message;  // what LastError says of it
+    std::string message;   // what LastError says of it
+    bool damaged = false;  // the save game itself is damaged, not only out of reach
 };
 
 // Takes the listed quests one by one as they are read.
