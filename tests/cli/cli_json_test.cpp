@@ -116,7 +116,7 @@ TEST_F(CliJsonTest, SaveGamesAgreeWithTheSummaryLines) {
     const json saves = RunJson({"--json", "--list"});
     const std::vector<std::string> lines = Lines(RunCli({"--list"}, game.Root()).out);
     ASSERT_EQ(saves.size(), lines.size());
-    ASSERT_EQ(saves.size(), 4u);
+    ASSERT_EQ(saves.size(), 5u);
     for (std::size_t i = 0; i < saves.size(); ++i) {
         const json& save = saves[i];
         EXPECT_EQ(lines[i],

@@ -33,7 +33,7 @@ TEST_F(CliSortTest, SortsTheDemoGameKeepingEverySaveAndTheNewest) {
     const FolderImage gameFiles = ImageOf(game.Root());
     const CliRun newestBefore = Run({});
     ASSERT_EQ(newestBefore.status, 0) << newestBefore.err;
-    ASSERT_EQ(saves.size(), 4u);
+    ASSERT_EQ(saves.size(), 5u);
 
     const CliRun sort = Run({"--sort"});
     EXPECT_EQ(sort.status, 0);

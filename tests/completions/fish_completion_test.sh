@@ -24,9 +24,9 @@ expect() {
   fi
 }
 
-expect 'zarvik-cli -C "GOG Games/Darklands" ' '0 1 12 3 '
+expect 'zarvik-cli -C "GOG Games/Darklands" ' '0 1 12 2 3 '
 expect 'zarvik-cli --directory=GOG\ Games/Darklands 1' '1 12 '
-expect "zarvik-cli -C 'GOG Games' -CDarklands " '0 1 12 3 '
+expect "zarvik-cli -C 'GOG Games' -CDarklands " '0 1 12 2 3 '
 expect 'zarvik-cli -C ~/dosbox/DARKLAND ' '7 '
 expect 'zarvik-cli ' '7 '
 expect 'zarvik-cli -C "GOG Games" ' ''

@@ -85,9 +85,9 @@ expect() {
 }
 
 # The game directory named in every way the program takes it.
-expect 'zarvik-cli -C "GOG Games/Darklands" ' 'zarvik-cli -C GOG Games/Darklands ' '0 1 12 3 '
+expect 'zarvik-cli -C "GOG Games/Darklands" ' 'zarvik-cli -C GOG Games/Darklands ' '0 1 12 2 3 '
 expect 'zarvik-cli --directory="GOG Games/Darklands" ' \
-  'zarvik-cli --directory=GOG Games/Darklands ' '0 1 12 3 '
+  'zarvik-cli --directory=GOG Games/Darklands ' '0 1 12 2 3 '
 expect 'zarvik-cli --directory GOG\ Games/Darklands 1' \
   'zarvik-cli --directory GOG Games/Darklands 1' '1 12 '
 expect "zarvik-cli --raw -C 'GOG Games' -CDarklands 3" \

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -249,6 +250,13 @@ std::vector<Location> World(const std::vector<Location>& cities, const TerrainMa
     return world;
 }
 
+// Where the party is: in a city, or in the wilderness so many cells east and south of it.
+struct DemoParty {
+    int city;
+    int east = 0;
+    int south = 0;
+};
+
 struct DemoSave {
     const char* fileName;
     const char* saveName;
@@ -259,7 +267,10 @@ struct DemoSave {
     int openQuests;  // of them listed
     std::size_t locations;
     LocalTime written;
+    DemoParty party;
 };
+
+constexpr int kWismar = 4, kNuernberg = 40, kBamberg = 41, kFulda = 66, kKoeln = 73;
 
 constexpr std::array<DemoSave, 4> kSaves = {{
     {"DKSAVE0.SAV",
@@ -273,7 +284,8 @@ constexpr std::array<DemoSave, 4> kSaves = {{
      140,
      9,
      392,
-     {2024, 3, 2, 18, 4, 10}},
+     {2024, 3, 2, 18, 4, 10},
+     {kKoeln}},
     {"DKSAVE1.SAV",
      "Fahrende Gesellen",
      "Kloster M|hlberg",
@@ -285,7 +297,8 @@ constexpr std::array<DemoSave, 4> kSaves = {{
      280,
      24,
      410,
-     {2024, 5, 19, 21, 37, 44}},
+     {2024, 5, 19, 21, 37, 44},
+     {kFulda, 3, 10}},
     {"DKSAVE3.SAV",
      "Br|der vom Rhein",
      "N|rnberg",
@@ -297,7 +310,8 @@ constexpr std::array<DemoSave, 4> kSaves = {{
      460,
      52,
      420,
-     {2024, 6, 8, 9, 15, 2}},
+     {2024, 6, 8, 9, 15, 2},
+     {kNuernberg}},
     {"DKSAVE12.SAV",
      "L|becker Bund",
      "Wismar",
@@ -309,8 +323,18 @@ constexpr std::array<DemoSave, 4> kSaves = {{
      200,
      14,
      400,
-     {2024, 6, 7, 23, 59, 58}},
+     {2024, 6, 7, 23, 59, 58},
+     {kWismar}},
 }};
+
+// The party of DKSAVE3.SAV five days earlier, on its way from Bamberg to Nürnberg.
+constexpr DemoSave kDaysBefore = {
+    "DKSAVE2.SAV", "Br|der vom Rhein",     "Bamberg",       1404, 1, 22, 8, 2, 460, 52,
+    420,           {2024, 6, 8, 8, 2, 40}, {kBamberg, 0, 8}};
+constexpr std::size_t kDaysBeforeLater = 2;  // the save game of kSaves it comes before
+
+// The due year of a quest whose item is still to be fetched.
+constexpr std::int16_t kToFetch = 1499;
 
 constexpr std::array<std::int16_t, 8> kGivers = {0, 4, 5, 6, 7, 8, 9, 10};
 
@@ -364,7 +388,7 @@ Event OpenQuest(Random& random, const DemoSave& save, int kind) {
     } else if (kind == 1) {  // fetch an item from a place outside the cities
         event.item = AnyItem(random);
         event.place = AnyPlace(random, save.locations);
-        event.dueYear = 1499;
+        event.dueYear = kToFetch;
     } else {  // a robber knight in his castle
         event.giver = random.Below(2) ? 9 : 10;
         event.place = AnyPlace(random, save.locations);
@@ -372,7 +396,7 @@ Event OpenQuest(Random& random, const DemoSave& save, int kind) {
         event.test42 = static_cast<std::int16_t>(random.Between(1, 9));
         event.test44 = 2;
         if (random.Below(4) == 0)
-            event.dueYear = 1499;
+            event.dueYear = kToFetch;
     }
     return event;
 }
@@ -400,8 +424,8 @@ Event OtherEvent(Random& random, const DemoSave& save) {
     return event;
 }
 
-SaveGame MakeSave(const DemoSave& demo, const std::vector<Location>& world, std::uint32_t seed) {
-    SaveGame save;
+// The header's fields, the party's position among them.
+void SetHeader(SaveGame& save, const DemoSave& demo, const std::vector<Location>& world) {
     save.saveName = demo.saveName;
     save.locationText = demo.locationText;
     save.year = demo.year;
@@ -409,6 +433,16 @@ SaveGame MakeSave(const DemoSave& demo, const std::vector<Location>& world, std:
     save.day = demo.day;
     save.hour = demo.hour;
     save.shift = demo.shift;
+    const Location& city = world.at(static_cast<std::size_t>(demo.party.city));
+    const bool inTheCity = demo.party.east == 0 && demo.party.south == 0;
+    save.partyLocation = inTheCity ? static_cast<std::uint16_t>(demo.party.city) : 0xFFFF;
+    save.partyX = static_cast<std::int16_t>(city.x + demo.party.east);
+    save.partyY = static_cast<std::int16_t>(city.y + demo.party.south);
+}
+
+SaveGame MakeSave(const DemoSave& demo, const std::vector<Location>& world, std::uint32_t seed) {
+    SaveGame save;
+    SetHeader(save, demo, world);
     save.locations.assign(world.begin(),
                           world.begin() + static_cast<std::ptrdiff_t>(demo.locations));
     Random random(seed);
@@ -422,6 +456,59 @@ SaveGame MakeSave(const DemoSave& demo, const std::vector<Location>& world, std:
     return save;
 }
 
+bool Listed(const Event& event) {
+    return event.giver >= 0 && event.dueYear != event.startYear && event.item != 0;
+}
+
+// The first record of the events that `wanted` takes, of a quest begun before the year of the
+// save games, so that a due date in that year lists it.
+Event& FirstOf(std::vector<Event>& events, auto wanted) {
+    const auto found = std::find_if(events.begin(), events.end(), [&](const Event& event) {
+        return wanted(event) && event.item != 0 && event.startYear < kDaysBefore.year;
+    });
+    if (found == events.end())
+        throw std::logic_error("the demo's events hold no such record");
+    return *found;
+}
+
+// The same party some days before `later`: the last quest of `later` whose item is to be fetched
+// was begun in those days, and two quests listed then ended in them, one finished (its due year
+// set to its start year, which the game's list takes for a finished quest) and one expired (its
+// record cleared). Both stand early in the event table, so the quests after them were numbered
+// two higher before.
+SaveGame DaysBefore(SaveGame& later, const std::vector<Location>& world) {
+    const auto toFetch = std::find_if(later.events.rbegin(), later.events.rend(), [](auto& event) {
+        return Listed(event) && event.dueYear == kToFetch;
+    });
+    if (toFetch == later.events.rend())
+        throw std::logic_error("the demo's events hold no quest to fetch");
+    toFetch->startYear = kDaysBefore.year;
+    toFetch->startMonth = kDaysBefore.month;
+    toFetch->startDay = static_cast<std::int16_t>(kDaysBefore.day + 3);
+
+    SaveGame earlier = later;
+    SetHeader(earlier, kDaysBefore, world);
+    earlier.events[static_cast<std::size_t>(toFetch.base() - later.events.begin() - 1)].giver = -1;
+    Event& finished = FirstOf(earlier.events, [](const Event& event) {
+        return event.giver >= 0 && event.dueYear == event.startYear;
+    });
+    finished.dueYear = kDaysBefore.year;
+    finished.dueMonth = 4;
+    finished.dueDay = 10;
+    Event& expired = FirstOf(earlier.events, [](const Event& event) { return event.giver < 0; });
+    expired.giver = 7;  // the Hanseatic League
+    expired.dueYear = kDaysBefore.year;
+    expired.dueMonth = kDaysBefore.month;
+    expired.dueDay = static_cast<std::int16_t>(kDaysBefore.day + 2);
+    return earlier;
+}
+
+void WriteSave(const std::filesystem::path& directory, const DemoSave& demo, const SaveGame& save) {
+    const auto path = directory / "SAVES" / demo.fileName;
+    WriteFile(path, SaveGameBytes(save));
+    SetLastWriteTime(path, demo.written);
+}
+
 }  // namespace
 
 void WriteDemoGame(const std::filesystem::path& directory) {
@@ -432,10 +519,11 @@ void WriteDemoGame(const std::filesystem::path& directory) {
     WriteMapFiles(directory, terrain, DemoSheetBytes(0), DemoSheetBytes(1));
     const std::vector<Location> world = World(cities, terrain);
     std::uint32_t seed = 7;
-    for (const DemoSave& demo : kSaves) {
-        const auto path = directory / "SAVES" / demo.fileName;
-        WriteFile(path, SaveGameBytes(MakeSave(demo, world, seed++)));
-        SetLastWriteTime(path, demo.written);
+    for (std::size_t i = 0; i < kSaves.size(); ++i) {
+        SaveGame save = MakeSave(kSaves[i], world, seed++);
+        if (i == kDaysBeforeLater)
+            WriteSave(directory, kDaysBefore, DaysBefore(save, world));
+        WriteSave(directory, kSaves[i], save);
     }
 }
 

@@ -1,4 +1,4 @@
-// The demo game directory: an item list, four save games in one world of 92 cities of the
+// The demo game directory: an item list, five save games in one world of 92 cities of the
 // Empire and several hundred castles, monasteries, villages and inns, and the world's map.
 // Always the same bytes.
 #pragma once
