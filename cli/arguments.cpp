@@ -6,13 +6,19 @@
 #include <utility>
 
 const char* const kUsageText =
-    "Usage: zarvik-cli [-C DIR] [--raw | --json] [SUFFIX | --list]\n"
+    "Usage: zarvik-cli [-C DIR] [--raw | --json] [--order ORDER] [SUFFIX | --list]\n"
+    "       zarvik-cli [-C DIR] [--raw | --json] --changes [SUFFIX]\n"
     "       zarvik-cli [-C DIR] [--raw] --sort [--dry-run]\n"
     "Shows the open quests of a Darklands save game. Run it in the game's directory.\n"
     "\n"
     "  (no argument)        the quest list of the newest save game\n"
     "  SUFFIX               the quest list of that save game: 3 for DKSAVE3.SAV\n"
     "  --list               one line per save game, newest first\n"
+    "  --order ORDER        the quest list in another order, each quest keeping its\n"
+    "                       number: due (overdue first, then the soonest due), near\n"
+    "                       (nearest the party first) or game (as in the game)\n"
+    "  --changes            the quests new since the previous save game, then those\n"
+    "                       gone: of the newest save game, or of SUFFIX\n"
     "  --sort               write the save files anew in date order, newest first\n"
     "  --dry-run            with --sort: print the commands it would carry out, in\n"
     "                       order, and change nothing\n"
@@ -25,9 +31,10 @@ const char* const kUsageText =
 
 namespace {
 
-constexpr std::array<std::pair<std::string_view, Command>, 6> kCommandFlags = {{
+constexpr std::array<std::pair<std::string_view, Command>, 7> kCommandFlags = {{
     {"--list", Command::List},
     {"--sort", Command::Sort},
+    {"--changes", Command::Changes},
     {"--help", Command::Help},
     {"-h", Command::Help},
     {"--version", Command::Version},
@@ -75,6 +82,11 @@ private:
             return Set(arguments_.dryRun);
         if (arg == "-C" || arg == "--directory")
             return Directory(arg);
+        if (arg == "--order")
+            return next_ < args_.size() ? Order(args_[next_++])
+                                        : Fail("--order needs due, near or game");
+        if (arg.starts_with("--order="))
+            return Order(arg.substr(arg.find('=') + 1));
         if (arg.starts_with("--directory="))
             return AddDirectory(arg.substr(arg.find('=') + 1));
         if (arg.starts_with("-C") && !arg.starts_with("--"))
@@ -94,9 +106,19 @@ private:
         if (arguments_.json && arguments_.raw)
             return Fail("--json is UTF-8 text, not also --raw");
         if (arguments_.json && arguments_.command == Command::Sort)
-            return Fail("--json goes with SUFFIX or --list, not with --sort");
+            return Fail("--json goes with SUFFIX, --list or --changes, not with --sort");
         if (arguments_.dryRun && arguments_.command != Command::Sort)
             return Fail("--dry-run goes with --sort only");
+        if (arguments_.order && arguments_.command != Command::NewestQuests &&
+            arguments_.command != Command::SuffixQuests)
+            return Fail("--order goes with a quest list only");
+        return true;
+    }
+
+    bool Order(std::string_view word) {
+        arguments_.order = core::OrderOfWord(word);
+        if (!arguments_.order)
+            return Fail("--order is due, near or game, not \"" + std::string(word) + "\"");
         return true;
     }
 
@@ -117,17 +139,28 @@ private:
         if (!IsSuffix(arg))
             return Fail("a save game is named by its one or two suffix characters, not by \"" +
                         std::string(arg) + "\"");
+        if (suffixGiven_ || (commandGiven_ && arguments_.command != Command::Changes))
+            return OnlyOne(arg);
+        suffixGiven_ = true;
         arguments_.suffix = std::string(arg);
-        return SetCommand(Command::SuffixQuests, arg);
+        if (!commandGiven_)
+            arguments_.command = Command::SuffixQuests;
+        return true;
     }
 
+    // --changes takes a suffix too; every other command stands alone.
     bool SetCommand(Command command, std::string_view arg) {
-        if (commandGiven_)
-            return Fail("only one of SUFFIX, --list, --sort, --help and --version, not also " +
-                        std::string(arg));
+        if (commandGiven_ || (suffixGiven_ && command != Command::Changes))
+            return OnlyOne(arg);
         commandGiven_ = true;
         arguments_.command = command;
         return true;
+    }
+
+    bool OnlyOne(std::string_view arg) {
+        return Fail("only one of SUFFIX, --list, --sort, --changes, --help and --version, not "
+                    "also " +
+                    std::string(arg));
     }
 
     bool Fail(std::string message) {
@@ -138,7 +171,8 @@ private:
     std::span<const std::string_view> args_;
     std::size_t next_ = 0;
     Arguments arguments_;
-    bool commandGiven_ = false;
+    bool commandGiven_ = false;  // by a flag
+    bool suffixGiven_ = false;
     std::string error_;
 };
 

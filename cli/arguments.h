@@ -1,6 +1,9 @@
 // The command line of zarvik-cli: which command, on which save game, in which directory.
 #pragma once
 
+#include "core/quest_order.h"
+
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -12,17 +15,19 @@ enum class Command {
     SuffixQuests,  // SUFFIX: the quest list of that save game
     List,          // --list: one summary line per save game
     Sort,          // --sort: the save files written anew in date order, newest first
+    Changes,       // --changes: what changed since the previous save game
     Help,
     Version,
 };
 
 struct Arguments {
     Command command = Command::NewestQuests;
-    std::string suffix;                    // for SuffixQuests
-    std::vector<std::string> directories;  // -C, in order, each relative to the one before
-    bool raw = false;                      // cp1252 with CR LF instead of UTF-8 with LF
-    bool json = false;                     // the quests or save games as JSON
-    bool dryRun = false;                   // --sort only prints the command lines it would run
+    std::string suffix;                     // for SuffixQuests, and Changes when given
+    std::vector<std::string> directories;   // -C, in order, each relative to the one before
+    bool raw = false;                       // cp1252 with CR LF instead of UTF-8 with LF
+    bool json = false;                      // the quests or save games as JSON
+    bool dryRun = false;                    // --sort only prints the command lines it would run
+    std::optional<core::QuestOrder> order;  // --order: the quest list in another order
 };
 
 struct UsageError {

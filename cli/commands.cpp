@@ -3,11 +3,14 @@
 
 #include "cli/json_output.h"
 #include "cli/line_output.h"
+#include "core/changes_lines.h"
+#include "core/changes_since.h"
 #include "core/discovery.h"
 #include "core/export_text.h"
 #include "core/game_directory.h"
 #include "core/game_finder.h"
 #include "core/last_error.h"
+#include "core/quest_order.h"
 #include "core/save_directory.h"
 #include "core/save_game_reader.h"
 #include "core/sorter.h"
@@ -15,7 +18,9 @@
 #include "platform/crt/current_dir.h"
 #include "platform/crt/terminal.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 using namespace core;
@@ -26,9 +31,47 @@ constexpr const char* kVersionText = "zarvik-cli " ZARVIK_VERSION "\n" ZARVIK_VE
 constexpr const char* kSortedLine = "Save games sorted.";
 constexpr const char* kNameOne = "Name one with -C DIR (or --directory DIR).";
 
+// The save game of the suffix, or of the newest save game; none with the reason in LastError.
+std::optional<SaveGame> ReadWhole(SaveSuffix suffix) {
+    if (suffix.empty() && !FindNewestSave(suffix))
+        return std::nullopt;
+    auto read = ReadSaveGame(SaveGamePath(suffix), suffix);
+    if (const auto* error = std::get_if<ReadError>(&read)) {
+        SetLastError(error->message);
+        return std::nullopt;
+    }
+    return std::move(std::get<SaveGame>(read));
+}
+
+// A quest list in another order than the game's is read whole first.
+bool PrintInOrder(const SaveSuffix& suffix, bool json, QuestOrder order, LineOutput& out) {
+    const auto game = ReadWhole(suffix);
+    if (!game)
+        return false;
+    if (!CanOrder(*game, order)) {
+        SetLastError("The party's position in " + SaveGameFileName(game->facts.suffix) +
+                     " is unknown, so no quest is the nearest.");
+        return false;
+    }
+    const std::vector<std::size_t> positions = QuestsInOrder(*game, order);
+    if (json) {
+        QuestsJson document(*game, out);
+        for (const std::size_t position : positions)
+            document.Quest(game->quests[position], static_cast<int>(position) + 1);
+        document.Finish();
+        return true;
+    }
+    QuestOutput lines(out.Format(), out);
+    WriteExport(*game, positions, lines);
+    return true;
+}
+
 // A quest list is printed as the export file holds it, each quest written as soon as it is
 // read: the title line, an empty line, then the quests. Or as JSON.
-bool PrintQuestList(SaveSuffix suffix, bool json, LineOutput& out) {
+bool PrintQuestList(SaveSuffix suffix, bool json, std::optional<QuestOrder> order,
+                    LineOutput& out) {
+    if (order && *order != QuestOrder::AsInTheGame)
+        return PrintInOrder(suffix, json, *order, out);
     if (suffix.empty() && !FindNewestSave(suffix))
         return false;
     auto opened = SaveGameReader::Open(SaveGamePath(suffix), suffix);
@@ -46,6 +89,21 @@ bool PrintQuestList(SaveSuffix suffix, bool json, LineOutput& out) {
     QuestOutput lines(out.Format(), out);
     ExportWriter quests(reader.Game(), lines);
     reader.ReadQuests(quests);
+    return true;
+}
+
+// What changed since the previous save game: its lines, or a JSON document.
+bool PrintChanges(const SaveSuffix& suffix, bool json, LineOutput& out) {
+    const auto game = ReadWhole(suffix);
+    if (!game)
+        return false;
+    const ChangesSince since = ChangesSincePrevious(*game);
+    if (json) {
+        out.Write(ChangesJson(*game, since));
+        return true;
+    }
+    QuestOutput lines(out.Format(), out);
+    WriteChanges(*game, since, lines);
     return true;
 }
 
@@ -117,9 +175,10 @@ bool PrintSortCommands(LineOutput& out) {
 bool PrintCommand(const Arguments& arguments, LineOutput& out) {
     switch (arguments.command) {
     case Command::NewestQuests:
-        return PrintQuestList("", arguments.json, out);
     case Command::SuffixQuests:
-        return PrintQuestList(arguments.suffix, arguments.json, out);
+        return PrintQuestList(arguments.suffix, arguments.json, arguments.order, out);
+    case Command::Changes:
+        return PrintChanges(arguments.suffix, arguments.json, out);
     case Command::List:
         return PrintList(arguments.json, out);
     case Command::Sort:

@@ -3,6 +3,7 @@
 
 #include "core/cp1252.h"
 #include "core/quest_names.h"
+#include "core/save_directory.h"
 
 #include <nlohmann/json.hpp>
 
@@ -75,39 +76,31 @@ std::string Nested(const Json& json, int levels) {
 
 }  // namespace
 
-// The document up to its quests: the save game's object without its closing line, and the
-// key of the quests, whose list follows.
-QuestsJson::QuestsJson(const SaveGame& game, TextSink& out)
-    : game_(game), out_(out), cities_(game.locations) {
-    std::string head = Dump(SaveJson(game.facts, "DKSAVE" + game.facts.suffix + ".SAV"));
-    head.resize(head.size() - std::string_view("\n}").size());
-    out_.Write(head + ",\n  \"quests\": [");
-}
-
-const TwoNearestCitiesResult& QuestsJson::NearestCitiesOf(int place) {
+const TwoNearestCitiesResult& NearestCities::Of(int place) {
     std::optional<TwoNearestCitiesResult>& nearest = nearest_[static_cast<std::size_t>(place)];
     if (!nearest)
         nearest = cities_.TwoNearest(place);
     return *nearest;
 }
 
-void QuestsJson::Quest(const QuestRecord& quest) {
-    const LocationTable& locations = game_.locations;
+namespace {
+
+Json QuestJson(const SaveGame& game, NearestCities& nearest, const QuestRecord& quest, int number) {
+    const LocationTable& locations = game.locations;
     const QuestKind kind = quest.Kind();
     Json cities = Json::array();
     if (quest.NamesNearestCities()) {
-        const TwoNearestCitiesResult& nearest = NearestCitiesOf(quest.place);
-        for (const NearestCityResult& city : {nearest.first, nearest.second})
+        const TwoNearestCitiesResult& two = nearest.Of(quest.place);
+        for (const NearestCityResult& city : {two.first, two.second})
             cities.push_back({{"city", Text(LocationNameOf(locations, city.city))},
                               {"sector", SectorName(city.sector)}});
     }
-    const std::optional<int> daysLeft = DaysLeft(quest, game_.facts.date);
-    const Json json = {
-        {"number", ++number_},
+    const std::optional<int> daysLeft = DaysLeft(quest, game.facts.date);
+    return {
+        {"number", number},
         {"kind", KindName(kind)},
         // What a quest of its kind does not have is null.
-        {"item",
-         kind == QuestKind::Raubritter ? Json() : Text(ItemNameOf(game_.items, quest.item))},
+        {"item", kind == QuestKind::Raubritter ? Json() : Text(ItemNameOf(game.items, quest.item))},
         {"giver", Text(GiverTitle(quest.giver))},
         {"place", Text(LocationNameOf(locations, quest.place))},
         {"home", quest.HasHome() ? Text(LocationNameOf(locations, quest.home)) : Json()},
@@ -116,11 +109,66 @@ void QuestsJson::Quest(const QuestRecord& quest) {
         {"start", quest.ShowsDueDate() ? Json() : DateJson(quest.Start())},
         {"days_left", daysLeft ? Json(*daysLeft) : Json()},
     };
-    out_.Write((number_ == 1 ? "\n    " : ",\n    ") + Nested(json, 2));
+}
+
+// The objects of the quests at these positions of the save game's list.
+Json QuestsAt(const SaveGame& game, const std::vector<std::size_t>& positions) {
+    NearestCities nearest(game.locations);
+    Json quests = Json::array();
+    for (const std::size_t position : positions)
+        quests.push_back(
+            QuestJson(game, nearest, game.quests.at(position), static_cast<int>(position) + 1));
+    return quests;
+}
+
+std::string_view OutcomeName(ChangesOutcome outcome) {
+    switch (outcome) {
+    case ChangesOutcome::Compared:
+        return "compared";
+    case ChangesOutcome::Damaged:
+        return "damaged";
+    case ChangesOutcome::Unreadable:
+        return "unreadable";
+    case ChangesOutcome::OtherCampaign:
+        return "other_campaign";
+    case ChangesOutcome::NoOlderSave:
+        break;
+    }
+    return "no_older_save";
+}
+
+}  // namespace
+
+// The document up to its quests: the save game's object without its closing line, and the
+// key of the quests, whose list follows.
+QuestsJson::QuestsJson(const SaveGame& game, TextSink& out)
+    : game_(game), out_(out), nearest_(game.locations) {
+    std::string head = Dump(SaveJson(game.facts, SaveGameFileName(game.facts.suffix)));
+    head.resize(head.size() - std::string_view("\n}").size());
+    out_.Write(head + ",\n  \"quests\": [");
+}
+
+void QuestsJson::Quest(const QuestRecord& quest, int number) {
+    out_.Write((written_++ == 0 ? "\n    " : ",\n    ") +
+               Nested(QuestJson(game_, nearest_, quest, number), 2));
 }
 
 void QuestsJson::Finish() {
-    out_.Write(number_ == 0 ? "]\n}\n" : "\n  ]\n}\n");
+    out_.Write(written_ == 0 ? "]\n}\n" : "\n  ]\n}\n");
+}
+
+std::string ChangesJson(const SaveGame& newer, const ChangesSince& since) {
+    const bool olderNamed = since.outcome != ChangesOutcome::NoOlderSave;
+    Json document = SaveJson(newer.facts, SaveGameFileName(newer.facts.suffix));
+    document["changes"] = {
+        {"since", olderNamed ? Text(SaveGameFileName(since.olderSuffix)) : Json()},
+        {"outcome", OutcomeName(since.outcome)},
+        {"summary", Text(ChangesSummary(since))},
+        {"reason", since.reason.empty() ? Json() : Text(since.reason)},
+        {"new", QuestsAt(newer, since.changes.added)},
+        {"gone", since.older ? QuestsAt(*since.older, since.changes.gone) : Json::array()},
+    };
+    return Dump(document) + '\n';
 }
 
 // Null for a save game that holds all its header calls for; its length and the length due,

@@ -54,8 +54,11 @@ _zarvik_cli() {
         ($prev == = && ${COMP_WORDS[COMP_CWORD - 2]} == --directory) ]]; then
         compopt -o filenames 2>/dev/null
         COMPREPLY=($(compgen -d -- "$cur"))
+    elif ((options)) && [[ $prev == --order ||
+        ($prev == = && ${COMP_WORDS[COMP_CWORD - 2]} == --order) ]]; then
+        COMPREPLY=($(compgen -W $'due\nnear\ngame' -- "$cur"))
     elif ((options)) && [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W $'--list\n--sort\n--dry-run\n--raw\n--json\n-C\n--directory=\n--help\n-h\n--version\n-V\n--' \
+        COMPREPLY=($(compgen -W $'--list\n--sort\n--dry-run\n--changes\n--order=\n--raw\n--json\n-C\n--directory=\n--help\n-h\n--version\n-V\n--' \
             -- "$cur"))
         [[ ${COMPREPLY[0]-} == *= ]] && compopt -o nospace 2>/dev/null
     else

@@ -35,6 +35,8 @@ complete -c zarvik-cli -f -a '(__zarvik_cli_suffixes)' -d 'save game'
 complete -c zarvik-cli -l list -d 'one line per save game'
 complete -c zarvik-cli -l sort -d 'write the save files anew, newest first'
 complete -c zarvik-cli -l dry-run -d 'with --sort: print the commands and change nothing'
+complete -c zarvik-cli -l changes -d 'the quests new and gone since the previous save game'
+complete -c zarvik-cli -l order -x -a 'due near game' -d 'the quest list in another order'
 complete -c zarvik-cli -l raw -d 'the exact bytes of the export file'
 complete -c zarvik-cli -l json -d 'the quests or save games as JSON'
 # The directory alone, whether it follows -C, --directory= or -C in the same word.

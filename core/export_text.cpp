@@ -13,22 +13,21 @@ void WriteLine(TextBuffer& text, const TextFormat& format, std::string_view line
     format.AppendLineEnd(text);
 }
 
-// The title line and an empty line.
-void WriteHead(const SaveGame& game, QuestOutput& out) {
+}  // namespace
+
+void WriteExportHead(const SaveGame& game, QuestOutput& out) {
     out.AppendText(TitleLine(game.facts));
     out.EndLine();
     out.EndLine();
 }
 
-}  // namespace
-
 ExportWriter::ExportWriter(const SaveGame& game, QuestOutput& out)
     : writer_(game.locations, game.items, out.Format()), out_(out) {
-    WriteHead(game, out);
+    WriteExportHead(game, out);
 }
 
 void WriteExport(const SaveGame& game, std::span<const std::size_t> positions, QuestOutput& out) {
-    WriteHead(game, out);
+    WriteExportHead(game, out);
     WriteQuestLines(game, positions, out);
 }
 

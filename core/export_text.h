@@ -30,6 +30,9 @@ private:
     int number_ = 0;
 };
 
+// The export's title line and the empty line after it.
+void WriteExportHead(const SaveGame& game, QuestOutput& out);
+
 // The export of a save game whose quests it holds, the quests at these positions of its list in
 // this order, each with its own number.
 void WriteExport(const SaveGame& game, std::span<const std::size_t> positions, QuestOutput& out);

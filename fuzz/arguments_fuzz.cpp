@@ -1,5 +1,6 @@
 // Arbitrary command lines for zarvik-cli's parser, the words separated by zero bytes. Whatever
-// it accepts is a command it can carry out: a suffix only with its command, and never a path.
+// it accepts is a command it can carry out: a suffix only with a command that takes one, and
+// never a path; an order only for a quest list.
 #include "cli/arguments.h"
 #include "fuzz/require.h"
 
@@ -23,8 +24,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     const Arguments& arguments = std::get<Arguments>(parsed);
-    const bool hasSuffix = arguments.command == Command::SuffixQuests;
-    Require(hasSuffix != arguments.suffix.empty());
+    const bool quests =
+        arguments.command == Command::SuffixQuests || arguments.command == Command::NewestQuests;
+    if (arguments.command == Command::SuffixQuests)
+        Require(!arguments.suffix.empty());
+    else if (arguments.command != Command::Changes)
+        Require(arguments.suffix.empty());
+    Require(quests || !arguments.order);
     Require(arguments.suffix.size() <= 2 &&
             arguments.suffix.find_first_of("\\/") == std::string::npos);
     return 0;

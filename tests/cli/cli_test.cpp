@@ -271,7 +271,8 @@ TEST_F(CliTest, AFailedWriteIsAFailure) {
 // One line naming the problem, then the pointer to the help; never the whole help.
 TEST_F(CliTest, BadUsageNamesTheProblemAndExitsWithTwo) {
     const std::string suffixProblem = "a save game is named by its one or two suffix characters";
-    const std::string oneCommand = "only one of SUFFIX, --list, --sort, --help and --version";
+    const std::string oneCommand =
+        "only one of SUFFIX, --list, --sort, --changes, --help and --version";
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--bogus"}, "unknown option --bogus"},
         {{"-x"}, "unknown option -x"},
@@ -283,8 +284,17 @@ TEST_F(CliTest, BadUsageNamesTheProblemAndExitsWithTwo) {
         {{"--list", "--help"}, oneCommand + ", not also --help"},
         {{"-V", "-h"}, oneCommand + ", not also -h"},
         {{"--json", "--raw"}, "--json is UTF-8 text, not also --raw"},
-        {{"--sort", "--json"}, "--json goes with SUFFIX or --list, not with --sort"},
+        {{"--sort", "--json"}, "--json goes with SUFFIX, --list or --changes, not with --sort"},
         {{"--dry-run"}, "--dry-run goes with --sort only"},
+        {{"--changes", "1", "2"}, oneCommand + ", not also 2"},
+        {{"3", "--changes", "--list"}, oneCommand + ", not also --list"},
+        {{"--sort", "--changes"}, oneCommand + ", not also --changes"},
+        {{"--order"}, "--order needs due, near or game"},
+        {{"--order", "soon"}, "--order is due, near or game, not \"soon\""},
+        {{"--order="}, "--order is due, near or game, not \"\""},
+        {{"--order=Due"}, "--order is due, near or game, not \"Due\""},
+        {{"--list", "--order", "due"}, "--order goes with a quest list only"},
+        {{"--order=near", "--changes"}, "--order goes with a quest list only"},
         {{"--list", "--dry-run"}, "--dry-run goes with --sort only"},
         {{"-C"}, "-C needs a directory"},
         {{"--directory"}, "--directory needs a directory"},
@@ -308,7 +318,9 @@ TEST_F(CliTest, HelpAndVersionInLongAndShortForm) {
         const CliRun run = Run({help});
         EXPECT_EQ(run.status, 0);
         EXPECT_EQ(
-            run.out.rfind("Usage: zarvik-cli [-C DIR] [--raw | --json] [SUFFIX | --list]\n", 0),
+            run.out.rfind(
+                "Usage: zarvik-cli [-C DIR] [--raw | --json] [--order ORDER] [SUFFIX | --list]\n",
+                0),
             0u);
         EXPECT_EQ(run.err, "");
     }

@@ -33,4 +33,6 @@ expect 'zarvik-cli -C "GOG Games" ' ''
 expect 'zarvik-cli -C "GOG G' 'GOG Games/ '
 expect 'zarvik-cli --directory=' '--directory=GOG Games/ '
 expect 'zarvik-cli -CGOG' '-CGOG Games/ '
+expect 'zarvik-cli --order ' 'due game near '
+expect 'zarvik-cli --ch' '--changes '
 exit $((failures > 0))

@@ -102,5 +102,8 @@ expect 'zarvik-cli --directory=' 'zarvik-cli --directory=GOG Games/' ''
 expect 'zarvik-cli --directory="GOG Games/D' 'zarvik-cli --directory=GOG Games/Darklands/' ''
 expect 'zarvik-cli --directory ~/d' 'zarvik-cli --directory ~/dosbox/' ''
 expect 'zarvik-cli --l' 'zarvik-cli --list ' ''
+expect 'zarvik-cli --ch' 'zarvik-cli --changes ' ''
+expect 'zarvik-cli --order ' 'zarvik-cli --order ' 'due game near '
+expect 'zarvik-cli --order=n' 'zarvik-cli --order=near ' ''
 expect 'zarvik-cli --raw --v' 'zarvik-cli --raw --version ' ''
 exit $((failures > 0))
