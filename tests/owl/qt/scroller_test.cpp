@@ -14,9 +14,11 @@
 #include <QCoreApplication>
 #include <QImage>
 #include <QPaintEvent>
+#include <QProxyStyle>
 #include <QRegion>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleOptionComplex>
 #include <QWheelEvent>
 #include <QWindow>
 
@@ -240,36 +242,81 @@ QImage OnScreen(const QWidget& widget) {
         .toImage();
 }
 
-// A step that moves the thumb repaints the rows it leaves and enters, and the bar then shows
-// exactly what painting it whole would show; reaching or leaving an end repaints it whole.
+// Counts the style's drawings of a scroll bar that take in its groove.
+class GrooveCount : public QProxyStyle {
+public:
+    explicit GrooveCount(const QString& style) : QProxyStyle(style) {}
+    int grooves = 0;
+
+    void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                            QPainter* painter, const QWidget* widget) const override {
+        if (control == CC_ScrollBar && option->subControls & SC_ScrollBarGroove)
+            ++const_cast<GrooveCount*>(this)->grooves;
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
+};
+
+// A step that moves the thumb repaints the rows (columns) it leaves and enters, and the bar
+// then shows exactly what painting it whole would show, in either direction and in a style
+// that keeps its groove (Fusion) as in one that draws the groove's parts either side of the
+// thumb (Windows); reaching or leaving an end repaints it whole.
 TEST_F(ScrollerTest, AMovedThumbRepaintsOnlyItsRowsWithTheWholeBarsPixels) {
-    view->Scroller->SetRange(0, 2000);
-    view->Scroller->ScrollTo(0, 1000);
-    app.RunUntilIdle();
-    QScrollBar& bar = Bar(Qt::Vertical);
     struct Case {
-        int y;
+        int at;
         bool whole;
     };
-    const Case cases[] = {{1010, false}, {1030, false}, {990, false}, {400, false}, {1500, false},
-                          {2000, true},  {1990, true},  {0, true},    {10, true},   {30, false}};
-    for (const Case& c : cases) {
-        const QImage before = OnScreen(bar);
-        const PaintedRegion region(bar);
-        view->Scroller->ScrollTo(0, c.y);
+    // Steps of at least a pixel of the thumb in either style.
+    const Case cases[] = {{1030, false}, {1060, false}, {990, false}, {400, false}, {1500, false},
+                          {2000, true},  {1970, true},  {0, true},    {30, true},   {60, false}};
+    for (const char* styleName : {"Fusion", "Windows"})
+        for (const Qt::Orientation orientation : {Qt::Vertical, Qt::Horizontal}) {
+            const bool vertical = orientation == Qt::Vertical;
+            QScrollBar& bar = Bar(orientation);
+            auto* style = new GrooveCount(styleName);
+            style->setParent(&bar);
+            bar.setStyle(style);
+            view->Scroller->SetRange(2000, 2000);
+            view->Scroller->ScrollTo(1000, 1000);
+            app.RunUntilIdle();
+            for (const Case& c : cases) {
+                SCOPED_TRACE(testing::Message() << styleName << (vertical ? " V " : " H ") << c.at);
+                const QImage before = OnScreen(bar);
+                const PaintedRegion region(bar);
+                view->Scroller->ScrollTo(vertical ? 1000 : c.at, vertical ? c.at : 1000);
+                app.RunUntilIdle();
+                ASSERT_EQ(bar.value(), c.at);
+                int rows = 0;  // counted before grab() paints it all
+                for (const QRect& part : region.painted)
+                    rows += vertical ? part.height() : part.width();
+                const QImage shown = OnScreen(bar);
+                EXPECT_NE(shown, before) << "the thumb moved";
+                EXPECT_EQ(shown, bar.grab().toImage().convertToFormat(shown.format()));
+                const int length = vertical ? bar.height() : bar.width();
+                if (c.whole)
+                    EXPECT_EQ(rows, length);
+                else
+                    EXPECT_LT(rows, length / 2);
+            }
+            bar.setStyle(nullptr);
+        }
+}
+
+// The groove is drawn once for a bar's size and range, not again for every step of the thumb.
+TEST_F(ScrollerTest, StepsOfTheThumbDrawTheGrooveOnce) {
+    QScrollBar& bar = Bar(Qt::Horizontal);
+    auto* style = new GrooveCount("Fusion");
+    style->setParent(&bar);
+    bar.setStyle(style);
+    view->Scroller->SetRange(5000, 0);
+    view->Scroller->ScrollTo(1000, 0);
+    app.RunUntilIdle();
+    const int whole = style->grooves;
+    for (int step = 1; step <= 20; ++step) {
+        view->Scroller->ScrollTo(1000 + 32 * step, 0);
         app.RunUntilIdle();
-        ASSERT_EQ(bar.value(), c.y);
-        int rows = 0;  // counted before grab() paints it all
-        for (const QRect& part : region.painted)
-            rows += part.height();
-        const QImage shown = OnScreen(bar);
-        EXPECT_NE(shown, before) << c.y << ": the thumb moved";
-        EXPECT_EQ(shown, bar.grab().toImage().convertToFormat(shown.format())) << c.y;
-        if (c.whole)
-            EXPECT_EQ(rows, bar.height()) << c.y;
-        else
-            EXPECT_LT(rows, bar.height() / 2) << c.y;
     }
+    EXPECT_LE(style->grooves, whole + 2) << "the groove drawn once, at either end of the thumb";
+    EXPECT_EQ(OnScreen(bar), bar.grab().toImage().convertToFormat(OnScreen(bar).format()));
 }
 
 TEST_F(ScrollerTest, PaintDrawsInDocumentCoordinates) {
