@@ -54,8 +54,7 @@ bool LoadExportText(ExportSink& sink) {
     sink.text.clear();
     QuestOutput out(TextFormat::Export(), sink);
     ExportWriter quests(reader->Game(), out);
-    reader->ReadQuests(quests);
-    return true;
+    return !reader->ReadQuests(quests);
 }
 
 // The floor: the save game, the item list and the export's bytes read plainly.

@@ -80,15 +80,22 @@ bool PrintQuestList(SaveSuffix suffix, bool json, std::optional<QuestOrder> orde
         return false;
     }
     SaveGameReader& reader = std::get<SaveGameReader>(opened);
+    std::optional<ReadError> changed;
     if (json) {
         QuestsJson document(reader.Game(), out);
-        reader.ReadQuests(document);
-        document.Finish();
-        return true;
+        changed = reader.ReadQuests(document);
+        if (!changed)
+            document.Finish();
+    } else {
+        QuestOutput lines(out.Format(), out);
+        ExportWriter quests(reader.Game(), lines);
+        changed = reader.ReadQuests(quests);
     }
-    QuestOutput lines(out.Format(), out);
-    ExportWriter quests(reader.Game(), lines);
-    reader.ReadQuests(quests);
+    if (changed) {
+        // What was printed then is no whole save game: the status and the message say so.
+        SetLastError(changed->message);
+        return false;
+    }
     return true;
 }
 

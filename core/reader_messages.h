@@ -21,4 +21,10 @@ inline std::string EndsEarlyMessage(const std::string& path, const SaveExtent& e
     return "The savegame \"" + path + "\" ends early: it has " + HeldBytesText(extent) + ".";
 }
 
+// A save game written while it was read, as the game does when it saves: what was read of it
+// may be part old, part new.
+inline std::string ChangedWhileReadMessage(const std::string& path) {
+    return "The savegame \"" + path + "\" changed while it was read (is the game saving?).";
+}
+
 }  // namespace core

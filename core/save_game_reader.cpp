@@ -59,8 +59,9 @@ template <typename Reader> std::variant<SaveGame, ReadError> ReadWhole(Reader op
 
 }  // namespace
 
-SaveGameReader::SaveGameReader(SaveSource save, ItemList items, const SaveSuffix& suffix)
-    : save_(std::move(save)) {
+SaveGameReader::SaveGameReader(SaveSource save, std::string path, ItemList items,
+                               const SaveSuffix& suffix)
+    : save_(std::move(save)), path_(std::move(path)) {
     std::array<std::uint8_t, save_layout::kHeaderSize> headerBytes;
     save_.ReadAt(0, headerBytes);
     const ByteReader header(headerBytes);
@@ -86,20 +87,22 @@ std::variant<SaveGameReader, ReadError> SaveGameReader::Open(const std::string& 
     auto items = crt::ReadFileStart(kItemListPath, read_limits::kItemList);
     if (!items)
         return ReadError{kNoItemListMessage};
-    return SaveGameReader(std::move(save), ItemList(std::move(*items)), suffix);
+    return SaveGameReader(std::move(save), path, ItemList(std::move(*items)), suffix);
 }
 
 std::variant<SaveGameReader, ReadError> SaveGameReader::Open(std::span<const std::uint8_t> save,
                                                              std::span<const std::uint8_t> items,
                                                              const SaveSuffix& suffix) {
     SaveSource source(save);
-    if (const auto damaged = Damaged(source, SaveGamePath(suffix)))
+    std::string path = SaveGamePath(suffix);
+    if (const auto damaged = Damaged(source, path))
         return *damaged;
     const auto read = items.first(std::min(items.size(), read_limits::kItemList));
-    return SaveGameReader(std::move(source), ItemList({read.begin(), read.end()}), suffix);
+    return SaveGameReader(std::move(source), std::move(path), ItemList({read.begin(), read.end()}),
+                          suffix);
 }
 
-void SaveGameReader::ReadQuests(QuestSink& sink) {
+std::optional<ReadError> SaveGameReader::ReadQuests(QuestSink& sink) {
     std::vector<std::uint8_t> block(static_cast<std::size_t>(
         std::clamp<std::int64_t>(eventCount_, 0, kEventsPerRead) * save_layout::kEventRecordSize));
     for (std::int64_t first = 0; first < eventCount_; first += kEventsPerRead) {
@@ -116,14 +119,20 @@ void SaveGameReader::ReadQuests(QuestSink& sink) {
                 sink.Quest(*quest);
         }
     }
+    // Its length was checked when it was opened; a game saving it since may have cut it or
+    // written some parts anew.
+    if (!save_.Unchanged())
+        return ReadError{ChangedWhileReadMessage(path_)};
+    return std::nullopt;
 }
 
-SaveGame SaveGameReader::Finish() && {
+std::variant<SaveGame, ReadError> SaveGameReader::Finish() && {
     // Room for every event at once: the save game holds them all (it is refused otherwise), and
     // a long list would be copied over a dozen times as it grew.
     game_.quests.reserve(static_cast<std::size_t>(std::max<std::int16_t>(eventCount_, 0)));
     KeepQuests keep(game_.quests);
-    ReadQuests(keep);
+    if (auto changed = ReadQuests(keep))
+        return std::move(*changed);
     return std::move(game_);
 }
 

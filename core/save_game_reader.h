@@ -8,6 +8,7 @@
 #include "core/save_source.h"
 
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <variant>
@@ -47,16 +48,18 @@ public:
     // The save game without its quests.
     const SaveGame& Game() const { return game_; }
 
-    // Hands every listed quest to the sink, in event order.
-    void ReadQuests(QuestSink& sink);
+    // Hands every listed quest to the sink, in event order. Then an error when the file was
+    // written since it was opened: what the sink and Game() hold is then no whole save game.
+    [[nodiscard]] std::optional<ReadError> ReadQuests(QuestSink& sink);
 
-    // The save game with its quests, which are read first.
-    SaveGame Finish() &&;
+    // The save game with its quests, which are read first; an error as ReadQuests gives.
+    std::variant<SaveGame, ReadError> Finish() &&;
 
 private:
-    SaveGameReader(SaveSource save, ItemList items, const SaveSuffix& suffix);
+    SaveGameReader(SaveSource save, std::string path, ItemList items, const SaveSuffix& suffix);
 
     SaveSource save_;
+    std::string path_;
     SaveGame game_;
     int shift_ = 0;                // N
     std::int16_t eventCount_ = 0;  // Q

@@ -11,7 +11,7 @@ namespace core {
 
 class SaveSource {
 public:
-    explicit SaveSource(crt::InputFile file) : file_(std::move(file)) {}
+    explicit SaveSource(crt::InputFile file) : file_(std::move(file)), opened_(file_->Identity()) {}
     // The bytes must stay until the reading is done.
     explicit SaveSource(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
 
@@ -26,9 +26,14 @@ public:
         return file_ ? file_->Size() : static_cast<std::int64_t>(bytes_.size());
     }
 
+    // True while the file is as it was when the source was made, not written since (bytes in
+    // memory always are): what was read of it then is one whole save game.
+    bool Unchanged() const { return !file_ || file_->Identity() == opened_; }
+
 private:
     std::optional<crt::InputFile> file_;
     std::span<const std::uint8_t> bytes_;
+    std::optional<crt::FileIdentity> opened_;
 };
 
 }  // namespace core

@@ -66,7 +66,7 @@ std::string Written(const FuzzGame& game, const TextFormat& format) {
     {
         QuestOutput out(format, written);
         ExportWriter quests(reader->Game(), out);
-        reader->ReadQuests(quests);
+        Require(!reader->ReadQuests(quests));  // bytes in memory do not change
     }
     return written.text;
 }

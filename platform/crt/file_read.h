@@ -1,6 +1,8 @@
 // Reading a file into memory, the only way the core reads files.
 #pragma once
 
+#include "platform/crt/file_identity.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
@@ -40,6 +42,10 @@ public:
 
     // The file's length in bytes as it is now; 0 when the system cannot tell it.
     std::int64_t Size() const;
+
+    // The open file's identity as it is now (see file_identity.h): a write to it since an earlier
+    // look changes it. nullopt when the system cannot tell it.
+    std::optional<FileIdentity> Identity() const;
 
 private:
     friend class InputDirectory;

@@ -72,7 +72,7 @@ protected:
         {
             QuestOutput out(format, sink);
             ExportWriter writer(reader.Game(), out);
-            reader.ReadQuests(writer);
+            EXPECT_FALSE(reader.ReadQuests(writer));
         }
         return sink.text;
     }

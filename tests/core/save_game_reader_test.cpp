@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 using namespace core;
 
@@ -174,9 +176,53 @@ TEST_F(SaveGameReaderTest, TheQuestsAsTheyAreReadAreThoseItKeeps) {
     EXPECT_TRUE(reader.Game().quests.empty());
     EXPECT_EQ(reader.Game().facts.saveName, "Anna");
     Collect collect;
-    reader.ReadQuests(collect);
+    EXPECT_FALSE(reader.ReadQuests(collect));
     EXPECT_EQ(collect.quests.size(), 1500u);
     EXPECT_EQ(collect.quests, kept.quests);
+}
+
+// The game saving a save game while it is read: what was read may be part old, part new, and
+// is refused, by either way of reading it.
+TEST_F(SaveGameReaderTest, ASaveGameWrittenWhileItIsReadIsRefused) {
+    const std::vector<std::uint8_t> bytes = gamewriter::SaveGameBytes(AnnaSave());
+    const std::filesystem::path path = game.Saves() / "DKSAVE3.SAV";
+    const struct {
+        const char* name;
+        std::function<void()> write;
+    } rewrites[] = {
+        {"cut to the part written so far",
+         [&] { std::filesystem::resize_file(path, bytes.size() / 2); }},
+        {"written anew in place, as long as before",
+         [&] {
+             std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+             file.write(reinterpret_cast<const char*>(bytes.data()),
+                        static_cast<std::streamsize>(bytes.size()));
+         }},
+    };
+    const std::string changed =
+        "The savegame \".\\SAVES\\DKSAVE3.SAV\" changed while it was read (is the game saving?).";
+    for (const auto& rewrite : rewrites) {
+        SCOPED_TRACE(rewrite.name);
+        for (const bool streamed : {true, false}) {
+            game.WriteSaveBytes("DKSAVE3.SAV", bytes);
+            auto opened = SaveGameReader::Open(SaveGamePath("3"), "3");
+            ASSERT_TRUE(std::holds_alternative<SaveGameReader>(opened));
+            SaveGameReader& reader = std::get<SaveGameReader>(opened);
+            rewrite.write();
+            if (streamed) {
+                class Ignore : public QuestSink {
+                    void Quest(const QuestRecord&) override {}
+                } ignore;
+                const std::optional<ReadError> error = reader.ReadQuests(ignore);
+                ASSERT_TRUE(error);
+                EXPECT_EQ(error->message, changed);
+            } else {
+                const auto read = std::move(reader).Finish();
+                ASSERT_TRUE(std::holds_alternative<ReadError>(read));
+                EXPECT_EQ(std::get<ReadError>(read).message, changed);
+            }
+        }
+    }
 }
 
 TEST_F(SaveGameReaderTest, FailuresSayWhy) {

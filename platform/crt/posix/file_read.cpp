@@ -2,6 +2,7 @@
 #include "platform/crt/file_read.h"
 #include "platform/crt/host_files.h"
 #include "platform/crt/posix/file_descriptor.h"
+#include "platform/crt/posix/stat_identity.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -82,6 +83,13 @@ std::int64_t InputFile::Size() const {
     struct stat info {};
     return fstat(static_cast<int>(handle_), &info) == 0 ? static_cast<std::int64_t>(info.st_size)
                                                         : 0;
+}
+
+std::optional<FileIdentity> InputFile::Identity() const {
+    struct stat info {};
+    if (fstat(static_cast<int>(handle_), &info) != 0)
+        return std::nullopt;
+    return IdentityOf(info);
 }
 
 }  // namespace crt

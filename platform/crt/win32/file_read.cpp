@@ -2,6 +2,7 @@
 #include "platform/crt/file_read.h"
 #include "platform/crt/host_files.h"
 
+#include "platform/crt/win32/handle_identity.h"
 #include "platform/crt/win32/scoped_handle.h"
 
 #include <windows.h>
@@ -98,6 +99,10 @@ void InputFile::ReadAt(std::int64_t offset, std::span<std::uint8_t> out) const {
 std::int64_t InputFile::Size() const {
     LARGE_INTEGER size{};
     return GetFileSizeEx(reinterpret_cast<HANDLE>(handle_), &size) ? size.QuadPart : 0;
+}
+
+std::optional<FileIdentity> InputFile::Identity() const {
+    return IdentityOfHandle(reinterpret_cast<HANDLE>(handle_));
 }
 
 }  // namespace crt
