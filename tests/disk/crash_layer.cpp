@@ -65,7 +65,7 @@ extern "C" int syncfs(int fd) {
 
 extern "C" int unlink(const char* path) {
     static const auto system = System<int (*)(const char*)>("unlink");
-    if (active != nullptr && active->Ignores(path))
+    if (active != nullptr && active->Ignores(AT_FDCWD, path))
         return 0;
     if (active != nullptr)
         active->Removing(AT_FDCWD, path);
@@ -74,7 +74,7 @@ extern "C" int unlink(const char* path) {
 
 extern "C" int unlinkat(int directoryFd, const char* path, int flags) {
     static const auto system = System<int (*)(int, const char*, int)>("unlinkat");
-    if (active != nullptr && active->Ignores(path))
+    if (active != nullptr && active->Ignores(directoryFd, path))
         return 0;
     if (active != nullptr)
         active->Removing(directoryFd, path);
@@ -105,9 +105,14 @@ bool CrashLayer::HoldsSynced(const fs::path& path, const FileImage& image) const
     return file != files_.end() && file->second == image;
 }
 
-bool CrashLayer::Ignores(const char* path) const {
-    const std::string_view whole = path;
-    return !ignored_.empty() && (whole == ignored_ || whole.ends_with("/" + ignored_));
+void CrashLayer::IgnoreRemovalOf(const fs::path& relative) {
+    ignored_ = EntryInode(root_ / relative);
+}
+
+bool CrashLayer::Ignores(int directoryFd, const char* path) const {
+    struct stat info {};
+    return ignored_ != 0 && fstatat(directoryFd, path, &info, AT_SYMLINK_NOFOLLOW) == 0 &&
+           info.st_ino == ignored_;
 }
 
 std::set<std::string> CrashLayer::SyncedNames(const fs::path& folder) const {

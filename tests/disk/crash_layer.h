@@ -33,10 +33,11 @@ public:
     // must not come back standing for bytes that never reached the disk.
     bool HoldsSynced(const std::filesystem::path& path, const FileImage& image) const;
 
-    // From now on a delete of the file whose path ends so ("SAVES/DKSAVE3.SAV") reports success
-    // and deletes nothing, as a faulty file system may.
-    void IgnoreRemovalOf(std::string pathEnd) { ignored_ = std::move(pathEnd); }
-    bool Ignores(const char* path) const;
+    // From now on a delete of the file that stands at `relative` below root now
+    // ("SAVES/DKSAVE3.SAV"), under that name or another it is given, reports success and
+    // deletes nothing, as a faulty file system may.
+    void IgnoreRemovalOf(const std::filesystem::path& relative);
+    bool Ignores(int directoryFd, const char* path) const;
 
     // The names of the folder as it was last synced: those a power cut now would leave there.
     std::set<std::string> SyncedNames(const std::filesystem::path& folder) const;
@@ -51,7 +52,7 @@ private:
     void TakeFile(const std::filesystem::path& file);
 
     std::filesystem::path root_;
-    std::string ignored_;
+    ino_t ignored_ = 0;
     std::map<ino_t, std::map<std::string, ino_t>> names_;  // by folder, as last synced
     std::map<ino_t, FileImage> files_;                     // as last synced
 };

@@ -1,10 +1,13 @@
 // Deleting on POSIX: the folder's permissions and the flags decide beforehand; the file is held
-// by a descriptor while its identity is checked, and looked for again once unlinked.
+// by a descriptor while its identity is checked, taken aside under a name of its own, found
+// there as the file checked, and only then unlinked and looked for again.
 #include "platform/crt/file_removal.h"
 
+#include "platform/crt/copy_temporary.h"
 #include "platform/crt/posix/errno_fault.h"
 #include "platform/crt/posix/file_descriptor.h"
 #include "platform/crt/posix/folder_sync.h"
+#include "platform/crt/posix/new_name.h"
 #include "platform/crt/posix/stat_identity.h"
 
 #include <fcntl.h>
@@ -30,6 +33,40 @@ bool StickyRefuses(const struct stat& folder, const struct stat& file) {
     const uid_t user = ::geteuid();
     return (folder.st_mode & S_ISVTX) != 0 && user != 0 && user != file.st_uid &&
            user != folder.st_uid;
+}
+
+bool SameFile(const struct stat& one, const struct stat& other) {
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+// The name moved to a free temporary name in its folder, one step that takes whatever stands
+// under the name then: empty, with errno set, when it cannot be renamed. A kill before it goes
+// leaves a temporary that the next sort removes, as it removes a copy's.
+std::filesystem::path TakenAside(const std::filesystem::path& path) {
+    for (int number = 0; number < kCopyTemporaryNames; ++number) {
+        std::filesystem::path aside = FolderOf(path) / CopyTemporaryName(number);
+        if (RenameIfNew(path, aside))
+            return aside;
+        if (errno != EEXIST)
+            return {};
+    }
+    errno = EEXIST;
+    return {};
+}
+
+// The file checked, under its name again when the delete failed: with its last-write time, which
+// a rename on FAT over FUSE does not keep.
+void PutBack(const std::filesystem::path& aside, const std::filesystem::path& path,
+             const struct stat& held) {
+    if (RenameIfNew(aside, path))
+        TimeKept(path, held);
+}
+
+// Why the file cannot be taken aside or deleted: the check tells a flag or the sticky bit apart
+// from a plain refusal.
+FileFault Refused(const std::filesystem::path& path, int error) {
+    const FileFault why = CheckHostRemovable(path);
+    return why != FileFault::None ? why : FaultOfErrno(error);
 }
 
 }  // namespace
@@ -59,16 +96,27 @@ FileFault RemoveHostFileIfUnchanged(const std::filesystem::path& path,
     if (!file.valid() || ::fstat(file.get(), &held) != 0 || !S_ISREG(held.st_mode) ||
         IdentityOf(held) != identity)
         return FileFault::Changed;
-    if (::unlink(path.c_str()) != 0) {
-        // The check tells a flag or the sticky bit apart from a plain refusal.
-        const FileFault refused = FaultOfErrno(errno);
-        const FileFault why = CheckHostRemovable(path);
-        return why != FileFault::None ? why : refused;
+    // Unlinking the name would delete whatever stands there by then: a save the game renamed
+    // into place since the check. Taken aside first, the file unlinked is the file checked.
+    const std::filesystem::path aside = TakenAside(path);
+    if (aside.empty())
+        return Refused(path, errno);
+    struct stat moved {};
+    if (::lstat(aside.c_str(), &moved) != 0 || !SameFile(moved, held)) {
+        RenameIfNew(aside, path);  // the game's new save, back under its name
+        return FileFault::Changed;
+    }
+    if (::unlink(aside.c_str()) != 0) {
+        const int error = errno;
+        PutBack(aside, path, held);
+        return Refused(path, error);
     }
     struct stat after {};
-    const bool stands = ::lstat(path.c_str(), &after) == 0 && after.st_dev == held.st_dev &&
-                        after.st_ino == held.st_ino;
-    return stands ? FileFault::NotGone : FileFault::None;
+    if (::lstat(aside.c_str(), &after) == 0 && SameFile(after, held)) {
+        PutBack(aside, path, held);  // as the delete found it
+        return FileFault::NotGone;
+    }
+    return FileFault::None;
 }
 
 }  // namespace crt

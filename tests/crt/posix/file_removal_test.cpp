@@ -1,5 +1,6 @@
 // Deleting on POSIX: what the check finds beforehand, the file's and the folder's flags and the
-// folder's permissions.
+// folder's permissions; and a save the game renames into the name during the delete.
+#include "platform/crt/file_identity.h"
 #include "platform/crt/file_removal.h"
 #include "tests/support/posix/file_flags.h"
 #include "tests/support/posix/unprivileged_user.h"
@@ -10,7 +11,12 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <thread>
 
 namespace {
 
@@ -57,6 +63,44 @@ TEST(FileRemoval, TheFolderMustLetTheUserDeleteAndWrite) {
         const UnprivilegedUser user;
         EXPECT_EQ(crt::CheckRemovable(".\\SAVES\\OWN.SAV"), crt::FileFault::NoPermission);
     }
+}
+
+std::string Held(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+// The game putting a new save under the name, written aside and renamed into place, at any
+// moment of the delete of the save recorded there: the new save stays, whatever the moment.
+TEST(FileRemoval, ASaveRenamedIntoTheNameMeanwhileStays) {
+    ScratchDirectory dir;
+    dir.Enter();
+    constexpr int kRounds = 3000;
+    int deleted = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        dir.Write("DKSAVE1.SAV", "recorded");
+        const auto recorded = crt::IdentifyFile("DKSAVE1.SAV");
+        ASSERT_TRUE(recorded);
+        dir.Write("GAME.TMP", "new");
+        std::atomic<bool> ready = false;
+        std::atomic<bool> go = false;
+        std::thread game([&] {
+            ready = true;
+            while (!go) {
+            }
+            // From before the check to after the delete, a little later each round.
+            for (int spin = 0; spin < round % 200 * 100; ++spin)
+                std::atomic_signal_fence(std::memory_order_seq_cst);
+            fs::rename(dir.Root() / "GAME.TMP", dir.Root() / "DKSAVE1.SAV");
+        });
+        while (!ready) {
+        }
+        go = true;
+        deleted += crt::RemoveIfUnchanged("DKSAVE1.SAV", *recorded) == crt::FileFault::None;
+        game.join();
+        ASSERT_EQ(Held(dir.Root() / "DKSAVE1.SAV"), "new") << "round " << round;
+    }
+    EXPECT_GT(deleted, 0);  // the rounds reached the delete itself
 }
 
 }  // namespace
