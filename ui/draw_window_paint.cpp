@@ -100,11 +100,7 @@ void DrawWindow::PaintDeadlineMarks(TDC& dc, const TRect& area) {
         deadlines, [&](const QuestDeadline& quest) { return markTop(quest) + side < area.top; });
     for (auto quest = first; quest != deadlines.end() && markTop(*quest) < area.bottom; ++quest) {
         const int top = markTop(*quest);
-        const Deadline deadline = DeadlineOf(quest->daysLeft);
-        // A quest due later needs no attention yet: its dot is the smaller one.
-        const int inset = deadline == Deadline::Later ? side / 4 : 0;
-        DrawDeadlineMark(dc, deadline,
-                         {left + inset, top + inset, left + side - inset, top + side - inset},
-                         dc.GetTextColor());
+        DrawQuestMark(dc, MarkKindOf(quest->daysLeft), {left, top, left + side, top + side},
+                      dc.GetTextColor());
     }
 }

@@ -1,14 +1,13 @@
 // A mark is drawn twice into memory, on black and on white, once per save game.
 #include "ui/map_marks.h"
 
-#include "core/deadline.h"
+#include "core/quest_mark.h"
 #include "core/world_map/map_geometry.h"
 #include "core/world_map/terrain_grid.h"
 #include "platform/owl/memory_dc.h"
 #include "ui/deadline_mark.h"
 
 #include <algorithm>
-#include <array>
 #include <map>
 #include <string>
 #include <utility>
@@ -20,29 +19,14 @@ constexpr int kGap = 2;    // between the shape and the number
 constexpr int kRim = 1;
 const TColor kInk{0, 0, 0};
 const TColor kRimPen{255, 255, 255};
-// Without a due date: a square in a neutral grey.
-const TColor kNoDueDate{190, 190, 190};
 
-// A deadline's shape (or none's square) across the square.
+// A kind's shape across the square, as the list's margin draws it.
 void DrawShape(TDC& dc, int shape, const TRect& square) {
-    if (shape < 3) {
-        const auto deadline = static_cast<core::Deadline>(shape);
-        // A quest due later needs no attention yet: its dot is the smaller one, as in the list.
-        const int inset = deadline == core::Deadline::Later ? square.Width() / 5 : 0;
-        DrawDeadlineMark(
-            dc, deadline,
-            {square.left + inset, square.top + inset, square.right - inset, square.bottom - inset},
-            kInk);
-        return;
-    }
-    const std::array<TPoint, 4> box{
-        TPoint{square.left + 1, square.top + 1}, TPoint{square.right - 1, square.top + 1},
-        TPoint{square.right - 1, square.bottom - 1}, TPoint{square.left + 1, square.bottom - 1}};
-    dc.Polygon(box, kNoDueDate, kInk);
+    DrawQuestMark(dc, static_cast<core::MarkKind>(shape), square, kInk);
 }
 
 int ShapeOf(const std::optional<int>& daysLeft) {
-    return daysLeft ? static_cast<int>(core::DeadlineOf(*daysLeft)) : 3;
+    return static_cast<int>(core::MarkKindOf(daysLeft));
 }
 
 }  // namespace

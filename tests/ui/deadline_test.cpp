@@ -57,11 +57,11 @@ TEST_F(QuestViewTest, EachQuestWithADueDateHasTheMarkOfItsDeadline) {
         TColor fill;
     };
     const Case cases[] = {
-        {{1400, 11, 31}, 3, DeadlineColor(Deadline::Overdue)},
-        {{1401, 3, 1}, 3, DeadlineColor(Deadline::Overdue)},
-        {{1401, 3, 2}, 4, DeadlineColor(Deadline::DueSoon)},
-        {{1401, 4, 2}, 4, DeadlineColor(Deadline::DueSoon)},
-        {{1401, 4, 3}, 8, DeadlineColor(Deadline::Later)},
+        {{1400, 11, 31}, 3, QuestMarkColor(MarkKind::Overdue)},
+        {{1401, 3, 1}, 3, QuestMarkColor(MarkKind::Overdue)},
+        {{1401, 3, 2}, 4, QuestMarkColor(MarkKind::DueSoon)},
+        {{1401, 4, 2}, 4, QuestMarkColor(MarkKind::DueSoon)},
+        {{1401, 4, 3}, 8, QuestMarkColor(MarkKind::Later)},
     };
     std::vector<gamewriter::DueDate> dates;
     for (const Case& c : cases)
@@ -95,8 +95,8 @@ TEST_F(QuestViewTest, QuestsWithoutADueDateHaveNoMark) {
 }
 
 TEST_F(QuestViewTest, TheThreeMarksDifferInShapeAndColour) {
-    const TColor colors[] = {DeadlineColor(Deadline::Overdue), DeadlineColor(Deadline::DueSoon),
-                             DeadlineColor(Deadline::Later)};
+    const TColor colors[] = {QuestMarkColor(MarkKind::Overdue), QuestMarkColor(MarkKind::DueSoon),
+                             QuestMarkColor(MarkKind::Later)};
     EXPECT_NE(colors[0], colors[1]);
     EXPECT_NE(colors[1], colors[2]);
     EXPECT_NE(colors[0], colors[2]);
