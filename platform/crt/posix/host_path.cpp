@@ -11,4 +11,8 @@ std::string NameOf(const std::filesystem::path& path) {
     return path.filename().string();
 }
 
+std::string PathFrom(std::string_view directory, std::string_view name) {
+    return (HostPath(directory) / HostPath(name)).string();
+}
+
 }  // namespace crt

@@ -13,4 +13,9 @@ std::string NameOf(const std::filesystem::path& path) {
     return Utf8FromWide(path.filename().native());
 }
 
+// A name that names its own drive or its own root ("D:x", "\\x") keeps it.
+std::string PathFrom(std::string_view directory, std::string_view name) {
+    return Utf8FromWide((HostPath(directory) / HostPath(name)).native());
+}
+
 }  // namespace crt
