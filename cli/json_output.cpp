@@ -1,6 +1,7 @@
 // The JSON documents of zarvik-cli, made with nlohmann::json; keys in the order documented.
 #include "cli/json_output.h"
 
+#include "cli/map_places.h"
 #include "core/cp1252.h"
 #include "core/quest_names.h"
 #include "core/save_directory.h"
@@ -36,6 +37,23 @@ std::string_view KindName(QuestKind kind) {
     return "raubritter";
 }
 
+// Where a place or the party stands on the map: its cell and its mark's centre in the map's
+// pixels; null where the map has no place for it.
+Json MapJson(const std::optional<MapSpot>& spot) {
+    if (!spot)
+        return Json();
+    return {{"cell", {{"x", spot->cell.x}, {"y", spot->cell.y}}},
+            {"centre", {{"x", spot->centre.x}, {"y", spot->centre.y}}}};
+}
+
+// Where the party is: the name of the place it is at, null in the wilderness, and its own
+// position on the map.
+Json PartyJson(const SaveGame& game) {
+    const std::optional<int> slot = PartySlot(game);
+    return {{"place", slot ? Text(game.locations.Name(*slot)) : Json()},
+            {"map", MapJson(SpotOfParty(game.party))}};
+}
+
 // The save game's own fields, beginning with its suffix and file name.
 Json SaveJson(const SaveGameFacts& save, const std::string& fileName) {
     return {
@@ -43,6 +61,13 @@ Json SaveJson(const SaveGameFacts& save, const std::string& fileName) {
         {"save_name", Text(save.saveName)}, {"location", Text(save.location)},
         {"date", DateJson(save.date)},      {"hour", save.hour},
     };
+}
+
+// The object of a save game read whole: its own fields and where its party is.
+Json SaveGameJson(const SaveGame& game) {
+    Json save = SaveJson(game.facts, SaveGameFileName(game.facts.suffix));
+    save["party"] = PartyJson(game);
+    return save;
 }
 
 // The last-write time as the stamp holds it, in local time: "1996-05-04T12:00:00".
@@ -93,7 +118,8 @@ Json QuestJson(const SaveGame& game, NearestCities& nearest, const QuestRecord& 
         const TwoNearestCitiesResult& two = nearest.Of(quest.place);
         for (const NearestCityResult& city : {two.first, two.second})
             cities.push_back({{"city", Text(LocationNameOf(locations, city.city))},
-                              {"sector", SectorName(city.sector)}});
+                              {"sector", SectorName(city.sector)},
+                              {"map", MapJson(SpotOfSlot(locations, city.city))}});
     }
     const std::optional<int> daysLeft = DaysLeft(quest, game.facts.date);
     return {
@@ -103,7 +129,9 @@ Json QuestJson(const SaveGame& game, NearestCities& nearest, const QuestRecord& 
         {"item", kind == QuestKind::Raubritter ? Json() : Text(ItemNameOf(game.items, quest.item))},
         {"giver", Text(GiverTitle(quest.giver))},
         {"place", Text(LocationNameOf(locations, quest.place))},
+        {"place_map", MapJson(SpotOfSlot(locations, quest.place))},
         {"home", quest.HasHome() ? Text(LocationNameOf(locations, quest.home)) : Json()},
+        {"home_map", quest.HasHome() ? MapJson(SpotOfSlot(locations, quest.home)) : Json()},
         {"nearest_cities", cities},
         {"due", quest.ShowsDueDate() ? DateJson(quest.Due()) : Json()},
         {"start", quest.ShowsDueDate() ? Json() : DateJson(quest.Start())},
@@ -143,7 +171,7 @@ std::string_view OutcomeName(ChangesOutcome outcome) {
 // key of the quests, whose list follows.
 QuestsJson::QuestsJson(const SaveGame& game, TextSink& out)
     : game_(game), out_(out), nearest_(game.locations) {
-    std::string head = Dump(SaveJson(game.facts, SaveGameFileName(game.facts.suffix)));
+    std::string head = Dump(SaveGameJson(game));
     head.resize(head.size() - std::string_view("\n}").size());
     out_.Write(head + ",\n  \"quests\": [");
 }
@@ -159,7 +187,7 @@ void QuestsJson::Finish() {
 
 std::string ChangesJson(const SaveGame& newer, const ChangesSince& since) {
     const bool olderNamed = since.outcome != ChangesOutcome::NoOlderSave;
-    Json document = SaveJson(newer.facts, SaveGameFileName(newer.facts.suffix));
+    Json document = SaveGameJson(newer);
     document["changes"] = {
         {"since", olderNamed ? Text(SaveGameFileName(since.olderSuffix)) : Json()},
         {"outcome", OutcomeName(since.outcome)},

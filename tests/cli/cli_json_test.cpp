@@ -18,6 +18,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -177,6 +178,51 @@ TEST_F(CliJsonTest, QuestsAgreeWithTheQuestLinesOfEverySaveGame) {
     EXPECT_EQ(kinds, (std::set<std::string>{"get", "raubritter", "return"}));
 
     EXPECT_EQ(RunJson({"--json"}), RunJson({"--json", gamewriter::kLargestDemoSuffix}));
+}
+
+json Spot(int x, int y, int centreX, int centreY) {
+    return {{"cell", {{"x", x}, {"y", y}}}, {"centre", {{"x", centreX}, {"y", centreY}}}};
+}
+
+// Where each quest's place, its cities and the party stand on the game's map, for tools that
+// draw their own: the cell and the marker centre, 16x + 8 (and 8 more on an odd row), 4y + 8.
+TEST_F(CliJsonTest, QuestsCitiesAndThePartyHaveTheirPlacesOnTheMap) {
+    gamewriter::SaveGame save = gamewriter::AnnaSave();
+    save.locations[gamewriter::kEckburg].y = 151;
+    save.locations[gamewriter::kAugsburg].y = 931;  // as one cave of the game lies
+    save.partyLocation = gamewriter::kUlm;
+    save.partyX = 100;
+    save.partyY = 200;
+    gamewriter::Event nowhere = save.events[1];
+    nowhere.place = 400;  // a slot the save game does not fill
+    save.events.push_back(nowhere);
+    game.WriteSave("DKSAVE7.SAV", save);
+    const json document = RunJson({"--json", "7"});
+    const json ulm = Spot(100, 200, 1608, 808);
+    const json augsburg = Spot(60, 930, 968, 3728);
+    EXPECT_EQ(document["party"], json({{"place", "Ulm"}, {"map", ulm}}));
+    const json& quests = document["quests"];
+    ASSERT_EQ(quests.size(), 4u);
+    EXPECT_EQ(quests[0]["place_map"], ulm);
+    EXPECT_TRUE(quests[0]["home_map"].is_null()) << "a Return quest ends where it is";
+    const json& get = quests[1];
+    EXPECT_EQ(get["place_map"], Spot(100, 151, 1616, 612));
+    EXPECT_EQ(get["home_map"], ulm);
+    ASSERT_EQ(get["nearest_cities"].size(), 2u);
+    EXPECT_EQ(get["nearest_cities"][0]["map"], ulm);
+    EXPECT_EQ(get["nearest_cities"][1]["map"], augsburg);
+    EXPECT_TRUE(quests[3]["place_map"].is_null());
+
+    // In the wilderness the party has no place, only its position; off the grid not even that.
+    for (const auto& [x, y, map] :
+         {std::tuple(10, 11, Spot(10, 11, 176, 52)), std::tuple(5, 931, Spot(5, 930, 88, 3728)),
+          std::tuple(-1, 5, json()), std::tuple(327, 5, json()), std::tuple(5, 932, json())}) {
+        save.partyLocation = 0xFFFF;
+        save.partyX = static_cast<std::int16_t>(x);
+        save.partyY = static_cast<std::int16_t>(y);
+        game.WriteSave("DKSAVE7.SAV", save);
+        EXPECT_EQ(RunJson({"--json", "7"})["party"], json({{"place", nullptr}, {"map", map}}));
+    }
 }
 
 TEST_F(CliJsonTest, TextsAreUtf8) {
