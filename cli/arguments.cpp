@@ -2,12 +2,14 @@
 #include "cli/arguments.h"
 
 #include <array>
+#include <charconv>
 #include <optional>
 #include <utility>
 
 const char* const kUsageText =
     "Usage: zarvik-cli [-C DIR] [--raw | --json] [--order ORDER] [SUFFIX | --list]\n"
     "       zarvik-cli [-C DIR] [--raw | --json] --changes [SUFFIX]\n"
+    "       zarvik-cli [-C DIR] --map FILE [--map-all] [--map-scale N] [SUFFIX]\n"
     "       zarvik-cli [-C DIR] [--raw] --sort [--dry-run]\n"
     "Shows the open quests of a Darklands save game. Run it in the game's directory.\n"
     "\n"
@@ -25,6 +27,11 @@ const char* const kUsageText =
     "  --raw                the exact bytes of the export file (cp1252, CR LF)\n"
     "                       instead of UTF-8 text\n"
     "  --json               the quests or, with --list, the save games as JSON\n"
+    "  --map FILE           write the save game's quests on the world map into FILE:\n"
+    "                       an SVG file, or a PNG file (without the names) when\n"
+    "                       its name ends in .png\n"
+    "  --map-all            with --map: the whole map, not only around the quests\n"
+    "  --map-scale N        with --map: N image pixels a map pixel, 1 to 8\n"
     "  -C, --directory DIR  change to DIR first; -CDIR and --directory=DIR as well\n"
     "  -h, --help           show this text\n"
     "  -V, --version        show the version\n";
@@ -45,6 +52,22 @@ std::optional<Command> CommandFlag(std::string_view arg) {
     for (const auto& [flag, command] : kCommandFlags)
         if (arg == flag)
             return command;
+    return std::nullopt;
+}
+
+enum class MapType { Svg, Png };
+
+// The kind of file --map writes follows the name's ending, in any case.
+std::optional<MapType> MapTypeOf(std::string_view file) {
+    if (file.size() < 4)
+        return std::nullopt;
+    std::string ending(file.substr(file.size() - 4));
+    for (char& c : ending)
+        c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    if (ending == ".svg")
+        return MapType::Svg;
+    if (ending == ".png")
+        return MapType::Png;
     return std::nullopt;
 }
 
@@ -80,20 +103,45 @@ private:
             return Set(arguments_.json);
         if (arg == "--dry-run")
             return Set(arguments_.dryRun);
-        if (arg == "-C" || arg == "--directory")
-            return Directory(arg);
-        if (arg == "--order")
-            return next_ < args_.size() ? Order(args_[next_++])
-                                        : Fail("--order needs due, near or game");
-        if (arg.starts_with("--order="))
-            return Order(arg.substr(arg.find('=') + 1));
-        if (arg.starts_with("--directory="))
-            return AddDirectory(arg.substr(arg.find('=') + 1));
+        if (arg == "--map-all")
+            return Set(arguments_.map.whole);
+        if (arg == "-C")
+            return TakeValue(arg, "a directory", &Parser::AddDirectory);
         if (arg.starts_with("-C") && !arg.starts_with("--"))
             return AddDirectory(arg.substr(2));
+        for (const ValuedOption& option : ValuedOptions()) {
+            if (arg == option.name)
+                return TakeValue(arg, option.value, option.take);
+            if (arg.starts_with(option.name) && arg[option.name.size()] == '=')
+                return (this->*option.take)(arg.substr(option.name.size() + 1));
+        }
         if (const auto command = CommandFlag(arg))
             return SetCommand(*command, arg);
         return Fail("unknown option " + std::string(arg));
+    }
+
+    using Take = bool (Parser::*)(std::string_view value);
+
+    // An option that takes a value, as "--map FILE" or "--map=FILE".
+    struct ValuedOption {
+        std::string_view name;
+        const char* value;  // what it takes, for the message when nothing follows
+        Take take;
+    };
+    static std::span<const ValuedOption> ValuedOptions() {
+        static constexpr std::array<ValuedOption, 4> kOptions = {{
+            {"--directory", "a directory", &Parser::AddDirectory},
+            {"--order", "due, near or game", &Parser::Order},
+            {"--map", "a file name", &Parser::SetMapFile},
+            {"--map-scale", "a number", &Parser::SetMapScale},
+        }};
+        return kOptions;
+    }
+
+    bool TakeValue(std::string_view option, const char* value, Take take) {
+        if (next_ == args_.size())
+            return Fail(std::string(option) + " needs " + value);
+        return (this->*take)(args_[next_++]);
     }
 
     static bool Set(bool& flag) {
@@ -112,6 +160,25 @@ private:
         if (arguments_.order && arguments_.command != Command::NewestQuests &&
             arguments_.command != Command::SuffixQuests)
             return Fail("--order goes with a quest list only");
+        return MapConsistent();
+    }
+
+    // A map is drawn of one save game, into a file; its marks carry the quests' numbers, in no
+    // order.
+    bool MapConsistent() {
+        const MapOptions& map = arguments_.map;
+        if (map.file.empty()) {
+            if (map.whole)
+                return Fail("--map-all goes with --map FILE");
+            if (mapScaleGiven_)
+                return Fail("--map-scale goes with --map FILE");
+            return true;
+        }
+        const Command command = arguments_.command;
+        if (command != Command::NewestQuests && command != Command::SuffixQuests)
+            return Fail("--map goes with SUFFIX, not with --list, --changes or --sort");
+        if (arguments_.json || arguments_.raw || arguments_.order)
+            return Fail("--map writes a file, not also --json, --raw or --order");
         return true;
     }
 
@@ -122,10 +189,29 @@ private:
         return true;
     }
 
-    bool Directory(std::string_view option) {
-        if (next_ == args_.size())
-            return Fail(std::string(option) + " needs a directory");
-        return AddDirectory(args_[next_++]);
+    bool SetMapFile(std::string_view file) {
+        if (!arguments_.map.file.empty())
+            return Fail("only one --map, not also " + std::string(file));
+        const std::optional<MapType> type = MapTypeOf(file);
+        if (!type)
+            return Fail("--map writes a file whose name ends in .svg or .png, not \"" +
+                        std::string(file) + "\"");
+        arguments_.map.file = std::string(file);
+        arguments_.map.png = type == MapType::Png;
+        return true;
+    }
+
+    bool SetMapScale(std::string_view value) {
+        int scale = 0;
+        const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), scale);
+        if (error != std::errc() || end != value.data() + value.size() || scale < 1 ||
+            scale > MapOptions::kMostScale)
+            return Fail("--map-scale takes a whole number from 1 to " +
+                        std::to_string(MapOptions::kMostScale) + ", not \"" + std::string(value) +
+                        "\"");
+        arguments_.map.scale = scale;
+        mapScaleGiven_ = true;
+        return true;
     }
 
     bool AddDirectory(std::string_view directory) {
@@ -173,6 +259,7 @@ private:
     Arguments arguments_;
     bool commandGiven_ = false;  // by a flag
     bool suffixGiven_ = false;
+    bool mapScaleGiven_ = false;
     std::string error_;
 };
 

@@ -20,6 +20,16 @@ enum class Command {
     Version,
 };
 
+// --map FILE: the map of the save game that a quest list would show, written into a file.
+struct MapOptions {
+    static constexpr int kMostScale = 8;
+
+    std::string file;    // ends in .svg or .png, in any case; empty without --map
+    bool png = false;    // it ends in .png: the terrain and the marks without the names
+    bool whole = false;  // --map-all: the whole map, not cut to the quests and the party
+    int scale = 1;       // --map-scale: image pixels per map pixel, each way
+};
+
 struct Arguments {
     Command command = Command::NewestQuests;
     std::string suffix;                     // for SuffixQuests, and Changes when given
@@ -28,6 +38,7 @@ struct Arguments {
     bool json = false;                      // the quests or save games as JSON
     bool dryRun = false;                    // --sort only prints the command lines it would run
     std::optional<core::QuestOrder> order;  // --order: the quest list in another order
+    MapOptions map;
 };
 
 struct UsageError {

@@ -3,6 +3,7 @@
 
 #include "cli/json_output.h"
 #include "cli/line_output.h"
+#include "cli/map_command.h"
 #include "core/changes_lines.h"
 #include "core/changes_since.h"
 #include "core/discovery.h"
@@ -16,6 +17,7 @@
 #include "core/sorter.h"
 #include "core/version_notice.h"
 #include "platform/crt/current_dir.h"
+#include "platform/crt/host_path.h"
 #include "platform/crt/terminal.h"
 
 #include <optional>
@@ -144,6 +146,13 @@ bool EnterFoundGameDirectory(std::FILE* err) {
     return true;
 }
 
+// The map's file as the command line names it: from the directory -C leads to, or else the
+// current one, even when the game directory is found elsewhere.
+std::string MapTarget(const std::string& file) {
+    const auto current = crt::CurrentDirectory();
+    return current ? crt::PathFrom(*current, file) : file;
+}
+
 bool PrintList(bool json, LineOutput& out) {
     if (json) {
         std::vector<ListedSaveGame> saves;
@@ -209,8 +218,15 @@ int RunCommand(const Arguments& arguments, std::FILE* out, std::FILE* err) {
     }
     if (!EnterDirectories(arguments, err))
         return kFailure;
+    const std::string mapTarget = arguments.map.file.empty() ? "" : MapTarget(arguments.map.file);
     if (arguments.directories.empty() && !EnterFoundGameDirectory(err))
         return kFailure;
+    if (!mapTarget.empty()) {
+        if (WriteMap(arguments.map, mapTarget, arguments.suffix, err))
+            return kSuccess;
+        WriteMessage(err, LastError());
+        return kFailure;
+    }
     // On a terminal a control character in a save name or game text would act, not show.
     const bool terminal = crt::IsTerminal(out);
     LineOutput lines(out, arguments.raw ? RawFormat(terminal) : Utf8Format(terminal));

@@ -49,16 +49,22 @@ _zarvik_cli() {
         fi
     done
 
+    # The option whose value is being completed, as --map FILE or --map=FILE.
+    local valued=$prev
+    [[ $prev == = ]] && valued=${COMP_WORDS[COMP_CWORD - 2]}
     local IFS=$'\n' # a directory or a suffix may hold blanks
-    if ((options)) && [[ $prev == -C || $prev == --directory ||
-        ($prev == = && ${COMP_WORDS[COMP_CWORD - 2]} == --directory) ]]; then
+    if ((options)) && [[ $prev == -C || $valued == --directory ]]; then
         compopt -o filenames 2>/dev/null
         COMPREPLY=($(compgen -d -- "$cur"))
-    elif ((options)) && [[ $prev == --order ||
-        ($prev == = && ${COMP_WORDS[COMP_CWORD - 2]} == --order) ]]; then
+    elif ((options)) && [[ $valued == --order ]]; then
         COMPREPLY=($(compgen -W $'due\nnear\ngame' -- "$cur"))
+    elif ((options)) && [[ $valued == --map ]]; then
+        compopt -o filenames 2>/dev/null
+        COMPREPLY=($(compgen -f -- "$cur"))
+    elif ((options)) && [[ $valued == --map-scale ]]; then
+        COMPREPLY=($(compgen -W $'1\n2\n3\n4\n5\n6\n7\n8' -- "$cur"))
     elif ((options)) && [[ $cur == -* ]]; then
-        COMPREPLY=($(compgen -W $'--list\n--sort\n--dry-run\n--changes\n--order=\n--raw\n--json\n-C\n--directory=\n--help\n-h\n--version\n-V\n--' \
+        COMPREPLY=($(compgen -W $'--list\n--sort\n--dry-run\n--changes\n--order=\n--raw\n--json\n--map=\n--map-all\n--map-scale=\n-C\n--directory=\n--help\n-h\n--version\n-V\n--' \
             -- "$cur"))
         [[ ${COMPREPLY[0]-} == *= ]] && compopt -o nospace 2>/dev/null
     else

@@ -39,6 +39,9 @@ complete -c zarvik-cli -l changes -d 'the quests new and gone since the previous
 complete -c zarvik-cli -l order -x -a 'due near game' -d 'the quest list in another order'
 complete -c zarvik-cli -l raw -d 'the exact bytes of the export file'
 complete -c zarvik-cli -l json -d 'the quests or save games as JSON'
+complete -c zarvik-cli -l map -r -F -d 'write the quests on the world map into FILE (.svg or .png)'
+complete -c zarvik-cli -l map-all -d 'with --map: the whole map'
+complete -c zarvik-cli -l map-scale -x -a '1 2 3 4 5 6 7 8' -d 'with --map: image pixels a map pixel'
 # The directory alone, whether it follows -C, --directory= or -C in the same word.
 complete -c zarvik-cli -s C -l directory -x -d 'change to DIR first' \
     -a '(__fish_complete_directories (commandline -ct | string replace -r -- "^(--directory=|-C)" ""))'

@@ -1,11 +1,14 @@
 // Arbitrary command lines for zarvik-cli's parser, the words separated by zero bytes. Whatever
 // it accepts is a command it can carry out: a suffix only with a command that takes one, and
-// never a path; an order only for a quest list.
+// never a path; an order only for a quest list; a map only of one save game, into a file of a
+// kind it writes, at a scale it draws.
 #include "cli/arguments.h"
 #include "fuzz/require.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
@@ -33,5 +36,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(quests || !arguments.order);
     Require(arguments.suffix.size() <= 2 &&
             arguments.suffix.find_first_of("\\/") == std::string::npos);
+    const MapOptions& map = arguments.map;
+    Require(map.scale >= 1 && map.scale <= MapOptions::kMostScale);
+    if (map.file.empty()) {
+        Require(!map.whole && !map.png && map.scale == 1);
+        return 0;
+    }
+    Require(quests);
+    Require(!arguments.json && !arguments.raw && !arguments.order);
+    Require(map.file.size() >= 4);
+    std::string ending = map.file.substr(map.file.size() - 4);
+    for (char& c : ending)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    Require(ending == (map.png ? ".png" : ".svg"));
     return 0;
 }

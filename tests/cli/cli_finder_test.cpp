@@ -61,6 +61,17 @@ TEST_F(CliFinderTest, NothingFoundSaysWhereItLookedAndHowToNameOne) {
                                    game.Root().string() + ", and in the places"));
 }
 
+// The map's file is where the command line names it, not in the game directory found.
+TEST_F(CliFinderTest, TheMapOfAFoundGameGoesWhereItWasCalledFor) {
+    ASSERT_TRUE(RememberGameDirectory(game.Root().string()));
+    const CliRun run = RunCli({"--map", "quests.svg"}, elsewhere);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_THAT(run.err, testing::StartsWith("zarvik-cli: using the game directory " +
+                                             game.Root().string() + "\n"));
+    EXPECT_TRUE(fs::exists(elsewhere / "quests.svg"));
+    EXPECT_FALSE(fs::exists(game.Root() / "quests.svg"));
+}
+
 // A folder of the game's that lacks darkland.lst or SAVES is still the one the user meant: its
 // save games are listed, or its lack of them said as ever.
 TEST_F(CliFinderTest, AFolderWithOneOfTheTwoIsReadAsItIs) {

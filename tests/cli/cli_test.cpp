@@ -5,6 +5,7 @@
 #include "core/quest_reader.h"
 #include "tests/support/example_game.h"
 #include "tests/support/game_directory.h"
+#include "tests/support/scratch_directory.h"
 #include "tests/support/temporary_home.h"
 #include "tests/support/write_time.h"
 
@@ -12,6 +13,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <utility>
 #include <vector>
@@ -213,6 +216,33 @@ TEST_F(CliTest, DirectoryOption) {
     EXPECT_EQ(missing.err, "zarvik-cli: Couldn't change to the directory \"no such directory\".\n");
 }
 
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// The map's file is named as the other paths of the command line are: from where -C leads.
+TEST_F(CliTest, TheMapGoesWhereItsNameLeadsFromTheDirectoryOfMinusC) {
+    const ScratchDirectory elsewhere;
+    const std::string schematic = "zarvik-cli: drew a schematic map: The game directory holds no "
+                                  "\"DARKLAND.MAP\".\n";
+    const CliRun named =
+        RunCli({"-C", game.Root().string(), "--map", "quests.svg", "12"}, elsewhere.Root());
+    EXPECT_EQ(named.status, 0);
+    EXPECT_EQ(named.out, "");
+    EXPECT_EQ(named.err, schematic);
+    EXPECT_FALSE(std::filesystem::exists(elsewhere.Root() / "quests.svg"));
+    const std::string svg = ReadFile(game.Root() / "quests.svg");
+    EXPECT_NE(svg.find("<title>Quests for DKSAVE12.SAV: Older Ulm"), std::string::npos);
+
+    const CliRun fromSaves = RunCli({"-C", "..", "--map", "SAVES/quests.png"}, game.Saves());
+    EXPECT_EQ(fromSaves.status, 0);
+    EXPECT_EQ(ReadFile(game.Saves() / "quests.png").substr(1, 3), "PNG");
+    const std::filesystem::path absolute = elsewhere.Root() / "quests.PNG";
+    EXPECT_EQ(Run({"--map", absolute.string()}).status, 0);
+    EXPECT_EQ(ReadFile(absolute).substr(1, 3), "PNG");
+}
+
 TEST_F(CliTest, FailuresPrintTheReasonAndExitWithOne) {
     const CliRun unknown = Run({"9"});
     EXPECT_EQ(unknown.status, 1);
@@ -273,6 +303,9 @@ TEST_F(CliTest, BadUsageNamesTheProblemAndExitsWithTwo) {
     const std::string suffixProblem = "a save game is named by its one or two suffix characters";
     const std::string oneCommand =
         "only one of SUFFIX, --list, --sort, --changes, --help and --version";
+    const std::string scaleProblem = "--map-scale takes a whole number from 1 to 8, not ";
+    const std::string mapCommand = "--map goes with SUFFIX, not with --list, --changes or --sort";
+    const std::string mapAlone = "--map writes a file, not also --json, --raw or --order";
     const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
         {{"--bogus"}, "unknown option --bogus"},
         {{"-x"}, "unknown option -x"},
@@ -304,6 +337,26 @@ TEST_F(CliTest, BadUsageNamesTheProblemAndExitsWithTwo) {
         {{""}, suffixProblem + ", not by \"\""},
         {{"a/"}, suffixProblem + ", not by \"a/\""},
         {{"\\x"}, suffixProblem + ", not by \"\\x\""},
+        {{"--map"}, "--map needs a file name"},
+        {{"--map", "3"}, "--map writes a file whose name ends in .svg or .png, not \"3\""},
+        {{"--map=map.txt"}, "--map writes a file whose name ends in .svg or .png, not \"map.txt\""},
+        {{"--map", ".svgx"}, "--map writes a file whose name ends in .svg or .png, not \".svgx\""},
+        {{"--map", "a.svg", "--map", "b.png"}, "only one --map, not also b.png"},
+        {{"--map", "a.svg", "--list"}, mapCommand},
+        {{"--sort", "--map", "a.svg"}, mapCommand},
+        {{"--map", "a.svg", "--json"}, mapAlone},
+        {{"--raw", "--map", "a.png"}, mapAlone},
+        {{"--map", "a.svg", "--changes"}, mapCommand},
+        {{"--order=due", "--map", "a.svg"}, mapAlone},
+        {{"--map-all"}, "--map-all goes with --map FILE"},
+        {{"--map-scale", "2"}, "--map-scale goes with --map FILE"},
+        {{"--map", "a.svg", "--map-scale"}, "--map-scale needs a number"},
+        {{"--map", "a.svg", "--map-scale", "0"}, scaleProblem + "\"0\""},
+        {{"--map", "a.svg", "--map-scale=9"}, scaleProblem + "\"9\""},
+        {{"--map", "a.svg", "--map-scale", "+2"}, scaleProblem + "\"+2\""},
+        {{"--map", "a.svg", "--map-scale", "2x"}, scaleProblem + "\"2x\""},
+        {{"--map", "a.svg", "--map-scale="}, scaleProblem + "\"\""},
+        {{"--map-scales", "2"}, "unknown option --map-scales"},
     };
     for (const auto& [args, problem] : cases) {
         const CliRun run = Run(args);

@@ -35,4 +35,6 @@ expect 'zarvik-cli --directory=' '--directory=GOG Games/ '
 expect 'zarvik-cli -CGOG' '-CGOG Games/ '
 expect 'zarvik-cli --order ' 'due game near '
 expect 'zarvik-cli --ch' '--changes '
+expect 'zarvik-cli --map-scale ' '1 2 3 4 5 6 7 8 '
+expect 'zarvik-cli --map "GOG G' 'GOG Games/ '
 exit $((failures > 0))

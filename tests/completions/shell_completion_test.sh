@@ -106,4 +106,7 @@ expect 'zarvik-cli --ch' 'zarvik-cli --changes ' ''
 expect 'zarvik-cli --order ' 'zarvik-cli --order ' 'due game near '
 expect 'zarvik-cli --order=n' 'zarvik-cli --order=near ' ''
 expect 'zarvik-cli --raw --v' 'zarvik-cli --raw --version ' ''
+expect 'zarvik-cli --map-a' 'zarvik-cli --map-all ' ''
+expect 'zarvik-cli --map-scale ' 'zarvik-cli --map-scale ' '1 2 3 4 5 6 7 8 '
+expect 'zarvik-cli --map "GOG G' 'zarvik-cli --map GOG Games/' ''
 exit $((failures > 0))
