@@ -1,6 +1,7 @@
 // Slots and the party's x and y turned into cells and marker centres.
 #include "cli/map_places.h"
 
+#include "core/map_point.h"
 #include "core/world_map/terrain_grid.h"
 
 using namespace core;
@@ -25,13 +26,11 @@ std::optional<MapSpot> SpotOfSlot(const LocationTable& locations, int slot) {
         world_map::CellOf({location.x, location.y}, world_map::kGridWidth, world_map::kGridHeight));
 }
 
-// The party at the cave a row below the grid stands where the cave's mark does.
 std::optional<MapSpot> SpotOfParty(const PartyPosition& party) {
-    if (party.x < 0 || party.y < 0 || party.x >= world_map::kGridWidth ||
-        party.y > world_map::kGridHeight)
+    const std::optional<world_map::GridCell> cell = CellOnMap(party.x, party.y);
+    if (!cell)
         return std::nullopt;
-    return SpotOfCell(
-        world_map::CellOf({party.x, party.y}, world_map::kGridWidth, world_map::kGridHeight));
+    return SpotOfCell(*cell);
 }
 
 std::optional<int> PartySlot(const SaveGame& game) {

@@ -19,7 +19,7 @@ struct MapSpot {
 // row below the grid); none for a slot the table does not hold.
 std::optional<MapSpot> SpotOfSlot(const core::LocationTable& locations, int slot);
 
-// The party's own cell; none when the header puts it off the grid (but for the cave's row).
+// The party's own cell; none when the header puts it off the grid (core::CellOnMap).
 std::optional<MapSpot> SpotOfParty(const core::PartyPosition& party);
 
 // The slot of the place the party is at; none in the wilderness or at a slot the table does

@@ -5,12 +5,19 @@
 
 namespace core {
 
-std::optional<MapPoint> MapPointOfCell(int x, int y) {
+std::optional<world_map::GridCell> CellOnMap(int x, int y) {
     if (y == world_map::kGridHeight)
         --y;
     if (x < 0 || y < 0 || x >= world_map::kGridWidth || y >= world_map::kGridHeight)
         return std::nullopt;
-    return world_map::MarkerCentre(x, y);
+    return world_map::GridCell{x, y};
+}
+
+std::optional<MapPoint> MapPointOfCell(int x, int y) {
+    const std::optional<world_map::GridCell> cell = CellOnMap(x, y);
+    if (!cell)
+        return std::nullopt;
+    return world_map::MarkerCentre(cell->x, cell->y);
 }
 
 std::optional<MapPoint> PartyMapPoint(const PartyPosition& party) {

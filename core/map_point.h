@@ -6,6 +6,7 @@
 #include "core/location_table.h"
 #include "core/save_game.h"
 #include "core/world_map/map_geometry.h"
+#include "core/world_map/map_place.h"
 
 #include <optional>
 
@@ -13,8 +14,11 @@ namespace core {
 
 using MapPoint = world_map::PixelPoint;
 
-// The centre of cell (x, y); none outside the map's grid. One known cave of the game lies on the
-// row just below it: that row counts as the last one.
+// Cell (x, y) of the map's grid; none outside it. One known cave of the game lies on the row just
+// below it: that row counts as the last one.
+std::optional<world_map::GridCell> CellOnMap(int x, int y);
+
+// The centre of that cell, where its mark stands.
 std::optional<MapPoint> MapPointOfCell(int x, int y);
 
 // Where the party stands; none when its x and y lie outside the grid.

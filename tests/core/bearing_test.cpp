@@ -22,8 +22,11 @@ TEST(MapPointTest, CellsAreTheMarksCentresOnTheGrid) {
     EXPECT_EQ(MapPointOfCell(326, 930), (MapPoint{5224, 3728}));
     // The known cave below the last row stands on it; anything else off the grid is unknown.
     EXPECT_EQ(MapPointOfCell(5, 931), MapPointOfCell(5, 930));
-    for (const auto& [x, y] : {std::pair{-1, 0}, {0, -1}, {327, 0}, {0, 932}, {-32768, 32767}})
+    EXPECT_EQ(CellOnMap(5, 931)->y, 930);
+    for (const auto& [x, y] : {std::pair{-1, 0}, {0, -1}, {327, 0}, {0, 932}, {-32768, 32767}}) {
         EXPECT_EQ(MapPointOfCell(x, y), std::nullopt) << x << ", " << y;
+        EXPECT_FALSE(CellOnMap(x, y).has_value()) << x << ", " << y;
+    }
 }
 
 struct BearingCase {
