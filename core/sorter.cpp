@@ -180,6 +180,13 @@ bool CopyProven(const Run& run, const std::string& name) {
     const bool same = crt::SameBytes(original, copy);
     if (crt::IdentifyFile(original) != run.saves.at(name).original)
         return Fail(ChangedText(original));
+    if (!same) {
+        // A save that another program opened alone since the check cannot be read to be
+        // compared: the fault is that open, not the copy.
+        const crt::FileFault fault = crt::CheckRemovable(original);
+        if (fault != crt::FileFault::None)
+            return Fail(NotRemovableText(original, fault));
+    }
     return (same && crt::IdentifyFile(copy) == made->second) ||
            Fail(CopyDiffersText(copy, original));
 }

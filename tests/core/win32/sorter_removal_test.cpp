@@ -64,4 +64,33 @@ TEST(SorterRemovalTest, ADeleteThatFailsHalfWayPutsEverySaveBack) {
     });
 }
 
+// Held open sharing nothing once the copies are made, as the game may: the save cannot be read
+// to prove its copy, and the refusal names the open rather than blaming the copy.
+TEST(SorterRemovalTest, ASaveHeldOpenAloneBeforeItsCopyIsProvenIsNamedAsOpen) {
+    for (const std::size_t position : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << "file " << position);
+        SorterGame game;
+        const std::string name = ThreeSavesAndOneAt(game, position);
+        const FolderImage saves = ImageOf(game.saves());
+        const FolderImage scratch = ImageOf(game.root());
+        const Obstruct alone = OpenSharing(GENERIC_READ | GENERIC_WRITE, 0);
+        std::shared_ptr<void> held;
+        // The copies' bytes are all written before the first of them takes its name.
+        crt::SetCommandFaultForTests([&](const crt::CommandEvent& event) {
+            if (event.point == crt::CommandPoint::Rename && !held)
+                held = alone(game, game.saves() / name);
+            return false;
+        });
+
+        EXPECT_FALSE(core::SortSaveGames());
+        crt::SetCommandFaultForTests(nullptr);
+        ASSERT_TRUE(held);
+        held.reset();
+        EXPECT_EQ(core::LastError(), "Can't sort: .\\SAVES\\" + name +
+                                         " cannot be deleted and written again: " + kInUse + ".");
+        EXPECT_EQ(ImageOf(game.saves()), saves);
+        EXPECT_EQ(ImageOf(game.root()), scratch);
+    }
+}
+
 }  // namespace
