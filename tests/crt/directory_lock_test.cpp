@@ -37,6 +37,15 @@ TEST(DirectoryLock, ALockFileLeftBehindIsTakenAndGoesToo) {
     EXPECT_FALSE(fs::exists(dir.Root() / "ZARVIK.LCK"));
 }
 
+TEST(DirectoryLock, AFolderOfItsNameIsSaidToTakeTheName) {
+    ScratchDirectory dir;
+    dir.Enter();
+    fs::create_directory(dir.Root() / "ZARVIK.LCK");
+    const crt::DirectoryLock lock = crt::DirectoryLock::Take(".\\ZARVIK.LCK");
+    EXPECT_EQ(lock.fault(), crt::FileFault::NameTaken);
+    EXPECT_TRUE(fs::is_directory(dir.Root() / "ZARVIK.LCK"));
+}
+
 TEST(DirectoryLock, AMissingFolderHasNoLock) {
     ScratchDirectory dir;
     dir.Enter();

@@ -7,6 +7,16 @@
 #include <windows.h>
 
 namespace crt {
+namespace {
+
+// A folder of the lock's name refuses the open as access denied, which is not the reason.
+bool TakenByAFolder(const std::filesystem::path& path, DWORD error) {
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    return error == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES &&
+           (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+}  // namespace
 
 std::intptr_t DirectoryLock::LockHostFile(const std::filesystem::path& path, FileFault& fault) {
     const HANDLE file =
@@ -15,7 +25,9 @@ std::intptr_t DirectoryLock::LockHostFile(const std::filesystem::path& path, Fil
     if (file != INVALID_HANDLE_VALUE)
         return reinterpret_cast<std::intptr_t>(file);
     const DWORD error = GetLastError();
-    fault = error == ERROR_SHARING_VIOLATION ? FileFault::InUse : FaultOfError(error);
+    fault = error == ERROR_SHARING_VIOLATION ? FileFault::InUse
+            : TakenByAFolder(path, error)    ? FileFault::NameTaken
+                                             : FaultOfError(error);
     return kNone;
 }
 
