@@ -30,7 +30,8 @@ std::intptr_t DirectoryLock::LockHostFile(const std::filesystem::path& path, Fil
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0) {
-            fault = FaultOfErrno(errno);
+            // The open follows no link: one standing under the name takes it.
+            fault = errno == ELOOP ? FileFault::NameTaken : FaultOfErrno(errno);
             return kNone;
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
