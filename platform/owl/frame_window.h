@@ -39,6 +39,7 @@ public:
     TWindow* CommandTarget() override;
     // As every window answers it; the frame's port asks it for the menu and its keys.
     bool IsCommandEnabled(unsigned id) override { return TWindow::IsCommandEnabled(id); }
+    bool IsCommandChecked(unsigned id) override { return TWindow::IsCommandChecked(id); }
 
 protected:
     void SetupWindow() override;

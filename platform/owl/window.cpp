@@ -158,20 +158,38 @@ void TWindow::EvCommand(const TMessage& message) {
         application->EvCommand(LoWord(message.Param1));
 }
 
-bool TWindow::IsCommandEnabled(unsigned id) {
-    TCommandEnabler enabler(id);
+TWindow::RouteAnswer TWindow::AskRoute(TCommandEnabler& enabler) {
+    const unsigned id = enabler.GetId();
     const TMessage enable{owl::WmCommandEnable, id, reinterpret_cast<TParam2>(&enabler)};
     const TMessage command{owl::WmCommand, id, 0};
     for (TWindow* window = CommandTarget(); window; window = window->Parent) {
         if (const TResponseEntry* entry = window->Find(enable)) {
             entry->Dispatch(*window, enable);
-            return enabler.GetEnabled();
+            return RouteAnswer::Enabler;
         }
         if (window->Find(command))
-            return true;
+            return RouteAnswer::Handler;
+    }
+    return RouteAnswer::None;
+}
+
+bool TWindow::IsCommandEnabled(unsigned id) {
+    TCommandEnabler enabler(id);
+    switch (AskRoute(enabler)) {
+    case RouteAnswer::Enabler:
+        return enabler.GetEnabled();
+    case RouteAnswer::Handler:
+        return true;
+    case RouteAnswer::None:
+        break;
     }
     const TApplication* application = GetApplication();
     return application && application->HandlesCommand(id);
+}
+
+bool TWindow::IsCommandChecked(unsigned id) {
+    TCommandEnabler enabler(id);
+    return AskRoute(enabler) == RouteAnswer::Enabler && enabler.GetChecked();
 }
 
 std::optional<owl::WindowTip> TWindow::GetTooltip(const TPoint&) {

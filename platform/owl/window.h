@@ -78,6 +78,9 @@ public:
     // for it decides, an enabler by its answer, a handler by being there; then the
     // application. Without either the command is disabled.
     bool IsCommandEnabled(unsigned id);
+    // Whether the command's menu item shows a check mark: the first window on its way with an
+    // enabler or a handler for it decides, an enabler by its answer; unchecked otherwise.
+    bool IsCommandChecked(unsigned id);
     // Called when the program has nothing else to do; a window passes it on to its children.
     virtual void IdleAction();
     // The tooltip the window shows for the point of its client area, shown as the pointer
@@ -119,6 +122,10 @@ private:
     }
     void AddChild(TWindow* child);
     void RemoveChild(TWindow* child);
+    // Who on the command's route answered its enabler, now asked: an enabler, a handler, or
+    // nobody.
+    enum class RouteAnswer { Enabler, Handler, None };
+    RouteAnswer AskRoute(TCommandEnabler& enabler);
 
     static const TResponseTable<TWindow> Responses;
 

@@ -42,6 +42,8 @@ public:
     // Whether the command can be carried out now: its menu item is enabled, and its key carries
     // it out, iff it can.
     virtual bool IsCommandEnabled(unsigned id) = 0;
+    // Whether its menu item shows a check mark: the choice in force.
+    virtual bool IsCommandChecked(unsigned id) = 0;
 
 protected:
     ~FrameEvents() = default;

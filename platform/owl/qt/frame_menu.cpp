@@ -89,11 +89,16 @@ void FrameMenu::AddPopup(int index, const TPopupResource& popup) {
     menu->installEventFilter(this);
 }
 
-// The popup's title is highlighted first, as the popup opens.
+// The popup's title is highlighted first, as the popup opens. Only a checked item is
+// checkable: some styles draw an empty box beside every other one.
 void FrameMenu::Opened(QMenu& popup, int index) {
     for (QAction* action : popup.actions()) {
-        if (!action->isSeparator())
-            action->setEnabled(Frame.IsCommandEnabled(CommandOf(action)));
+        if (action->isSeparator())
+            continue;
+        action->setEnabled(Frame.IsCommandEnabled(CommandOf(action)));
+        const bool checked = Frame.IsCommandChecked(CommandOf(action));
+        action->setCheckable(checked);
+        action->setChecked(checked);
     }
     Select(static_cast<unsigned>(index), owl::MfPopup);
 }

@@ -29,6 +29,7 @@ struct MenuItemShown {
     unsigned Id = 0;   // 0 for a separator
     std::string Text;  // cp1252, as the menu shows it
     bool Enabled = false;
+    bool Checked = false;
 };
 std::vector<MenuItemShown> PopupItems(const TFrameWindow& frame, int popup);
 

@@ -62,5 +62,7 @@ void EnableItems(HMENU popup, owl::FrameEvents& frame) {
             continue;  // a separator or a popup
         EnableMenuItem(popup, static_cast<UINT>(i),
                        MF_BYPOSITION | (frame.IsCommandEnabled(id) ? MF_ENABLED : MF_GRAYED));
+        CheckMenuItem(popup, static_cast<UINT>(i),
+                      MF_BYPOSITION | (frame.IsCommandChecked(id) ? MF_CHECKED : MF_UNCHECKED));
     }
 }

@@ -31,5 +31,5 @@ private:
     HMENU Bar;
 };
 
-// The popup's items enabled iff the frame's command route answers them.
+// The popup's items enabled iff the frame's command route answers them, and checked as it says.
 void EnableItems(HMENU popup, owl::FrameEvents& frame);

@@ -93,6 +93,24 @@ TEST_F(CommandRouteTest, AnEnablerOnTheRouteDecidesWhetherItsCommandRuns) {
     }
 }
 
+// The check mark is the enabler's to give, each time the popup opens; a command with a
+// handler alone has none.
+TEST_F(CommandRouteTest, AnEnablerOnTheRouteChecksItsMenuItem) {
+    Build();
+    Show();
+    for (const bool checked : {true, false, true}) {
+        client->OtherChecked = checked;
+        EXPECT_EQ(frame->IsCommandChecked(kOtherClientCommand), checked);
+        OpenPopup(*frame, 1);
+        EXPECT_EQ(PopupItems(*frame, 1).at(0).Checked, checked);
+        ClosePopup(*frame, 1);
+    }
+    EXPECT_FALSE(frame->IsCommandChecked(kClientCommand));
+    OpenPopup(*frame, 0);
+    EXPECT_FALSE(PopupItems(*frame, 0).at(0).Checked);
+    ClosePopup(*frame, 0);
+}
+
 TEST_F(CommandRouteTest, ExitSentToTheFrameClosesIt) {
     Build();
     Show();

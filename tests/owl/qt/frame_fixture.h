@@ -54,11 +54,15 @@ public:
     explicit Client() : TWithResponses(nullptr), Inner(new Child(this)) {}
     void CmClient() { Calls().push_back("client 301"); }
     void CmOther() { Calls().push_back("client 303"); }
-    // 303 can be carried out while the test lets it.
-    void CeOther(TCommandEnabler& enabler) { enabler.Enable(OtherEnabled); }
+    // 303 can be carried out while the test lets it, and is checked while it says so.
+    void CeOther(TCommandEnabler& enabler) {
+        enabler.Enable(OtherEnabled);
+        enabler.SetCheck(OtherChecked);
+    }
 
     Child* Inner;
     bool OtherEnabled = true;
+    bool OtherChecked = false;
 
     static inline const TResponseTable<Client> Responses = {
         CommandEntry<kClientCommand, &Client::CmClient>(),

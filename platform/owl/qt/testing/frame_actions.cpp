@@ -129,7 +129,8 @@ std::vector<MenuItemShown> PopupItems(const TFrameWindow& frame, int popup) {
     std::vector<MenuItemShown> items;
     if (const QMenu* menu = PopupOf(frame, popup)) {
         for (const QAction* action : menu->actions())
-            items.push_back({CommandOf(action), ToCp1252(action->text()), action->isEnabled()});
+            items.push_back({CommandOf(action), ToCp1252(action->text()), action->isEnabled(),
+                             action->isChecked()});
     }
     return items;
 }

@@ -123,8 +123,8 @@ std::vector<MenuItemShown> PopupItems(const TFrameWindow& frame, int popup) {
             items.push_back({0, "", false});
             continue;
         }
-        items.push_back(
-            {GetMenuItemID(menu, i), TextOf(menu, position), !(state & (MF_GRAYED | MF_DISABLED))});
+        items.push_back({GetMenuItemID(menu, i), TextOf(menu, position),
+                         !(state & (MF_GRAYED | MF_DISABLED)), (state & MF_CHECKED) != 0});
     }
     return items;
 }
