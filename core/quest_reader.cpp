@@ -8,6 +8,8 @@
 #include "core/quest_writer.h"
 #include "core/save_game_reader.h"
 
+#include <numeric>
+
 namespace core {
 
 namespace {
@@ -67,9 +69,17 @@ std::string ItemName(int item) {
 }
 
 std::vector<QuestDeadline> QuestDeadlines(const SaveGame& game) {
+    std::vector<std::size_t> inGameOrder(game.quests.size());
+    std::iota(inGameOrder.begin(), inGameOrder.end(), std::size_t{0});
+    return QuestDeadlines(game, inGameOrder);
+}
+
+std::vector<QuestDeadline> QuestDeadlines(const SaveGame& game,
+                                          std::span<const std::size_t> positions) {
     std::vector<QuestDeadline> deadlines;
     std::size_t line = 1;  // behind the title line
-    for (const QuestRecord& quest : game.quests) {
+    for (const std::size_t position : positions) {
+        const QuestRecord& quest = game.quests.at(position);
         if (const auto daysLeft = DaysLeft(quest, GameDate(game.facts.date)))
             deadlines.push_back({line, *daysLeft});
         line += static_cast<std::size_t>(LineCount(quest));

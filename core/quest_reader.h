@@ -7,7 +7,9 @@
 #include "core/quest_list.h"
 #include "core/save_game.h"
 
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -40,5 +42,9 @@ struct QuestDeadline {
     int daysLeft = 0;
 };
 std::vector<QuestDeadline> QuestDeadlines(const SaveGame& game);
+// The same where the lines are written in another order: the quests at these positions of
+// game.quests, in this order.
+std::vector<QuestDeadline> QuestDeadlines(const SaveGame& game,
+                                          std::span<const std::size_t> positions);
 
 }  // namespace core

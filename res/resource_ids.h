@@ -15,6 +15,9 @@
 #define CM_ZOOMRESET 209
 #define CM_GAMEDIR 210
 #define CM_MAP 216
+#define CM_ORDERGAME 217
+#define CM_ORDERDUE 218
+#define CM_ORDERNEAR 219
 
 // Dialogs and the one control the code addresses.
 #define IDD_ABOUT 211

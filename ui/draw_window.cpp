@@ -12,6 +12,7 @@
 #include "platform/owl/window_styles.h"
 #include "res/resource_ids.h"
 #include "ui/export_type.h"
+#include "ui/order_setting.h"
 #include "ui/zoom.h"
 
 #include <algorithm>
@@ -57,6 +58,12 @@ const TResponseTable<DrawWindow> DrawWindow::Responses = {
     CommandEntry<CM_ZOOMOUT, &DrawWindow::CmZoomOut>(),
     CommandEntry<CM_ZOOMRESET, &DrawWindow::CmZoomReset>(),
     CommandEntry<CM_GAMEDIR, &DrawWindow::CmGameDirectory>(),
+    CommandEntry<CM_ORDERGAME, &DrawWindow::CmOrderAsInTheGame>(),
+    CommandEntry<CM_ORDERDUE, &DrawWindow::CmOrderDueDate>(),
+    CommandEntry<CM_ORDERNEAR, &DrawWindow::CmOrderNearestFirst>(),
+    CommandEnableEntry<CM_ORDERGAME, &DrawWindow::CeOrder>(),
+    CommandEnableEntry<CM_ORDERDUE, &DrawWindow::CeOrder>(),
+    CommandEnableEntry<CM_ORDERNEAR, &DrawWindow::CeOrder>(),
     CommandEnableEntry<CM_RELOAD, &DrawWindow::CeGameDirectoryOpen>(),
     CommandEnableEntry<CM_OPEN, &DrawWindow::CeGameDirectoryOpen>(),
     CommandEnableEntry<CM_SAVEAS, &DrawWindow::CeGameDirectoryOpen>(),
@@ -79,6 +86,7 @@ DrawWindow::DrawWindow(TWindow* parent, TTextGadget* statusText, TTextGadget* de
       StatusText(statusText), DeadlineText(deadlineText),
       Zoom(SavedZoom()), Margins{20, 20, 40, 40} {
     MakeFonts();
+    Document.SetOrder(SavedOrder());
 }
 
 void DrawWindow::MakeFonts() {

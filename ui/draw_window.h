@@ -48,7 +48,8 @@ public:
     // The status bar's field that names the game directory, and tells of a failed automatic
     // reload; it belongs to the status bar.
     void SetDirectoryText(TTextGadget* directoryText) { DirectoryText = directoryText; }
-    // Called whenever the view has shown another save game, or none.
+    // Called whenever the view has shown another save game, or none, or its quests in another
+    // order.
     void SetSaveGameShown(std::function<void()> shown) { SaveGameShown = std::move(shown); }
     // While true, the view shows the newest save game and reloads when SAVES changes.
     bool IsFollowing() const { return SavesWatcher && SavesWatcher->IsWatching(); }
@@ -78,6 +79,13 @@ public:
     void CmZoomIn();
     void CmZoomOut();
     void CmZoomReset();
+    // View menu: the quests as in the game, by due date, or nearest first; the choice is kept
+    // for the next run. Each item is checked while its order is shown; nearest first is
+    // disabled while the party's position is unknown.
+    void CmOrderAsInTheGame();
+    void CmOrderDueDate();
+    void CmOrderNearestFirst();
+    void CeOrder(TCommandEnabler& enabler);
     // Help menu.
     void CmAbout();
 
@@ -120,8 +128,10 @@ private:
     void WriteQuestList();
     // Up and Down move the selection while one is made; true when the key did.
     bool MoveSelection(unsigned key);
+    void ScrollSelectedIntoView();
     void MakeFonts();
     void SetZoom(int percent);
+    void SetOrder(core::QuestOrder order);
 
     QuestDocument Document;
     std::unique_ptr<TOpenSaveDialog::TData> SaveDialogData;

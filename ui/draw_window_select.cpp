@@ -1,5 +1,5 @@
 // DrawWindow's selected quest: one quest at a time, scrolled into view, moved with Up and Down
-// and picked with a click on its lines.
+// to the quest shown above or below and picked with a click on its lines.
 #include "platform/owl/scroller.h"
 #include "platform/owl/virtual_keys.h"
 #include "ui/draw_window.h"
@@ -12,28 +12,31 @@ void DrawWindow::SelectQuest(std::optional<int> number) {
     if (number == SelectedQuest)
         return;
     SelectedQuest = number;
-    if (SelectedQuest && Scroller) {
-        // Its lines into view, scrolled no further than that.
-        const LineRange text = Document.QuestText(*SelectedQuest);
-        const int top = LineTop(text.first);
-        const int bottom = LineTop(text.end + 1);
-        const int height = GetClientRect().Height();
-        const int y = Scroller->YPos();
-        if (top < y)
-            Scroller->ScrollTo(Scroller->XPos(), top);
-        else if (bottom > y + height)
-            Scroller->ScrollTo(Scroller->XPos(), std::min(top, bottom - height));
-    }
+    ScrollSelectedIntoView();
     Invalidate(true);
     if (QuestSelected)
         QuestSelected(SelectedQuest);
 }
 
+// Its lines into view, scrolled no further than that.
+void DrawWindow::ScrollSelectedIntoView() {
+    if (!SelectedQuest || !Scroller)
+        return;
+    const LineRange text = Document.QuestText(*SelectedQuest);
+    const int top = LineTop(text.first);
+    const int bottom = LineTop(text.end + 1);
+    const int height = GetClientRect().Height();
+    const int y = Scroller->YPos();
+    if (top < y)
+        Scroller->ScrollTo(Scroller->XPos(), top);
+    else if (bottom > y + height)
+        Scroller->ScrollTo(Scroller->XPos(), std::min(top, bottom - height));
+}
+
 bool DrawWindow::MoveSelection(unsigned key) {
     if (!SelectedQuest || (key != owl::VkUp && key != owl::VkDown))
         return false;
-    SelectQuest(
-        std::clamp(*SelectedQuest + (key == owl::VkDown ? 1 : -1), 1, Document.QuestCount()));
+    SelectQuest(Document.QuestBeside(*SelectedQuest, key == owl::VkDown ? 1 : -1));
     return true;
 }
 

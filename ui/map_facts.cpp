@@ -8,7 +8,8 @@
 
 namespace {
 
-// Each listed quest with its lines, the cities its line names and the days left to its date.
+// Each listed quest, in the list's order, with its lines, the cities its line names and the
+// days left to its date.
 std::vector<QuestOnMap> QuestsOf(const QuestDocument& document) {
     const core::SaveGame& game = *document.GetSaveGame();
     const core::QuestList& lines = document.GetLines();
@@ -16,9 +17,10 @@ std::vector<QuestOnMap> QuestsOf(const QuestDocument& document) {
     const std::vector<core::QuestDeadline>& deadlines = document.GetDeadlines();
     std::vector<QuestOnMap> quests;
     auto deadline = deadlines.begin();
-    for (const core::QuestRecord& record : game.quests) {
+    for (const std::size_t position : document.QuestsShown()) {
+        const core::QuestRecord& record = game.quests[position];
         QuestOnMap quest;
-        quest.number = static_cast<int>(quests.size()) + 1;
+        quest.number = static_cast<int>(position) + 1;
         quest.place = record.place;
         if (record.HasHome())
             quest.home = record.home;

@@ -1,11 +1,12 @@
 // The save game the window shows, as its views draw it: the save game itself (a value of the
-// document's own), its lines (the title line first), where each quest's lines stand, the days
-// left to each due date, and the game directory it comes from. It holds no window: the quest
-// list and the map are views over it.
+// document's own), its lines (the title line first) in the order chosen, where each quest's
+// lines stand, the days left to each due date, and the game directory it comes from. It holds
+// no window: the quest list and the map are views over it.
 #pragma once
 
 #include "core/discovery.h"
 #include "core/quest_list.h"
+#include "core/quest_order.h"
 #include "core/quest_reader.h"
 #include "core/save_game.h"
 
@@ -48,18 +49,39 @@ public:
     // Of the quests with a due date, in line order.
     const std::vector<core::QuestDeadline>& GetDeadlines() const { return Deadlines; }
 
+    // The quests in another order: the lines, their places and the deadlines follow. Each
+    // quest keeps its number, the game's.
+    void SetOrder(core::QuestOrder order);
+    // As chosen; the game's until another is.
+    core::QuestOrder GetOrder() const { return Order; }
+    // As shown: the chosen one, or the game's while the save game cannot be shown in it (nearest
+    // first without the party's position).
+    core::QuestOrder ShownOrder() const;
+    // The positions in the save game's quests (each number less one), as the lines show them.
+    const std::vector<std::size_t>& QuestsShown() const { return Shown; }
+
     // The lines of quest `number` (from 1) without the empty line that follows them.
     LineRange QuestText(int number) const;
     // The quest whose lines, or the empty line after them, hold the line; none for the title.
     std::optional<int> QuestAtLine(std::size_t line) const;
+    // The quest shown `step` quests below quest `number` (above it for a negative step); the
+    // last or the first where the list ends before.
+    int QuestBeside(int number, int step) const;
 
 private:
     void Forget();
+    // The quests' places in the order, their lines' and the deadlines.
+    void Arrange();
+    // The quests' lines behind the title line, in that order.
+    void WriteShownLines();
 
     bool GameDirectoryOpen = true;
     std::string GameDirectory;
     std::optional<core::SaveGame> Game;
+    core::QuestOrder Order = core::QuestOrder::AsInTheGame;
     core::QuestList Lines;
-    std::vector<std::size_t> QuestStarts;  // each quest's first line, and one past the last
+    std::vector<std::size_t> Shown;        // the positions of the quests, line by line
+    std::vector<std::size_t> ShownAt;      // where each position is shown among them
+    std::vector<std::size_t> QuestStarts;  // each shown quest's first line, and one past the last
     std::vector<core::QuestDeadline> Deadlines;
 };

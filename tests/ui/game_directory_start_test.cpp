@@ -127,9 +127,11 @@ TEST_F(StartedWindowTest, WithoutAGameDirectoryItsCommandsAreDisabledUntilOneIsC
     }
 
     EXPECT_EQ(enabledButtons(), std::vector<int>{CM_ABOUT});
-    // The map shows the schematic without a save game.
-    EXPECT_EQ(enabledItems(), (std::vector<unsigned>{CM_GAMEDIR, CM_EXIT, CM_ZOOMIN, CM_ZOOMOUT,
-                                                     CM_ZOOMRESET, CM_MAP, CM_ABOUT}));
+    // The map shows the schematic without a save game; an order is chosen for the next one,
+    // but nearest first needs a party's position.
+    EXPECT_EQ(enabledItems(),
+              (std::vector<unsigned>{CM_GAMEDIR, CM_EXIT, CM_ZOOMIN, CM_ZOOMOUT, CM_ZOOMRESET,
+                                     CM_ORDERGAME, CM_ORDERDUE, CM_MAP, CM_ABOUT}));
     FolderDialogRecorder folder(
         [&](const FolderDialogRecord&) { return std::optional(game.Root().string()); });
     View().SendMessage(owl::WmCommand, CM_GAMEDIR);
@@ -140,7 +142,7 @@ TEST_F(StartedWindowTest, WithoutAGameDirectoryItsCommandsAreDisabledUntilOneIsC
     TypeKeys(View(), "Ctrl+S");
     app->RunUntilIdle();
     EXPECT_EQ(saveAs.Dialogs().size(), 1u);
-    EXPECT_EQ(enabledItems().size(), 12u);
+    EXPECT_EQ(enabledItems().size(), 15u);
 }
 
 }  // namespace

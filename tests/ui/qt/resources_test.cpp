@@ -52,6 +52,10 @@ TEST(ProgramResources, CommandsMenuHasFileEditViewAndHelp) {
                                                            {208, "Zoom &Out\tCtrl+-"},
                                                            {209, "&Normal Size\tCtrl+0"},
                                                            {0, ""},
+                                                           {217, "&As in the game"},
+                                                           {218, "&Due date"},
+                                                           {219, "N&earest first"},
+                                                           {0, ""},
                                                            {216, "&Map\tCtrl+M"}}));
     EXPECT_STREQ(menu->Popups[3].Text, "&Help");
     EXPECT_EQ(ItemsOf(menu->Popups[3]), (std::vector<Item>{{205, "&About..."}}));
