@@ -48,6 +48,10 @@ public:
     // The status bar's field that names the game directory, and tells of a failed automatic
     // reload; it belongs to the status bar.
     void SetDirectoryText(TTextGadget* directoryText) { DirectoryText = directoryText; }
+    // The status bar's fields that say where the party is and what changed since the previous
+    // save game; they belong to the status bar.
+    void SetPartyText(TTextGadget* partyText) { PartyText = partyText; }
+    void SetChangesText(TTextGadget* changesText) { ChangesText = changesText; }
     // Called whenever the view has shown another save game, or none, or its quests in another
     // order.
     void SetSaveGameShown(std::function<void()> shown) { SaveGameShown = std::move(shown); }
@@ -138,6 +142,8 @@ private:
     TTextGadget* StatusText;
     TTextGadget* DeadlineText;
     TTextGadget* DirectoryText = nullptr;
+    TTextGadget* PartyText = nullptr;
+    TTextGadget* ChangesText = nullptr;
     TSize DocSize;
     bool DocSizeValid = false;
     int Zoom;           // percent of the fonts' normal size

@@ -1,10 +1,11 @@
 // DrawWindow showing a save game: the document loaded, the caption and the status texts made
-// from what it holds; and following the game: while the view shows the newest save game it
-// watches SAVES, and once a save file has stopped changing it shows the newest one again,
-// without a box.
+// from what it holds (the quests, their deadlines, where the party is, what changed); and following
+// the game: while the view shows the newest save game it watches SAVES, and once a save file has
+// stopped changing it shows the newest one again, without a box.
 #include "core/cp1252.h"
 #include "core/header_text.h"
 #include "core/last_error.h"
+#include "core/party_place.h"
 #include "core/save_directory.h"
 #include "platform/crt/dos_path.h"
 #include "ui/draw_window.h"
@@ -24,6 +25,8 @@ constexpr int kSaveSettleMilliseconds = 1000;
 constexpr const char* kDirectoryPrefix = "Game directory: ";
 constexpr const char* kNoDirectory = "No game directory";
 constexpr const char* kReloadFailed = "Could not reload: ";
+constexpr const char* kPartyPrefix = "Party: ";
+constexpr const char* kPartyUnknown = "position unknown";
 
 std::string QuestCountText(int quests) {
     return "Total: " + std::to_string(quests) + " Quests";
@@ -38,6 +41,12 @@ std::string DeadlineCountText(const std::vector<QuestDeadline>& quests) {
         dueSoon += deadline == Deadline::DueSoon ? 1 : 0;
     }
     return "Overdue: " + std::to_string(overdue) + ", due soon: " + std::to_string(dueSoon);
+}
+
+// "Party: in Köln", "Party: near Ulm", in UTF-8 as a field shows it.
+std::string PartyTextOf(const SaveGame& game) {
+    const std::optional<std::string> place = PartyPlaceText(game);
+    return kPartyPrefix + (place ? Cp1252ToUtf8(*place) : std::string(kPartyUnknown));
 }
 
 // A caption is one line: a tab in a save name would show as the system draws it, if at all.
@@ -79,6 +88,9 @@ void DrawWindow::ShowDocument() {
     SetGadgetText(StatusText, game ? QuestCountText(Document.QuestCount()).c_str() : nullptr);
     SetGadgetText(DeadlineText,
                   game ? DeadlineCountText(Document.GetDeadlines()).c_str() : nullptr);
+    SetGadgetText(PartyText, game ? PartyTextOf(*game).c_str() : nullptr);
+    SetGadgetText(ChangesText,
+                  game ? Cp1252ToUtf8(ChangesSummary(Document.GetChanges())).c_str() : nullptr);
     DocSizeValid = false;
     if (Scroller)
         UpdateScrollRange();

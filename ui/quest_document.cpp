@@ -1,5 +1,5 @@
 // QuestDocument: the save game read through the reader's operations, and kept as a value of
-// its own beside its lines.
+// its own beside its lines; the previous save game read and compared with it as it is read.
 #include "ui/quest_document.h"
 
 #include "core/quest_output.h"
@@ -21,6 +21,7 @@ bool QuestDocument::Load(const SaveSuffix& suffix) {
     if (!OpenSaveGame(SaveGamePath(suffix), suffix))
         return false;
     Game = OpenedSaveGame();
+    Changes = ChangesSincePrevious(*Game);
     Lines.assign({TitleLine()});
     Arrange();
     if (ShownOrder() == QuestOrder::AsInTheGame)
@@ -53,6 +54,10 @@ void QuestDocument::Arrange() {
                               static_cast<std::size_t>(LineCount(Game->quests[Shown[at]])));
     }
     Deadlines = QuestDeadlines(*Game, Shown);
+    NewQuestTexts.clear();
+    for (const std::size_t position : Changes.changes.added)
+        NewQuestTexts.push_back(QuestText(static_cast<int>(position) + 1));
+    std::ranges::sort(NewQuestTexts, {}, &LineRange::first);
 }
 
 void QuestDocument::WriteShownLines() {
@@ -79,6 +84,8 @@ void QuestDocument::Forget() {
     ShownAt.clear();
     QuestStarts.assign(1, 1);
     Deadlines.clear();
+    Changes = {};
+    NewQuestTexts.clear();
 }
 
 const SaveSuffix& QuestDocument::GetSuffix() const {

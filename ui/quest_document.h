@@ -1,9 +1,11 @@
 // The save game the window shows, as its views draw it: the save game itself (a value of the
 // document's own), its lines (the title line first) in the order chosen, where each quest's
-// lines stand, the days left to each due date, and the game directory it comes from. It holds
-// no window: the quest list and the map are views over it.
+// lines stand, the days left to each due date, what changed since the previous save game, and
+// the game directory it comes from. It holds no window: the quest list and the map are views
+// over it.
 #pragma once
 
+#include "core/changes_since.h"
 #include "core/discovery.h"
 #include "core/quest_list.h"
 #include "core/quest_order.h"
@@ -60,6 +62,11 @@ public:
     // The positions in the save game's quests (each number less one), as the lines show them.
     const std::vector<std::size_t>& QuestsShown() const { return Shown; }
 
+    // What changed since the previous save game in SAVES, read with this one.
+    const core::ChangesSince& GetChanges() const { return Changes; }
+    // The lines of each quest new since then, in line order.
+    const std::vector<LineRange>& GetNewQuestTexts() const { return NewQuestTexts; }
+
     // The lines of quest `number` (from 1) without the empty line that follows them.
     LineRange QuestText(int number) const;
     // The quest whose lines, or the empty line after them, hold the line; none for the title.
@@ -70,7 +77,7 @@ public:
 
 private:
     void Forget();
-    // The quests' places in the order, their lines' and the deadlines.
+    // The quests' places in the order, their lines', the deadlines and the new quests' lines.
     void Arrange();
     // The quests' lines behind the title line, in that order.
     void WriteShownLines();
@@ -84,4 +91,6 @@ private:
     std::vector<std::size_t> ShownAt;      // where each position is shown among them
     std::vector<std::size_t> QuestStarts;  // each shown quest's first line, and one past the last
     std::vector<core::QuestDeadline> Deadlines;
+    core::ChangesSince Changes;
+    std::vector<LineRange> NewQuestTexts;
 };

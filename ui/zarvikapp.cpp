@@ -20,6 +20,8 @@ constexpr const char* kFrameCaption = "Zarvik";
 constexpr const char* kMenu = "COMMANDS";
 constexpr unsigned kStatusChars = 20;
 constexpr unsigned kDeadlineChars = 24;  // "Overdue: 12, due soon: 34"
+constexpr unsigned kPartyChars = 20;     // "Party: near Augsburg"
+constexpr unsigned kChangesChars = 32;   // "Since DKSAVE2.SAV: 12 new, 3 gone"
 constexpr int kToolBarPoints = 10;
 
 TButtonGadget* Button(unsigned command) {
@@ -34,7 +36,13 @@ void ZarvikApp::InitMainWindow() {
         new TTextGadget(0, TGadget::Recessed, TTextGadget::Left, kStatusChars, nullptr, nullptr);
     auto* deadlineText =
         new TTextGadget(0, TGadget::Recessed, TTextGadget::Left, kDeadlineChars, nullptr, nullptr);
+    auto* partyText =
+        new TTextGadget(0, TGadget::Recessed, TTextGadget::Left, kPartyChars, nullptr, nullptr);
+    auto* changesText =
+        new TTextGadget(0, TGadget::Recessed, TTextGadget::Left, kChangesChars, nullptr, nullptr);
     auto* view = new DrawWindow(nullptr, statusText, deadlineText);
+    view->SetPartyText(partyText);
+    view->SetChangesText(changesText);
     if (!GameDirectoryFound)
         view->SetWithoutGameDirectory();
     auto* frame = new MainFrame(kFrameCaption, view);
@@ -47,6 +55,8 @@ void ZarvikApp::InitMainWindow() {
     auto* statusBar = new TStatusBar(frame, TGadget::Recessed, 0, nullptr);
     statusBar->Insert(*statusText, TGadgetWindow::After);
     statusBar->Insert(*deadlineText, TGadgetWindow::After);
+    statusBar->Insert(*partyText, TGadgetWindow::After);
+    statusBar->Insert(*changesText, TGadgetWindow::After);
     view->SetDirectoryText(&statusBar->GetMessageGadget());
 
     auto* toolBar = new TControlBar(frame, TGadgetWindow::Vertical,

@@ -3,6 +3,7 @@
 // save game named and compared with nothing; and the demo's two saves a few days apart.
 #include "tests/cli/run_cli.h"
 
+#include "tests/support/changed_saves.h"
 #include "tests/support/example_game.h"
 #include "tests/support/game_directory.h"
 #include "tests/support/temporary_home.h"
@@ -17,39 +18,17 @@
 namespace {
 
 using gamewriter::Event;
+using gamewriter::ReturnQuest;
 using nlohmann::json;
-
-Event Returned(std::int16_t item, std::int16_t startDay) {
-    Event quest;
-    quest.startYear = 1400;
-    quest.startDay = startDay;
-    quest.dueYear = 1402;
-    quest.dueMonth = 2;
-    quest.dueDay = 15;
-    quest.giver = 8;
-    quest.place = gamewriter::kUlm;
-    quest.item = item;
-    return quest;
-}
 
 class CliChangesTest : public testing::Test {
 protected:
     CliChangesTest() { game.WriteItemList(gamewriter::ExampleItems()); }
 
     void Write(const std::string& suffix, std::vector<Event> events, gamewriter::LocalTime time) {
-        gamewriter::SaveGame save = gamewriter::AnnaSave();
-        save.events = std::move(events);
-        gamewriter::SetLastWriteTime(game.WriteSave("DKSAVE" + suffix + ".SAV", save), time);
+        gamewriter::WriteAnnaSave(game, suffix, std::move(events), time);
     }
-
-    // The older save game returns items 1, 2 and 3; the newer one returns 3 and 1, and fetches
-    // item 2 for a quest begun on another day.
-    void WriteTwo() {
-        Event fetch = Returned(2, 9);
-        fetch.dueYear = 1499;
-        Write("2", {Returned(1, 1), Returned(2, 1), Returned(3, 1)}, {1996, 5, 1, 12, 0, 0});
-        Write("7", {Returned(3, 1), Returned(1, 1), fetch}, {1996, 5, 2, 12, 0, 0});
-    }
+    void WriteTwo() { gamewriter::WriteChangedSaves(game, "7"); }
 
     CliRun Run(const std::vector<std::string>& args) { return RunCli(args, game.Root()); }
 
@@ -127,7 +106,7 @@ TEST_F(CliChangesTest, TheOldestHasNothingToCompareWith) {
 }
 
 TEST_F(CliChangesTest, ADamagedPreviousSaveIsNamedAndComparedWithNothing) {
-    Write("7", {Returned(1, 1)}, {1996, 5, 2, 12, 0, 0});
+    Write("7", {ReturnQuest(1, 1)}, {1996, 5, 2, 12, 0, 0});
     const auto whole = gamewriter::SaveGameBytes(gamewriter::AnnaSave());
     game.WriteSaveBytes("DKSAVE2.SAV", std::span(whole).first(200));
     gamewriter::SetLastWriteTime(game.Saves() / "DKSAVE2.SAV", {1996, 5, 1, 12, 0, 0});

@@ -100,6 +100,19 @@ SaveGame AnnaSaveDueOn(const std::vector<DueDate>& dates) {
     return save;
 }
 
+Event ReturnQuest(std::int16_t item, std::int16_t startDay) {
+    Event quest;
+    quest.startYear = 1400;
+    quest.startDay = startDay;
+    quest.dueYear = 1402;
+    quest.dueMonth = 2;
+    quest.dueDay = 15;
+    quest.giver = 8;  // Fugger
+    quest.place = kUlm;
+    quest.item = item;
+    return quest;
+}
+
 std::vector<std::string> AnnaQuestList() {
     return {
         "Quests for DKSAVE3.SAV: Anna Ulm 1401/4/2 hour 14",

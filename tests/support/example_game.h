@@ -38,6 +38,10 @@ struct DueDate {
 // Anna's save game, dated 1401/4/2 (month 3), with one Return quest due on each date instead.
 SaveGame AnnaSaveDueOn(const std::vector<DueDate>& dates);
 
+// A quest for Fugger to return item `item` to Ulm by 1402/03/15, begun on day `startDay` of
+// 1400: quests of one save game told apart by their items and start days.
+Event ReturnQuest(std::int16_t item, std::int16_t startDay);
+
 // Its quest list as the reader makes it for suffix 3, the title line first.
 std::vector<std::string> AnnaQuestList();
 

@@ -75,6 +75,8 @@ protected:
     // Frame and view as the program makes them, shown, with the first Reload done.
     void Start(int width = 650, int height = 450) {
         view = new DrawWindow(nullptr, &status, &deadlines);
+        view->SetPartyText(&party);
+        view->SetChangesText(&changes);
         frame = new TDecoratedFrame(nullptr, "Zarvik", view, true);
         frame->Attr.X = 75;
         frame->Attr.Y = 50;
@@ -112,6 +114,8 @@ protected:
     gamewriter::GameDirectory game;
     TTextGadget status{0};
     TTextGadget deadlines{0};
+    TTextGadget party{0};
+    TTextGadget changes{0};
     MessageBoxRecorder boxes;
     TApplication app{nullptr, &ProgramModule()};  // the program's resources, as ZarvikApp has
     DrawWindow* view = nullptr;

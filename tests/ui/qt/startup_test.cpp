@@ -74,7 +74,7 @@ TEST_F(ProgramTest, StatusBarHasItsMessageAreaThenTheViewsTextGadget) {
     EXPECT_EQ(font.Weight, owl::FwNormal);
     EXPECT_FALSE(font.Italic);
 
-    ASSERT_EQ(bar.Gadgets().size(), 3u);
+    ASSERT_EQ(bar.Gadgets().size(), 5u);
     EXPECT_EQ(bar.Gadgets()[0], &bar.GetMessageGadget());
     EXPECT_EQ(bar.GetMessageGadget().GetBorderStyle(), TGadget::Recessed);
     EXPECT_EQ(bar.GetMessageGadget().GetText(), "");
@@ -89,6 +89,13 @@ TEST_F(ProgramTest, StatusBarHasItsMessageAreaThenTheViewsTextGadget) {
     EXPECT_EQ(deadlines.GetBorderStyle(), TGadget::Recessed);
     EXPECT_EQ(deadlines.GetFont(), nullptr);
     EXPECT_EQ(deadlines.GetText(), "");
+    // Where the party is, then what changed since the previous save game.
+    for (const std::size_t news : {3u, 4u}) {
+        const auto& gadget = dynamic_cast<const TTextGadget&>(*bar.Gadgets()[news]);
+        EXPECT_EQ(gadget.GetBorderStyle(), TGadget::Recessed);
+        EXPECT_EQ(gadget.GetFont(), nullptr);
+        EXPECT_EQ(gadget.GetText(), "");
+    }
 
     app.RunUntilIdle();
     EXPECT_EQ(StatusText().GetText(), "Total: 3 Quests") << "the view writes into this gadget";
