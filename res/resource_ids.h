@@ -18,11 +18,14 @@
 #define CM_ORDERGAME 217
 #define CM_ORDERDUE 218
 #define CM_ORDERNEAR 219
+#define CM_CHANGES 220
 
 // Dialogs and the one control the code addresses.
 #define IDD_ABOUT 211
 #define IDD_CHOOSER 212
 #define IDC_SUMMARY_LIST 213
+#define IDD_CHANGES 221
+#define IDC_CHANGES_LIST 222
 
 // Icon groups: large and small.
 #define IDI_LARGE 214

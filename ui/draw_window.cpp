@@ -64,6 +64,8 @@ const TResponseTable<DrawWindow> DrawWindow::Responses = {
     CommandEnableEntry<CM_ORDERGAME, &DrawWindow::CeOrder>(),
     CommandEnableEntry<CM_ORDERDUE, &DrawWindow::CeOrder>(),
     CommandEnableEntry<CM_ORDERNEAR, &DrawWindow::CeOrder>(),
+    CommandEntry<CM_CHANGES, &DrawWindow::CmChanges>(),
+    CommandEnableEntry<CM_CHANGES, &DrawWindow::CeSaveGameShown>(),
     CommandEnableEntry<CM_RELOAD, &DrawWindow::CeGameDirectoryOpen>(),
     CommandEnableEntry<CM_OPEN, &DrawWindow::CeGameDirectoryOpen>(),
     CommandEnableEntry<CM_SAVEAS, &DrawWindow::CeGameDirectoryOpen>(),

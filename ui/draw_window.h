@@ -5,7 +5,9 @@
 // Its sources: draw_window.cpp the window itself (making it, its size, keys and scrolling,
 // measuring the lines); draw_window_paint.cpp what it draws and where each line stands;
 // draw_window_load.cpp showing a save game, and following the game's newest one;
-// draw_window_select.cpp the selected quest; and one file for the commands of each menu:
+// draw_window_new_marks.cpp the marks of the quests new since the previous save game;
+// draw_window_select.cpp the selected quest; draw_window_tooltip.cpp the quests' tooltips;
+// and one file for the commands of each menu:
 // draw_window_file_menu.cpp, draw_window_edit_menu.cpp, draw_window_view_menu.cpp,
 // draw_window_help_menu.cpp.
 #pragma once
@@ -37,6 +39,9 @@ public:
     ~DrawWindow() override;
 
     void Paint(TDC& dc, bool erase, TRect& rect) override;
+    // Over a quest's lines: how far and in which direction its place lies from the party, and
+    // whether it is new since the previous save game.
+    std::optional<owl::WindowTip> GetTooltip(const TPoint& point) override;
 
     const QuestDocument& GetDocument() const { return Document; }
 
@@ -90,6 +95,10 @@ public:
     void CmOrderDueDate();
     void CmOrderNearestFirst();
     void CeOrder(TCommandEnabler& enabler);
+    // View menu: what changed since the previous save game, the gone quests' last lines.
+    void CmChanges();
+    // Changes needs a save game shown.
+    void CeSaveGameShown(TCommandEnabler& enabler);
     // Help menu.
     void CmAbout();
 
@@ -120,6 +129,7 @@ private:
     void PaintWithoutGameDirectory(TDC& dc);
     void PaintDeadlineMarks(TDC& dc, const TRect& area);
     void PaintSelectedQuest(TDC& dc);
+    void PaintNewMarks(TDC& dc, const TRect& area);
 
     // False with the reason in LastError; nothing has changed then.
     bool ShowSaveGame(const core::SaveSuffix& suffix);
@@ -132,6 +142,8 @@ private:
     void WriteQuestList();
     // Up and Down move the selection while one is made; true when the key did.
     bool MoveSelection(unsigned key);
+    // The quest whose lines are under the point of the client area; none over the title.
+    std::optional<int> QuestAtPoint(const TPoint& point) const;
     void ScrollSelectedIntoView();
     void MakeFonts();
     void SetZoom(int percent);

@@ -53,6 +53,7 @@ void DrawWindow::Paint(TDC& dc, bool, TRect& rect) {
     PaintSelectedQuest(dc);
     dc.RestoreFont();
     PaintDeadlineMarks(dc, rect);
+    PaintNewMarks(dc, rect);
 }
 
 void DrawWindow::PaintWithoutGameDirectory(TDC& dc) {

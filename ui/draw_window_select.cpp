@@ -40,11 +40,15 @@ bool DrawWindow::MoveSelection(unsigned key) {
     return true;
 }
 
-void DrawWindow::EvLButtonDown(unsigned, const TPoint& point) {
+std::optional<int> DrawWindow::QuestAtPoint(const TPoint& point) const {
     const int y = point.y + (Scroller ? Scroller->YPos() : 0) - LineTop(1);
-    if (y >= 0 && LineStep > 0) {
-        if (const auto quest = Document.QuestAtLine(static_cast<std::size_t>(y / LineStep) + 1))
-            SelectQuest(quest);
-    }
+    if (y < 0 || LineStep <= 0)
+        return std::nullopt;
+    return Document.QuestAtLine(static_cast<std::size_t>(y / LineStep) + 1);
+}
+
+void DrawWindow::EvLButtonDown(unsigned, const TPoint& point) {
+    if (const std::optional<int> quest = QuestAtPoint(point))
+        SelectQuest(quest);
     DefaultProcessing();
 }

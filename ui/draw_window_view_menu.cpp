@@ -1,13 +1,16 @@
 // DrawWindow's commands of the View menu: the zoom steps, and Ctrl with the wheel, the fonts
 // rebuilt one step larger or smaller, the lines measured again and the whole view repainted;
-// the orders of the list. View -> Map is the frame's.
+// the orders of the list; the changes since the previous save game. View -> Map is the
+// frame's.
 #include "platform/owl/messages.h"
 #include "res/resource_ids.h"
+#include "ui/changes_dialog.h"
 #include "ui/draw_window.h"
 #include "ui/order_setting.h"
 #include "ui/zoom.h"
 
 #include <array>
+#include <memory>
 #include <utility>
 
 using namespace core;
@@ -98,4 +101,13 @@ void DrawWindow::SetOrder(QuestOrder order) {
     ScrollSelectedIntoView();
     if (SaveGameShown)
         SaveGameShown();
+}
+
+void DrawWindow::CmChanges() {
+    auto dialog = std::make_unique<ChangesDialog>(this, Document.GetChanges());
+    dialog->Execute();
+}
+
+void DrawWindow::CeSaveGameShown(TCommandEnabler& enabler) {
+    enabler.Enable(Document.GetSaveGame() != nullptr);
 }

@@ -20,8 +20,8 @@ constexpr const char* kFrameCaption = "Zarvik";
 constexpr const char* kMenu = "COMMANDS";
 constexpr unsigned kStatusChars = 20;
 constexpr unsigned kDeadlineChars = 24;  // "Overdue: 12, due soon: 34"
-constexpr unsigned kPartyChars = 20;     // "Party: near Augsburg"
-constexpr unsigned kChangesChars = 32;   // "Since DKSAVE2.SAV: 12 new, 3 gone"
+constexpr unsigned kPartyChars = 18;     // "Party: in Augsburg"
+constexpr unsigned kChangesChars = 30;   // "Since DKSAVE2.SAV: 1 new, 2 gone"
 constexpr int kToolBarPoints = 10;
 
 TButtonGadget* Button(unsigned command) {

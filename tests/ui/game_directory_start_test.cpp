@@ -142,7 +142,7 @@ TEST_F(StartedWindowTest, WithoutAGameDirectoryItsCommandsAreDisabledUntilOneIsC
     TypeKeys(View(), "Ctrl+S");
     app->RunUntilIdle();
     EXPECT_EQ(saveAs.Dialogs().size(), 1u);
-    EXPECT_EQ(enabledItems().size(), 15u);
+    EXPECT_EQ(enabledItems().size(), 16u);
 }
 
 }  // namespace

@@ -56,6 +56,8 @@ TEST(ProgramResources, CommandsMenuHasFileEditViewAndHelp) {
                                                            {218, "&Due date"},
                                                            {219, "N&earest first"},
                                                            {0, ""},
+                                                           {220, "&Changes..."},
+                                                           {0, ""},
                                                            {216, "&Map\tCtrl+M"}}));
     EXPECT_STREQ(menu->Popups[3].Text, "&Help");
     EXPECT_EQ(ItemsOf(menu->Popups[3]), (std::vector<Item>{{205, "&About..."}}));

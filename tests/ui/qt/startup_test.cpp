@@ -160,11 +160,12 @@ TEST_F(ProgramTest, EveryMenuItemIsEnabledAsItsPopupOpens) {
         }
         ClosePopup(Frame(), popup);
     }
-    EXPECT_EQ(items, (std::vector<std::string>{
-                         "&Reload\tF5", "&Open...\tCtrl+O", "Save &As...\tCtrl+S", "&Sort Files...",
-                         "&Game Directory...", "E&xit\tCtrl+Q", "&Copy\tCtrl+C", "Zoom &In\tCtrl++",
-                         "Zoom &Out\tCtrl+-", "&Normal Size\tCtrl+0", "&As in the game",
-                         "&Due date", "N&earest first", "&Map\tCtrl+M", "&About..."}));
+    EXPECT_EQ(items,
+              (std::vector<std::string>{
+                  "&Reload\tF5", "&Open...\tCtrl+O", "Save &As...\tCtrl+S", "&Sort Files...",
+                  "&Game Directory...", "E&xit\tCtrl+Q", "&Copy\tCtrl+C", "Zoom &In\tCtrl++",
+                  "Zoom &Out\tCtrl+-", "&Normal Size\tCtrl+0", "&As in the game", "&Due date",
+                  "N&earest first", "&Changes...", "&Map\tCtrl+M", "&About..."}));
 }
 
 TEST_F(ProgramTest, FrameOpensAtItsRectangle) {
