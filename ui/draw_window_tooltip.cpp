@@ -1,9 +1,8 @@
 // DrawWindow's tooltip: resting on a quest's lines tells how far and in which direction its
 // place lies from the party, and whether it is new since the previous save game.
-#include "core/bearing.h"
-#include "core/map_point.h"
 #include "core/save_directory.h"
 #include "platform/owl/scroller.h"
+#include "ui/bearing_line.h"
 #include "ui/draw_window.h"
 
 #include <algorithm>
@@ -12,17 +11,7 @@ using namespace core;
 
 namespace {
 
-constexpr const char* kOfTheParty = " of the party";
-constexpr const char* kWhereThePartyIs = "Where the party is";
-constexpr const char* kPartyUnknown = "Distance unknown: the party's position is unknown";
-constexpr const char* kPlaceUnknown = "Distance unknown: the place is unknown";
 constexpr const char* kNewSince = "New since ";
-
-std::string BearingLine(const SaveGame& game, const QuestRecord& quest) {
-    if (const std::optional<Bearing> bearing = QuestBearing(game, quest))
-        return bearing->pixels == 0 ? kWhereThePartyIs : BearingText(*bearing) + kOfTheParty;
-    return PartyMapPoint(game.party) ? kPlaceUnknown : kPartyUnknown;
-}
 
 }  // namespace
 

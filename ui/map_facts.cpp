@@ -4,6 +4,7 @@
 #include "core/location_table.h"
 #include "core/nearest_city.h"
 #include "core/save_game.h"
+#include "ui/bearing_line.h"
 #include "ui/quest_document.h"
 
 namespace {
@@ -32,6 +33,7 @@ std::vector<QuestOnMap> QuestsOf(const QuestDocument& document) {
         if (deadline != deadlines.end() && deadline->line == text.first)
             quest.daysLeft = (deadline++)->daysLeft;
         quest.line = text.first;
+        quest.bearing = BearingLine(game, record);
         for (std::size_t line = text.first; line < text.end; ++line)
             quest.text += (line == text.first ? "" : "\n") + lines[line];
         quests.push_back(std::move(quest));

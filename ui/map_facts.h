@@ -26,6 +26,7 @@ struct QuestOnMap {
     std::optional<int> daysLeft;               // to the due date its line shows
     std::size_t line = 0;                      // its first line in the list
     std::string text;                          // its line or lines, a line feed between, cp1252
+    std::string bearing;                       // from the party, as BearingLine says it
 };
 
 struct MapFacts {

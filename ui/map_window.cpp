@@ -285,7 +285,8 @@ std::optional<owl::WindowTip> MapWindow::GetTooltip(const TPoint& point) {
     const TRect mark = Marks.MarkRect(*quest, Scale);
     const int x = Scroller->XPos();
     const int y = Scroller->YPos();
-    return owl::WindowTip{Facts.quests[*quest].text,
+    const QuestOnMap& shown = Facts.quests[*quest];
+    return owl::WindowTip{shown.text + "\n" + shown.bearing,
                           {mark.left - x, mark.top - y, mark.right - x, mark.bottom - y}};
 }
 

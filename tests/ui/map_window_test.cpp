@@ -431,7 +431,8 @@ TEST_F(MapWindowTest, TheListSelectsAQuestByAClickAndMovesItWithTheArrowKeys) {
     EXPECT_EQ(View().GetSelectedQuest(), std::nullopt) << "a save game shown anew";
 }
 
-TEST_F(MapWindowTest, ATooltipOnAMarkGivesItsQuestsLines) {
+// Its lines, then how far the place lies from the party.
+TEST_F(MapWindowTest, ATooltipOnAMarkGivesItsQuestsLinesAndDistance) {
     StartProgram();
     MapCommand();
     PressKey(Map(), '0', true);
@@ -440,11 +441,13 @@ TEST_F(MapWindowTest, ATooltipOnAMarkGivesItsQuestsLines) {
     const TPoint client{mark.x - Map().Scroller->XPos(), mark.y - Map().Scroller->YPos()};
     const auto tip = Map().GetTooltip(client);
     ASSERT_TRUE(tip);
-    EXPECT_EQ(tip->text, Map().GetFacts().quests[1].text);
+    const QuestOnMap& quest = Map().GetFacts().quests[1];
+    EXPECT_EQ(tip->text, quest.text + "\n" + quest.bearing);
+    EXPECT_NE(quest.bearing.find(" km "), std::string::npos) << quest.bearing;
     EXPECT_TRUE(client.x >= tip->part.left && client.x < tip->part.right &&
                 client.y >= tip->part.top && client.y < tip->part.bottom);
     EXPECT_FALSE(Map().GetTooltip({client.x, client.y + 60}));
-    EXPECT_EQ(WindowTooltipAt(Map(), client), Map().GetFacts().quests[1].text);
+    EXPECT_EQ(WindowTooltipAt(Map(), client), tip->text);
 }
 
 TEST_F(MapWindowTest, AMapOpenedAfterAQuestWasSelectedCentresOnIt) {
