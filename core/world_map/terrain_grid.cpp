@@ -33,11 +33,33 @@ std::string Row(int row) {
     return Text("row ", row);
 }
 
-// Expands one row's runs into `tiles`, which has room for kGridWidth and kSpill more: each run
-// is stored as eight bytes, and the next run, or the next row, overwrites what lies beyond it.
-constexpr int kSpill = 7;
+// A row whose repeats are all 1 to 7 and add up to its width, checked apart from the expansion
+// and eight runs at a time, so that the expansion itself needs no checks.
+bool IsWholeRow(std::span<const std::uint8_t> runs) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kRepeats = 0x0707070707070707;
+    constexpr std::uint64_t kHighs = 0x8080808080808080;
+    std::size_t tiles = 0;
+    std::size_t at = 0;
+    for (; at + 8 <= runs.size(); at += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, runs.data() + at, sizeof eight);
+        const std::uint64_t repeats = eight >> kRepeatShift & kRepeats;
+        if ((repeats - kOnes) & ~repeats & kHighs)  // a repeat of 0
+            return false;
+        tiles += (repeats * kOnes) >> 56;  // at most 8 x 7, so no byte carries
+    }
+    for (; at < runs.size(); ++at) {
+        const int repeat = runs[at] >> kRepeatShift;
+        if (repeat == 0)
+            return false;
+        tiles += static_cast<std::size_t>(repeat);
+    }
+    return tiles == kGridWidth;
+}
 
-std::string DecodeRow(std::span<const std::uint8_t> runs, std::uint8_t* tiles, int row) {
+// Where a row is not whole: its first fault.
+std::string RowDamage(std::span<const std::uint8_t> runs, int row) {
     int filled = 0;
     for (const std::uint8_t run : runs) {
         const int repeat = run >> kRepeatShift;
@@ -45,12 +67,24 @@ std::string DecodeRow(std::span<const std::uint8_t> runs, std::uint8_t* tiles, i
             return Text(Row(row), " holds a repeat count of 0");
         if (filled + repeat > kGridWidth)
             return Text(Row(row), " runs past its ", kGridWidth, " tiles");
-        const std::uint64_t eight = (run & kCodeMask) * std::uint64_t{0x0101010101010101};
-        std::memcpy(tiles + filled, &eight, sizeof eight);
         filled += repeat;
     }
-    if (filled < kGridWidth)
-        return Text(Row(row), " ends after ", filled, " of its ", kGridWidth, " tiles");
+    return Text(Row(row), " ends after ", filled, " of its ", kGridWidth, " tiles");
+}
+
+// Expands one row's runs into `tiles`, which has room for kGridWidth and kSpill more: each run
+// is stored as eight bytes, and the next run, or the next row, overwrites what lies beyond it.
+constexpr int kSpill = 7;
+
+std::string DecodeRow(std::span<const std::uint8_t> runs, std::uint8_t* tiles, int row) {
+    if (!IsWholeRow(runs))
+        return RowDamage(runs, row);
+#pragma GCC unroll 4
+    for (const std::uint8_t run : runs) {
+        const std::uint64_t eight = (run & kCodeMask) * std::uint64_t{0x0101010101010101};
+        std::memcpy(tiles, &eight, sizeof eight);
+        tiles += run >> kRepeatShift;
+    }
     return {};
 }
 

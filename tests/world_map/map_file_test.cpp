@@ -73,6 +73,20 @@ TEST(MapFile, RefusesDamageSayingWhatIsWrong) {
         {"row 7 starts before row 6",
          [](Bytes& b) { SetOffset(b, 7, static_cast<std::uint32_t>(PlainRowStart(6) - 1)); }},
         {"row 3 holds a repeat count of 0", [](Bytes& b) { b[PlainRowStart(3) + 10] = 0x00; }},
+        // A repeat of 0 in a row whose tiles still add up, among its first eight-byte words and
+        // among the bytes after them.
+        {"row 930 holds a repeat count of 0",
+         [](Bytes& b) {
+             b[PlainRowStart(930) + 10] = 0x00;
+             b.push_back(0xE0);
+         }},
+        {"row 930 holds a repeat count of 0",
+         [](Bytes& b) {
+             b[PlainRowStart(930) + 10] = 0x20;
+             b[PlainRowStart(930) + 11] = 0xC0;
+             b.push_back(0xE0);
+             b.push_back(0x00);  // the row's 49th byte
+         }},
         {"row 2 runs past its 327 tiles", [](Bytes& b) { b[PlainRowStart(3) - 1] = 0xC0; }},
         {"row 2 ends after 326 of its 327 tiles", [](Bytes& b) { b[PlainRowStart(2)] = 0xC0; }},
         {"row 930 runs past its 327 tiles", [](Bytes& b) { b.push_back(0x20); }},

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -123,6 +124,16 @@ TEST(PicFile, RunsRepeatTheByteBeforeThem) {
     const auto file = DecodeImage(ImageOf(8, 1, {5, 0x90, 4, 0x90, 0, 7, 0x90, 3}));
     ASSERT_TRUE(file.value) << file.damage;
     EXPECT_EQ(file.value->image->pixels, (Bytes{5, 5, 5, 5, 0x90, 7, 7, 7}));
+    // Runs far from the picture's end, a longest short one (17 in all) among them, each
+    // followed by what the picture holds after it; then one of 60.
+    const auto longer =
+        DecodeImage(ImageOf(85, 1, {5, 0x90, 4, 6, 0x90, 17, 7, 0x90, 0, 8, 0x90, 2, 9, 0x90, 60}));
+    ASSERT_TRUE(longer.value) << longer.damage;
+    Bytes expected(85, 9);
+    std::fill_n(expected.begin(), 4, 5);
+    std::fill_n(expected.begin() + 4, 17, 6);
+    std::copy_n(Bytes{7, 0x90, 8, 8}.begin(), 4, expected.begin() + 21);
+    EXPECT_EQ(longer.value->image->pixels, expected);
 }
 
 TEST(PicFile, WhatFollowsAFullPictureIsNeverRead) {
