@@ -316,12 +316,19 @@ std::optional<int> MapWindow::GetSelectedQuest() const {
     return Selected ? std::optional(Facts.quests[*Selected].number) : std::nullopt;
 }
 
-void MapWindow::EvMouseWheel(unsigned, int zDelta, const TPoint&) {
+// About the pointer, as it is over the map; the wheel may come to the window with the focus
+// from a pointer elsewhere, and then the zoom is about the middle as for the keys.
+void MapWindow::EvMouseWheel(unsigned, int zDelta, const TPoint& point) {
+    TPoint anchor = point;
+    ScreenToClient(anchor);
+    const TRect client = GetClientRect();
+    if (anchor.x < 0 || anchor.y < 0 || anchor.x >= client.right || anchor.y >= client.bottom)
+        anchor = ClientMiddle();
     WheelTurn += zDelta;
     for (; WheelTurn >= owl::WheelDelta; WheelTurn -= owl::WheelDelta)
-        ZoomIn();
+        SetScale(MapZoomedIn(Scale), anchor);
     for (; WheelTurn <= -owl::WheelDelta; WheelTurn += owl::WheelDelta)
-        ZoomOut();
+        SetScale(MapZoomedOut(Scale), anchor);
 }
 
 // Only the part being painted is drawn, from tiles of the map with its names, each made once

@@ -87,7 +87,8 @@ private:
     void EvLButtonDown(unsigned modKeys, const TPoint& point);
     void EvMouseMove(unsigned modKeys, const TPoint& point);
     void EvLButtonUp(unsigned modKeys, const TPoint& point);
-    // With Ctrl or without: a step a notch, the small turns of a touchpad added up.
+    // With Ctrl or without: a step a notch, the small turns of a touchpad added up, about the
+    // pointer.
     void EvMouseWheel(unsigned modKeys, int zDelta, const TPoint& point);
     void EvClose();
 

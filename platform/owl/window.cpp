@@ -235,6 +235,11 @@ TRect TWindow::GetClientRect() const {
     return IsWindow() ? Port->ClientRect() : TRect{};
 }
 
+void TWindow::ScreenToClient(TPoint& point) const {
+    if (IsWindow())
+        point = Port->ScreenToClient(point);
+}
+
 void TWindow::Invalidate(bool) {
     if (IsWindow())
         Port->Invalidate();

@@ -57,6 +57,8 @@ public:
     void SetCaption(std::string_view caption);  // cp1252
     const std::string& GetCaption() const { return Title; }
     TRect GetClientRect() const;
+    // A point of the screen (a wheel's, say) made a point of the client area.
+    void ScreenToClient(TPoint& point) const;
     void Invalidate(bool erase = true);
     bool ShowWindow(int cmdShow);
     // Asks the window to close, as its close box does: WM_CLOSE decides.

@@ -239,6 +239,39 @@ TEST_F(MapWindowTest, TheWheelZoomsAStepANotchWithCtrlOrWithout) {
     EXPECT_EQ(Map().GetScale(), MapScale::Reduced(3));
 }
 
+// The map's point under the pointer stays under it, zooming in and out; a wheel sent from a
+// pointer outside the map (to the window with the focus) zooms about the middle.
+TEST_F(MapWindowTest, TheWheelZoomsAboutThePointer) {
+    StartProgram();
+    MapCommand();
+    PressKey(Map(), '0', true);
+    const auto onMap = [this](const TPoint& at) {
+        const MapScale scale = Map().GetScale();
+        return TPoint{(Position().x + at.x) * scale.Down() / scale.Up(),
+                      (Position().y + at.y) * scale.Down() / scale.Up()};
+    };
+    Map().Scroller->ScrollTo(2000, 1500);
+    const TPoint pointer{60, 40};
+    const TPoint under = onMap(pointer);
+    TurnWheelAt(Map(), pointer, 1);
+    EXPECT_EQ(Map().GetScale(), MapScale::Enlarged(2));
+    EXPECT_NEAR(onMap(pointer).x, under.x, 1);
+    EXPECT_NEAR(onMap(pointer).y, under.y, 1);
+    const TRect client = Map().GetClientRect();
+    const TPoint corner{client.Width() - 5, client.Height() - 5};
+    const TPoint underCorner = onMap(corner);
+    TurnWheelAt(Map(), corner, -2);
+    EXPECT_EQ(Map().GetScale(), MapScale::Reduced(2));
+    EXPECT_NEAR(onMap(corner).x, underCorner.x, 2);
+    EXPECT_NEAR(onMap(corner).y, underCorner.y, 2);
+
+    const world_map::PixelPoint middle = Map().MiddleOnMap();
+    TurnWheelAt(Map(), {-40, client.Height() + 40}, 1);
+    EXPECT_EQ(Map().GetScale(), MapScale());
+    EXPECT_NEAR(Map().MiddleOnMap().x, middle.x, 2);
+    EXPECT_NEAR(Map().MiddleOnMap().y, middle.y, 2);
+}
+
 TEST_F(MapWindowTest, OpensWhereItWasAsTheFrameClosed) {
     ASSERT_TRUE(crt::WriteSetting("map-window", "120,80,500,400"));
     StartProgram();

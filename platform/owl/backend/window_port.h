@@ -54,6 +54,8 @@ public:
     virtual void SetTitle(std::string_view text) = 0;
     // Left and top are 0.
     virtual TRect ClientRect() const = 0;
+    // A point of the screen in client pixels.
+    virtual TPoint ScreenToClient(const TPoint& screen) const = 0;
     // A top-level window: its outer rectangle, the window manager's frame included; a child:
     // its place in its parent's client area.
     virtual void Move(int x, int y, int width, int height) = 0;

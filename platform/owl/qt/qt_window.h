@@ -64,6 +64,10 @@ public:
     bool IsTopLevel() const override { return Outer()->isWindow(); }
     void SetTitle(std::string_view text) override { Outer()->setWindowTitle(FromCp1252(text)); }
     TRect ClientRect() const override { return {0, 0, Client()->width(), Client()->height()}; }
+    TPoint ScreenToClient(const TPoint& screen) const override {
+        const QPoint client = Client()->mapFromGlobal(QPoint(screen.x, screen.y));
+        return {client.x(), client.y()};
+    }
     void Move(int x, int y, int width, int height) override {
         qt_window::Move(Outer(), x, y, width, height);
     }

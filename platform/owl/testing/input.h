@@ -18,9 +18,10 @@ void PressKey(TWindow& window, unsigned virtualKey, bool ctrl = false);
 // "F5", "Ctrl+O", "Ctrl++".
 void TypeKeys(TWindow& window, const char* keys);
 
-// The wheel over the window's client area turned by the notches, away from the user when
-// positive, with Ctrl held or not.
+// The wheel over the middle of the window's client area turned by the notches, away from the
+// user when positive, with Ctrl held or not; or over a point of the client area.
 void TurnWheel(TWindow& window, int notches, bool ctrl = false);
+void TurnWheelAt(TWindow& window, const TPoint& at, int notches, bool ctrl = false);
 
 // The left button pressed, the pointer moved (with the button held or not) and the button
 // released at a point of the window's client area.

@@ -53,6 +53,12 @@ TRect ClientRect(HWND hwnd) {
     return {0, 0, r.right, r.bottom};
 }
 
+TPoint ScreenToClient(HWND hwnd, const TPoint& screen) {
+    POINT point{screen.x, screen.y};
+    ::ScreenToClient(hwnd, &point);
+    return {point.x, point.y};
+}
+
 // A top-level window's rectangle is its outer frame's, as CreateWindow takes it. A minimized
 // window takes it as the place it is restored to.
 void Move(HWND hwnd, int x, int y, int width, int height) {

@@ -13,6 +13,7 @@ bool Exists(HWND hwnd);
 bool IsTopLevel(HWND hwnd);
 void SetTitle(HWND hwnd, std::string_view text);
 TRect ClientRect(HWND hwnd);
+TPoint ScreenToClient(HWND hwnd, const TPoint& screen);
 void Move(HWND hwnd, int x, int y, int width, int height);
 TRect RestoredRect(HWND hwnd);
 bool Show(HWND hwnd, int cmdShow);
@@ -41,6 +42,9 @@ public:
     bool IsTopLevel() const override { return win32_port::IsTopLevel(Hwnd()); }
     void SetTitle(std::string_view text) override { win32_port::SetTitle(Hwnd(), text); }
     TRect ClientRect() const override { return win32_port::ClientRect(Hwnd()); }
+    TPoint ScreenToClient(const TPoint& screen) const override {
+        return win32_port::ScreenToClient(Hwnd(), screen);
+    }
     void Move(int x, int y, int width, int height) override {
         win32_port::Move(Hwnd(), x, y, width, height);
     }

@@ -44,10 +44,15 @@ void TypeKeys(TWindow& window, const char* keys) {
 }
 
 void TurnWheel(TWindow& window, int notches, bool ctrl) {
+    const TRect client = window.GetClientRect();
+    TurnWheelAt(window, {client.Width() / 2, client.Height() / 2}, notches, ctrl);
+}
+
+void TurnWheelAt(TWindow& window, const TPoint& at, int notches, bool ctrl) {
     if (!window.IsWindow())
         return;
     QWidget* client = QtWidgetsOf(window)->Client();
-    const QPointF inside(client->width() / 2.0, client->height() / 2.0);
+    const QPointF inside(at.x, at.y);
     QWheelEvent wheel(inside, client->mapToGlobal(inside), QPoint(), QPoint(0, notches * 120),
                       Qt::NoButton, ctrl ? Qt::ControlModifier : Qt::NoModifier, Qt::NoScrollPhase,
                       false);

@@ -115,14 +115,23 @@ void TypeKeys(TWindow& window, const char* keys) {
     owl::DispatchPendingMessages();
 }
 
-// Sent to the window itself, as the system sends the wheel to the window under the pointer.
 void TurnWheel(TWindow& window, int notches, bool ctrl) {
+    const TRect client = window.GetClientRect();
+    TurnWheelAt(window, {client.Width() / 2, client.Height() / 2}, notches, ctrl);
+}
+
+// Sent to the window itself, as the system sends the wheel to the window under the pointer,
+// with the pointer's place on the screen.
+void TurnWheelAt(TWindow& window, const TPoint& at, int notches, bool ctrl) {
     const HWND target = HandleOf(window);
     if (!target)
         return;
     const HeldControl held(ctrl);
+    POINT screen{at.x, at.y};
+    ClientToScreen(target, &screen);
     const auto turn = static_cast<WORD>(static_cast<short>(notches * WHEEL_DELTA));
-    SendMessageW(target, WM_MOUSEWHEEL, MAKEWPARAM(ctrl ? MK_CONTROL : 0, turn), 0);
+    SendMessageW(target, WM_MOUSEWHEEL, MAKEWPARAM(ctrl ? MK_CONTROL : 0, turn),
+                 MAKELPARAM(screen.x, screen.y));
 }
 
 namespace {
