@@ -44,10 +44,19 @@ TTTOOLINFOW PointerTip::ToolInfo() const {
 void PointerTip::Cover(const std::optional<TRect>& part) {
     if (part == Part || !Tooltip)
         return;
+    SendMessageW(Tooltip, TTM_POP, 0, 0);
+    SetPart(part);
+}
+
+void PointerTip::Follow(const TRect& part) {
+    if (part != Part && Tooltip)
+        SetPart(part);
+}
+
+void PointerTip::SetPart(const std::optional<TRect>& part) {
     Part = part;
     const TRect bounds = part.value_or(TRect{});
     Area = {bounds.left, bounds.top, bounds.right, bounds.bottom};
-    SendMessageW(Tooltip, TTM_POP, 0, 0);
     TTTOOLINFOW tool = ToolInfo();
     SendMessageW(Tooltip, TTM_NEWTOOLRECTW, 0, reinterpret_cast<LPARAM>(&tool));
 }

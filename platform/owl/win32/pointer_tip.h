@@ -22,6 +22,8 @@ public:
     // The tool covers the part, in the owner's client pixels, or nothing; another part takes
     // the tip shown away.
     void Cover(const std::optional<TRect>& part);
+    // The part shown moved: the tool follows it, and the tip stays.
+    void Follow(const TRect& part);
 
     // Answers the tooltip's asking for its text (cp1252, a line feed between lines); false for
     // any other notification.
@@ -29,6 +31,7 @@ public:
 
 private:
     TTTOOLINFOW ToolInfo() const;
+    void SetPart(const std::optional<TRect>& part);
 
     HWND Owner;
     HWND Tooltip = nullptr;

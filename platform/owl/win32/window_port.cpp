@@ -28,6 +28,12 @@ public:
 
     HWND TooltipWindow() const override { return Tip ? Tip->Window() : nullptr; }
 
+    // The contents move under a resting pointer, which sends no move of its own.
+    void ScrollClient(int dx, int dy) override {
+        Win32Port::ScrollClient(dx, dy);
+        PointerRests();
+    }
+
 protected:
     bool OnWindowMessage(UINT msg, WPARAM wParam, LPARAM lParam, LRESULT& result) override {
         switch (msg) {
@@ -68,14 +74,30 @@ protected:
     }
 
 private:
-    // The tooltip window is made with the first tip the window has.
-    void Pointed(const TPoint& point) {
-        std::optional<owl::WindowTip> tip = Events.OnTooltip(point);
+    void Pointed(const TPoint& point) { Cover(Events.OnTooltip(point), false); }
+
+    // The tip is asked for again where the pointer rests over the client area, so that a part
+    // scrolled from under it takes its tip away.
+    void PointerRests() {
+        POINT at{};
+        RECT client{};
+        if (!Tip || !GetCursorPos(&at) || !::ScreenToClient(Handle(), &at) ||
+            !GetClientRect(Handle(), &client) || !PtInRect(&client, at))
+            return;
+        Cover(Events.OnTooltip({at.x, at.y}), true);
+    }
+
+    // The tooltip window is made with the first tip the window has. A part that only moved
+    // with the contents keeps the tip it shows.
+    void Cover(std::optional<owl::WindowTip> tip, bool scrolled) {
         if (tip && !Tip)
             Tip = std::make_unique<PointerTip>(Handle());
         if (!Tip)
             return;
-        Tip->Cover(tip ? std::optional(tip->part) : std::nullopt);
+        if (scrolled && tip && tip->text == TipText)
+            Tip->Follow(tip->part);
+        else
+            Tip->Cover(tip ? std::optional(tip->part) : std::nullopt);
         TipText = tip ? std::move(tip->text) : std::string();
     }
 
