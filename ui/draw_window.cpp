@@ -122,6 +122,10 @@ void DrawWindow::MeasureLines() {
         WidestLine = std::max(WidestLine, dc.GetTextExtent(line).cx);
     LineStep = LineHeight;
     dc.RestoreFont();
+    dc.SelectObject(*TitleFont);
+    dc.GetTextMetrics(metrics);
+    TitleHeight = metrics.tmHeight;
+    dc.RestoreFont();
 }
 
 TSize DrawWindow::DocumentSize() {

@@ -126,9 +126,12 @@ private:
     // The top of a line of the document's list, in document coordinates: the title line at
     // the top margin, the others two line heights below it and a line step apart.
     int LineTop(std::size_t line) const;
-    void PaintWithoutGameDirectory(TDC& dc);
+    // LineTop's inverse: the lines after the title whose rows meet the rows top to bottom - 1
+    // of the document, as paint and click look for them.
+    LineRange QuestLinesMeeting(int top, int bottom) const;
+    void PaintWithoutGameDirectory(TDC& dc, const TRect& area);
     void PaintDeadlineMarks(TDC& dc, const TRect& area);
-    void PaintSelectedQuest(TDC& dc);
+    void PaintSelectedQuest(TDC& dc, const TRect& area);
     void PaintNewMarks(TDC& dc, const TRect& area);
 
     // False with the reason in LastError; nothing has changed then.
@@ -164,6 +167,7 @@ private:
     std::unique_ptr<TFont> TitleFont;
     TRect Margins;
     int LineHeight = 0;
+    int TitleHeight = 0;  // the title font's cell
     int WidestLine = 0;
     int LineStep = 0;
     std::unique_ptr<TDirectoryWatcher> SavesWatcher;

@@ -16,12 +16,13 @@ constexpr int kNewMarkRight = 2;
 }  // namespace
 
 // Only the marks that meet the area being painted are drawn: the new quests are in line order.
+// A bar's smoothed edge reaches into the row above its top.
 void DrawWindow::PaintNewMarks(TDC& dc, const TRect& area) {
     const std::vector<LineRange>& news = Document.GetNewQuestTexts();
     const auto first = std::ranges::partition_point(
         news, [&](const LineRange& text) { return LineTop(text.end) < area.top; });
     const TColor color = dc.GetTextColor();
-    for (auto text = first; text != news.end() && LineTop(text->first) < area.bottom; ++text) {
+    for (auto text = first; text != news.end() && LineTop(text->first) <= area.bottom; ++text) {
         const int top = LineTop(text->first);
         const int bottom = LineTop(text->end);
         const std::array<TPoint, 4> bar{TPoint{kNewMarkLeft, top}, TPoint{kNewMarkRight, top},

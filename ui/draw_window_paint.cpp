@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 using namespace core;
 
@@ -22,6 +23,11 @@ constexpr int kTitleIndent = 30;
 constexpr int kSmallestMark = 6;
 constexpr int kMarkGap = 3;  // at least this much room on either side of a mark
 
+// Rows top to top + height - 1 of the document meet the area.
+bool MeetsRows(const TRect& area, int top, int height) {
+    return top < area.bottom && top + height > area.top;
+}
+
 }  // namespace
 
 int DrawWindow::LineTop(std::size_t line) const {
@@ -30,49 +36,70 @@ int DrawWindow::LineTop(std::size_t line) const {
     return Margins.top + 2 * LineHeight + (static_cast<int>(line) - 1) * LineStep;
 }
 
+// Line n stands in the rows LineTop(n) to LineTop(n) + LineStep - 1, its text's cell inside.
+LineRange DrawWindow::QuestLinesMeeting(int top, int bottom) const {
+    const std::size_t count = Document.GetLines().size();
+    const std::int64_t firstTop = LineTop(1);
+    if (count < 2 || LineStep <= 0 || bottom <= firstTop || bottom <= top)
+        return {1, 1};
+    const auto lineAt = [&](std::int64_t y) {
+        return static_cast<std::size_t>(std::max<std::int64_t>(y - firstTop, 0) / LineStep) + 1;
+    };
+    return {std::min(lineAt(top), count), std::min(lineAt(std::int64_t{bottom} - 1) + 1, count)};
+}
+
 // In the system's text colour on its window colour, so a dark desktop theme gives a dark view.
+// Only what meets the area is drawn: a paint costs what shows, whatever the length of the list.
 void DrawWindow::Paint(TDC& dc, bool, TRect& rect) {
     dc.SetTextColor(owl::GetSysColor(owl::ColorWindowText));
     const QuestList& lines = Document.GetLines();
     if (lines.empty()) {
         if (!Document.HasGameDirectory())
-            PaintWithoutGameDirectory(dc);
+            PaintWithoutGameDirectory(dc, rect);
         return;
     }
-    dc.SelectObject(*TitleFont);
-    dc.TextOut(Margins.left + kTitleIndent, LineTop(0), lines.front());
-    dc.RestoreFont();
+    if (MeetsRows(rect, LineTop(0), TitleHeight)) {
+        dc.SelectObject(*TitleFont);
+        dc.TextOut(Margins.left + kTitleIndent, LineTop(0), lines.front());
+        dc.RestoreFont();
+    }
 
     dc.SelectObject(*TextFont);
     if (lines.size() == 1) {
-        dc.TextOut(Margins.left, LineTop(1), kNoQuests);
+        if (MeetsRows(rect, LineTop(1), LineStep))
+            dc.TextOut(Margins.left, LineTop(1), kNoQuests);
     } else {
-        for (std::size_t line = 1; line < lines.size(); ++line)
+        const LineRange shown = QuestLinesMeeting(rect.top, rect.bottom);
+        for (std::size_t line = shown.first; line < shown.end; ++line)
             dc.TextOut(Margins.left, LineTop(line), lines[line]);
     }
-    PaintSelectedQuest(dc);
+    PaintSelectedQuest(dc, rect);
     dc.RestoreFont();
     PaintDeadlineMarks(dc, rect);
     PaintNewMarks(dc, rect);
 }
 
-void DrawWindow::PaintWithoutGameDirectory(TDC& dc) {
+void DrawWindow::PaintWithoutGameDirectory(TDC& dc, const TRect& area) {
     dc.SelectObject(*TextFont);
     int y = Margins.top;
     for (const char* line : kNoGameDirectory) {
-        dc.TextOut(Margins.left, y, line);
+        if (MeetsRows(area, y, LineHeight))
+            dc.TextOut(Margins.left, y, line);
         y += LineHeight;
     }
     dc.RestoreFont();
 }
 
-// Drawn over the lines as Paint drew them, in the text font.
-void DrawWindow::PaintSelectedQuest(TDC& dc) {
+// Drawn over the lines as Paint drew them, in the text font. The band's smoothed edge reaches
+// half a pixel past its top and bottom.
+void DrawWindow::PaintSelectedQuest(TDC& dc, const TRect& area) {
     if (!SelectedQuest)
         return;
     const LineRange text = Document.QuestText(*SelectedQuest);
     const int top = LineTop(text.first);
     const int bottom = LineTop(text.end);
+    if (!MeetsRows(area, top - 1, bottom - top + 2))
+        return;
     const int left = Margins.left - 2;
     const int right = Margins.left + WidestLine + 2;
     const TColor highlight = owl::GetSysColor(owl::ColorHighlight);
@@ -81,15 +108,17 @@ void DrawWindow::PaintSelectedQuest(TDC& dc) {
     dc.Polygon(band, highlight, highlight);
     dc.SetTextColor(owl::GetSysColor(owl::ColorHighlightText));
     const QuestList& lines = Document.GetLines();
-    for (std::size_t line = text.first; line < text.end; ++line)
+    const LineRange shown = QuestLinesMeeting(area.top, area.bottom);
+    for (std::size_t line = std::max(text.first, shown.first); line < std::min(text.end, shown.end);
+         ++line)
         dc.TextOut(Margins.left, LineTop(line), lines[line]);
     dc.SetTextColor(owl::GetSysColor(owl::ColorWindowText));
 }
 
 // One mark beside each quest line with a due date, centred in the margin and on the line; it
-// grows with the fonts as far as the margin allows. Only the marks that meet the area being
-// painted are drawn: the quests are in line order, so a paint costs what shows, whatever the
-// length of the list.
+// grows with the fonts as far as the margin allows. The quests are in line order: only the
+// marks whose squares meet the area are looked at and drawn. A mark's smoothed edge reaches
+// half a pixel past its square, into the row above it.
 void DrawWindow::PaintDeadlineMarks(TDC& dc, const TRect& area) {
     const int side = std::clamp(LineHeight * 2 / 3, kSmallestMark, Margins.left - 2 * kMarkGap);
     const int left = (Margins.left - side) / 2;
@@ -99,7 +128,7 @@ void DrawWindow::PaintDeadlineMarks(TDC& dc, const TRect& area) {
     const std::vector<QuestDeadline>& deadlines = Document.GetDeadlines();
     const auto first = std::ranges::partition_point(
         deadlines, [&](const QuestDeadline& quest) { return markTop(quest) + side < area.top; });
-    for (auto quest = first; quest != deadlines.end() && markTop(*quest) < area.bottom; ++quest) {
+    for (auto quest = first; quest != deadlines.end() && markTop(*quest) <= area.bottom; ++quest) {
         const int top = markTop(*quest);
         DrawQuestMark(dc, MarkKindOf(quest->daysLeft), {left, top, left + side, top + side},
                       dc.GetTextColor());

@@ -41,10 +41,11 @@ bool DrawWindow::MoveSelection(unsigned key) {
 }
 
 std::optional<int> DrawWindow::QuestAtPoint(const TPoint& point) const {
-    const int y = point.y + (Scroller ? Scroller->YPos() : 0) - LineTop(1);
-    if (y < 0 || LineStep <= 0)
+    const int y = point.y + (Scroller ? Scroller->YPos() : 0);
+    const LineRange at = QuestLinesMeeting(y, y + 1);
+    if (at.first == at.end)
         return std::nullopt;
-    return Document.QuestAtLine(static_cast<std::size_t>(y / LineStep) + 1);
+    return Document.QuestAtLine(at.first);
 }
 
 void DrawWindow::EvLButtonDown(unsigned, const TPoint& point) {

@@ -1,7 +1,8 @@
-// The window's painting at every size of quest list, as the view does it (every line goes
-// through TextOut), against the floor of plain Qt drawing only the lines that show, already in
-// Unicode, with one QPainter::drawText each; the two by turns. One paint of the whole window,
-// and one 10-pixel scroll step with the repaint of the strip it uncovers.
+// The window's painting at every size of quest list, as the view does it (the lines that meet
+// the painted part, each through TextOut), against the floor of plain Qt drawing only the
+// lines that show, already in Unicode, with one QPainter::drawText each; the two by turns. One
+// paint of the whole window, and one 10-pixel scroll step with the repaint of the strip it
+// uncovers.
 #include "bench/support/paired.h"
 #include "bench/support/quest_game.h"
 #include "bench/support/run_benchmarks.h"
@@ -122,7 +123,7 @@ void Paint(benchmark::State& state, const fs::path& root) {
                 QPainter painter(&image);
                 QtCanvas canvas(painter);
                 TRect rect{0, 0, image.width(), image.height()};
-                TPaintDC dc(canvas, rect);
+                TPaintDC dc(canvas);
                 view->Paint(dc, true, rect);
             });
         });

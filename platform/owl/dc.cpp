@@ -13,7 +13,6 @@ void TDC::SelectObject(const TFont& font) {
     if (!BeforeSelection)
         BeforeSelection = Selected;
     Selected = &font;
-    ShowTextAnywhere();  // the bounds depend on the font's cell height
 }
 
 void TDC::RestoreFont() {
@@ -21,7 +20,6 @@ void TDC::RestoreFont() {
         return;
     Selected = *BeforeSelection;
     BeforeSelection.reset();
-    ShowTextAnywhere();
 }
 
 int TDC::GetDeviceCaps(int index) const {
@@ -45,14 +43,8 @@ TSize TDC::GetTextExtent(std::string_view text) const {
     return {font.TextWidth(text), font.Metrics().tmHeight};
 }
 
-bool TDC::DrawTextOut(int, int, std::string_view) {
+bool TDC::TextOut(int, int, std::string_view) {
     return false;
-}
-
-void TDC::ShowTextOnlyAt(int firstTop, int lastTop, int lastLeft) {
-    FirstShownTop = firstTop;
-    ShownTops = lastTop < firstTop ? 0 : std::uint64_t(std::int64_t{lastTop} - firstTop + 1);
-    LastShownLeft = lastLeft;
 }
 
 bool TDC::Polygon(std::span<const TPoint>, const TColor&, const TColor&) {

@@ -7,12 +7,9 @@
 #include "platform/owl/size.h"
 #include "platform/owl/text_metric.h"
 
-#include <climits>
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
-#include <string>
 #include <string_view>
 
 class TFont;
@@ -49,17 +46,8 @@ public:
     const TColor& GetTextColor() const { return TextColor; }
 
     // Draws cp1252 text with its cell's left-top corner at (x, y); false where the device
-    // cannot be drawn on. A long list is drawn whole on every paint, most of it far outside the
-    // painted part: such text costs only these comparisons, made before the text or the font
-    // is looked at.
-    bool TextOut(int x, int y, std::string_view text) {
-        return MayShow(x, y) ? DrawTextOut(x, y, text) : true;
-    }
-    // A string's text is read only where it may show.
-    bool TextOut(int x, int y, const std::string& text) {
-        return MayShow(x, y) ? DrawTextOut(x, y, text) : true;
-    }
-    bool TextOut(int x, int y, const char* text) { return TextOut(x, y, std::string_view(text)); }
+    // cannot be drawn on. What falls outside the part being painted is clipped away.
+    virtual bool TextOut(int x, int y, std::string_view text);
     // Fills the polygon through the points and draws its edge one pixel wide; false where the
     // device cannot be drawn on.
     virtual bool Polygon(std::span<const TPoint> points, const TColor& fill, const TColor& edge);
@@ -75,29 +63,10 @@ public:
 protected:
     explicit TDC(owl::Canvas* surface = nullptr);
 
-    // What TextOut does with text that may show: draws it, or returns false where the device
-    // cannot be drawn on.
-    virtual bool DrawTextOut(int x, int y, std::string_view text);
-    // From now until another font is selected or restored, TextOut passes over text whose
-    // cell top lies outside firstTop..lastTop or whose left edge lies right of lastLeft.
-    void ShowTextOnlyAt(int firstTop, int lastTop, int lastLeft);
-
 private:
-    void ShowTextAnywhere() { ShowTextOnlyAt(INT_MIN, INT_MAX, INT_MAX); }
-    // One unsigned comparison for the rows: the offset from the first top wraps around for a
-    // top above it.
-    bool MayShow(int x, int y) const {
-        const std::uint64_t row =
-            static_cast<std::uint32_t>(y) - static_cast<std::uint32_t>(FirstShownTop);
-        return row < ShownTops && x <= LastShownLeft;
-    }
-
     owl::Canvas* Surface;
     const TFont* Selected = nullptr;
     TColor TextColor;
     std::optional<const TFont*> BeforeSelection;
     mutable std::unique_ptr<owl::FontPort> DeviceFont;  // made when first asked for
-    int FirstShownTop = INT_MIN;
-    std::uint64_t ShownTops = std::uint64_t{1} << 32;  // how many tops from the first may show
-    int LastShownLeft = INT_MAX;
 };

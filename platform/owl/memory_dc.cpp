@@ -11,7 +11,7 @@ TMemoryDC::TMemoryDC(int width, int height)
 
 TMemoryDC::~TMemoryDC() = default;
 
-bool TMemoryDC::DrawTextOut(int x, int y, std::string_view text) {
+bool TMemoryDC::TextOut(int x, int y, std::string_view text) {
     GetCanvas()->DrawTextAt(x, y, text, CurrentFont(), GetTextColor());
     return true;
 }

@@ -23,12 +23,10 @@ public:
     TMemoryDC(int width, int height);
     ~TMemoryDC() override;
 
+    bool TextOut(int x, int y, std::string_view text) override;
     bool Polygon(std::span<const TPoint> points, const TColor& fill, const TColor& edge) override;
     bool DrawPixels(const TPixels& pixels, const TPoint& at) override;
 
     // What is drawn so far; valid while the device context lives.
     TPixels GetPixels() const;
-
-protected:
-    bool DrawTextOut(int x, int y, std::string_view text) override;
 };

@@ -96,7 +96,7 @@ void TWindow::OnPaint(owl::Canvas& canvas, const TRect& area) {
     canvas.SetOrigin(origin);
     TRect rect{area.left + origin.x, area.top + origin.y, area.right + origin.x,
                area.bottom + origin.y};
-    TPaintDC dc(canvas, rect);
+    TPaintDC dc(canvas);
     Paint(dc, true, rect);
 }
 

@@ -41,7 +41,7 @@ public:
     std::vector<DrawnText> Drawn;
     std::vector<DrawnShape> Shapes;
 
-    bool DrawTextOut(int x, int y, std::string_view text) override {
+    bool TextOut(int x, int y, std::string_view text) override {
         Drawn.push_back({x, y, std::string(text), GetSelectedFont(), GetTextColor()});
         return true;
     }
@@ -102,9 +102,13 @@ protected:
         PaintInto(dc);
         return dc.Shapes;
     }
+    // The whole client area, in the document's coordinates as the scroller has moved them.
     void PaintInto(RecordingDC& dc) {
-        TRect everything = view->GetClientRect();
-        view->Paint(dc, true, everything);
+        const TRect client = view->GetClientRect();
+        const TPoint scrolled = view->Scroller ? Position() : TPoint{};
+        TRect shown{client.left + scrolled.x, client.top + scrolled.y, client.right + scrolled.x,
+                    client.bottom + scrolled.y};
+        view->Paint(dc, true, shown);
         EXPECT_EQ(dc.GetSelectedFont(), nullptr) << "Paint restores the font it found";
     }
 

@@ -135,7 +135,7 @@ TEST_F(DeviceContextTest, TextOutPlacesTheTopOfTheCellAtY) {
         QPainter painter(&image);
         painter.setPen(Qt::black);
         QtCanvas canvas(painter);
-        TPaintDC dc(canvas, {0, 0, image.width(), image.height()});
+        TPaintDC dc(canvas);
         dc.SelectObject(font);
         EXPECT_TRUE(dc.TextOut(10, 20, "H"));
     }
@@ -184,69 +184,6 @@ TEST_F(DeviceContextTest, TextInARectangleShowsTheCharactersOfItsCoding) {
                                                            "d?")));
     EXPECT_EQ(drawn("K\xF6ln", owl::TextCoding::Cp1252),
               drawnByQt(QString::fromUtf8("K\xC3\xB6ln")));
-}
-
-// Text wholly outside the part being painted is passed over; text that reaches into it is drawn.
-TEST_F(DeviceContextTest, TextOutsideThePaintedPartIsNotDrawn) {
-    const TFont font("Arial", -30);
-    QImage image(200, 200, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    const int cell = QFontMetrics(QtFontOf(font)).height();
-    {
-        QPainter painter(&image);
-        painter.setPen(Qt::black);
-        QtCanvas canvas(painter);
-        TPaintDC dc(canvas, {0, 100, 150, 150});
-        dc.SelectObject(font);
-        EXPECT_TRUE(dc.TextOut(0, 100 - cell, "H"));       // ends where the part begins
-        EXPECT_TRUE(dc.TextOut(0, 150, "H"));              // begins where it ends
-        EXPECT_TRUE(dc.TextOut(150, 100, "H"));            // right of it
-        EXPECT_TRUE(dc.TextOut(60, 100 - cell + 5, "H"));  // reaches 5 pixels into it
-    }
-    const auto inkIn = [&](const QRect& area) {
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x)
-                if (qGray(image.pixel(x, y)) < 128)
-                    return true;
-        return false;
-    };
-    EXPECT_FALSE(inkIn(QRect(0, 0, 55, 200)));
-    EXPECT_FALSE(inkIn(QRect(150, 0, 50, 200)));
-    EXPECT_TRUE(inkIn(QRect(55, 0, 95, 200)));
-}
-
-// Whether text reaches into the part is decided by the font selected at that moment: a larger
-// font's cell reaches down from where a smaller one's does not.
-TEST_F(DeviceContextTest, TheSelectedFontsCellDecidesWhatReachesThePaintedPart) {
-    const TFont small("Arial", -10);
-    const TFont large("Arial", -40);
-    const int largeCell = QFontMetrics(QtFontOf(large)).height();
-    const int top = 100 - largeCell + 10;  // the large cell reaches 10 pixels into the part
-    ASSERT_LT(QFontMetrics(QtFontOf(small)).height(), largeCell - 10);
-    QImage image(200, 200, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    {
-        QPainter painter(&image);
-        QtCanvas canvas(painter);
-        TPaintDC dc(canvas, {0, 100, 200, 150});
-        dc.SelectObject(small);
-        EXPECT_TRUE(dc.TextOut(0, top, "H"));
-        dc.SelectObject(large);
-        EXPECT_TRUE(dc.TextOut(60, top, "H"));
-        dc.RestoreFont();  // the device's own font, smaller again
-        ASSERT_LT(dc.CurrentFont().Metrics().tmHeight, largeCell - 10);
-        EXPECT_TRUE(dc.TextOut(130, top, "H"));
-    }
-    const auto inkIn = [&](int left, int right) {
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = left; x < right; ++x)
-                if (qGray(image.pixel(x, y)) < 128)
-                    return true;
-        return false;
-    };
-    EXPECT_FALSE(inkIn(0, 55));
-    EXPECT_TRUE(inkIn(55, 125));
-    EXPECT_FALSE(inkIn(125, 200));
 }
 
 }  // namespace

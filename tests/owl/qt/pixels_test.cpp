@@ -27,7 +27,7 @@ TEST(Pixels, LandOneToOneUnderTheOrigin) {
         QPainter painter(&surface);
         QtCanvas canvas(painter);
         canvas.SetOrigin({100, 200});
-        TPaintDC dc(canvas, {100, 200, 140, 240});
+        TPaintDC dc(canvas);
         EXPECT_TRUE(dc.DrawPixels({bits.data(), kWidth, kHeight}, {125, 230}));
         // A part of the picture, 4 x 3 from its column 5, row 2, beside it.
         EXPECT_TRUE(dc.DrawPixels({bits.data() + 2 * kWidth + 5, 4, 3, kWidth}, {100, 200}));

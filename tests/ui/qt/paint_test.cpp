@@ -64,6 +64,8 @@ TEST_F(QuestViewTest, NothingIsDrawnBeforeTheFirstLoad) {
     WriteSave("3", gamewriter::AnnaSave());
     view = new DrawWindow(nullptr, &status);
     frame = new TDecoratedFrame(nullptr, "Zarvik", view, true);
+    frame->Attr.W = 650;  // room for every line
+    frame->Attr.H = 450;
     app.SetMainWindow(frame);
     ASSERT_TRUE(app.Start());  // Reload is posted, not yet run
     EXPECT_TRUE(view->GetDocument().GetLines().empty());
