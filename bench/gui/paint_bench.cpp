@@ -203,5 +203,6 @@ int main(int argc, char** argv) {
             ->UseManualTime()
             ->Unit(benchmark::kMicrosecond);
     }
-    return bench::RunBenchmarks(argc, argv, {{"Paint", "ratio", 2}, {"ScrollStep", "ratio", 2}});
+    return bench::RunBenchmarks(argc, argv,
+                                {{"Paint", "ratio", 1.2}, {"ScrollStep", "ratio", 1.3}});
 }
