@@ -204,7 +204,8 @@ bool CopiesProven(const Run& run) {
 bool DeleteSaves(Run& run) {
     std::vector<crt::CheckedFile> checked;
     for (const SortEntry& entry : run.entries)
-        checked.push_back({entry.name, run.saves.at(entry.name).original});
+        checked.push_back(
+            {entry.name, run.saves.at(entry.name).original, InGameDirectory(entry.name)});
     crt::CommandFault fault;
     const bool deleted = crt::RunCommandLine(kDeleteSavesLine, checked, &fault) == 0;
     for (const crt::CheckedFile& file : checked)

@@ -5,6 +5,7 @@
 #include "platform/crt/command_line.h"
 #include "platform/crt/dir_search.h"
 #include "platform/crt/dos_path.h"
+#include "platform/crt/file_compare.h"
 #include "platform/crt/file_copy.h"
 #include "platform/crt/file_removal.h"
 #include "platform/crt/host_path.h"
@@ -123,6 +124,18 @@ CheckedFile* CheckedAs(std::span<CheckedFile> checked, const std::string& name) 
     return found == checked.end() ? nullptr : &*found;
 }
 
+// The recorded file, deleted only while it still holds the bytes of its copy where one is named.
+FileFault RemoveChecked(const fs::path& path, const CheckedFile* known) {
+    if (!known)
+        return FileFault::Changed;
+    if (!known->copy.empty()) {
+        const std::optional<fs::path> copy = ResolveDosPath(known->copy);
+        if (!copy || !SameHostBytes(path, *copy))
+            return FileFault::Changed;
+    }
+    return RemoveHostFileIfUnchanged(path, known->identity);
+}
+
 // Without a list every match goes, as DOS DEL does; with one, only the matches it names, each as
 // it stands the moment before it would go, not as the search first saw it: the game may have
 // rewritten it since.
@@ -138,8 +151,7 @@ int Delete(std::string_view line, std::string_view pattern,
         const fs::path path = place->directory / HostPath(file.name);
         if (checked) {
             CheckedFile* known = CheckedAs(*checked, file.name);
-            const FileFault fault =
-                known ? RemoveHostFileIfUnchanged(path, known->identity) : FileFault::Changed;
+            const FileFault fault = RemoveChecked(path, known);
             if (fault != FileFault::None)
                 return outcome.Failed(fault, dosPath);
             known->deleted = true;

@@ -31,16 +31,20 @@ struct CommandFault {
 // replaces a file: a target name that exists makes the copy fail.
 int RunCommandLine(std::string_view line, CommandFault* fault = nullptr);
 
-// One file a DEL may delete: its name as the search gives it, and what it was when recorded.
+// One file a DEL may delete: its name as the search gives it, what it was when recorded, and
+// the relative DOS path of a copy proven to hold its bytes, if there is one.
 struct CheckedFile {
     std::string name;
     FileIdentity identity;
+    std::string copy = {};
     bool deleted = false;  // set once the DEL has deleted it
 };
 
 // The same, but a DEL deletes only the matches that are exactly the files of `checked` (same
-// name and identity), each checked on the file itself just before it goes and looked for again
-// after; it stops before any match that is not, and the line then fails with that match named.
+// name and identity, and the bytes of the copy where one is named: FAT's whole two seconds let
+// a file written again at its own length keep its identity), each checked on the file itself
+// just before it goes and looked for again after; it stops before any match that is not, and
+// the line then fails with that match named.
 int RunCommandLine(std::string_view line, std::span<CheckedFile> checked,
                    CommandFault* fault = nullptr);
 
