@@ -10,6 +10,7 @@
 #include "core/world_map/schematic_drawing.h"
 #include "tests/support/example_game.h"
 #include "tests/support/game_directory.h"
+#include "tests/support/posix/child_program.h"
 #include "tests/support/posix/file_size_limit.h"
 #include "tests/support/posix/unprivileged_user.h"
 #include "tools/gamewriter/demo_map.h"
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -491,8 +493,16 @@ TEST_F(CliMapTest, AFailedWriteLeavesTheFileItWasToReplace) {
                                      fs::perms::group_exec | fs::perms::others_read |
                                      fs::perms::others_exec);
     {
-        const UnprivilegedUser user;
-        const CliRun run = Run({"--map", "map.svg"});
+        // A copy the user may start: the build tree may lie in a folder that is root's alone.
+        const fs::path program = game.Root() / "zarvik-cli";
+        fs::copy_file(std::getenv("ZARVIK_CLI"), program);
+        ChildRun run;
+        {
+            const UnprivilegedUser user;
+            run = FinishChildProgram(
+                StartChildProgram(program.string(), {"--map", "map.svg"}, game.Root()));
+        }
+        fs::remove(program);
         EXPECT_EQ(run.status, 1);
         EXPECT_EQ(run.err, "zarvik-cli: Couldn't create the map \"" + target.string() + "\".\n");
     }
